@@ -1,0 +1,159 @@
+#include "data/NuclearData.h"
+
+#include <fstream>
+
+#include "data/RecordCodec.h"
+
+namespace halvora {
+
+namespace {
+
+std::string RecordRef(const char* file, int index, const std::string& name = {}) {
+  std::string s = std::string(file) + ", record " + std::to_string(index);
+  if (!name.empty()) s += " (" + name + ")";
+  return s;
+}
+
+// Checks the size of a record file and returns its record count.
+int RecordCount(const char* file, std::size_t bytes, int recordSize) {
+  if (bytes == 0) throw DataError(std::string(file) + ": the file is empty.");
+  if (bytes % std::size_t(recordSize) != 0)
+    throw DataError(std::string(file) + ": the file size of " + std::to_string(bytes) +
+                    " bytes is not a whole number of " + std::to_string(recordSize) +
+                    "-byte records.");
+  return int(bytes / std::size_t(recordSize));
+}
+
+void CheckRange(const IndexRange& range, int tableSize, const char* what, const std::string& where) {
+  if (range.IsEmpty()) return;
+  if (range.End > tableSize)
+    throw DataError(where + ": the " + what + " range " + std::to_string(range.First) + ".." +
+                    std::to_string(range.End) + " runs past the " + std::to_string(tableSize) +
+                    " records of the table.");
+}
+
+}  // namespace
+
+const TElementRec& NuclearData::Element(int z) const {
+  if (z < 1 || z > int(elements_.size()))
+    throw DataError("Element number " + std::to_string(z) + " is outside the element table (1.." +
+                    std::to_string(elements_.size()) + ").");
+  return elements_[std::size_t(z - 1)];
+}
+
+const TNuclideRec& NuclearData::Nuclide(int i) const {
+  if (i < 0 || i >= NuclideCount())
+    throw DataError("Nuclide index " + std::to_string(i) + " is outside the nuclide table (0.." +
+                    std::to_string(NuclideCount() - 1) + ").");
+  return nuclides_[std::size_t(i)];
+}
+
+const TDaughterRec& NuclearData::Branch(int i) const {
+  if (i < 0 || i >= BranchCount())
+    throw DataError("Branch index " + std::to_string(i) + " is outside the decay-branch table (0.." +
+                    std::to_string(BranchCount() - 1) + ").");
+  return branches_[std::size_t(i)];
+}
+
+void NuclearData::Assign(std::vector<TElementRec> elements, std::vector<TNuclideRec> nuclides,
+                         std::vector<TDaughterRec> branches) {
+  elements_ = std::move(elements);
+  nuclides_ = std::move(nuclides);
+  branches_ = std::move(branches);
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) throw DataError(path.filename().string() + ": the file cannot be opened.");
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw DataError(path.filename().string() + ": the file size cannot be read.");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+    throw DataError(path.filename().string() + ": the file cannot be read.");
+  return bytes;
+}
+
+LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) {
+  const std::filesystem::path paths[3] = {dir / kElementFile, dir / kNuclideFile, dir / kDaughterFile};
+  for (const auto& path : paths) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+      return {LoadStatus::MissingFile, path, path.filename().string() + ": the file is missing."};
+  }
+
+  const char* current = kElementFile;
+  try {
+    const auto elementBytes = ReadWholeFile(paths[0]);
+    current = kNuclideFile;
+    const auto nuclideBytes = ReadWholeFile(paths[1]);
+    current = kDaughterFile;
+    const auto branchBytes = ReadWholeFile(paths[2]);
+
+    current = kElementFile;
+    const int elementRecords = RecordCount(kElementFile, elementBytes.size(), kElementRecSize);
+    if (elementRecords < kElementCount)
+      throw DataError(std::string(kElementFile) + ": the file holds " + std::to_string(elementRecords) +
+                      " element records; " + std::to_string(kElementCount) + " are needed.");
+    current = kNuclideFile;
+    const int nuclideCount = RecordCount(kNuclideFile, nuclideBytes.size(), kNuclideRecSize);
+    current = kDaughterFile;
+    const int branchCount = RecordCount(kDaughterFile, branchBytes.size(), kDaughterRecSize);
+
+    current = kElementFile;
+    std::vector<TElementRec> elements;
+    elements.reserve(kElementCount);
+    for (int k = 0; k < kElementCount; ++k) {
+      const std::uint8_t* rec = elementBytes.data() + std::size_t(k) * kElementRecSize;
+      const std::string where = RecordRef(kElementFile, k, "element " + std::to_string(k + 1));
+      if (auto field = OverlongElementField(rec); !field.empty())
+        throw DataError(where + ": the length of " + field + " is larger than its field.");
+      elements.push_back(DecodeElement(rec));
+      const int first = elements.back().FirstNuclide;
+      if (first < -1 || first >= nuclideCount)
+        throw DataError(where + ": FirstNuclide " + std::to_string(first) +
+                        " is outside the nuclide table (0.." + std::to_string(nuclideCount - 1) + ").");
+    }
+
+    current = kNuclideFile;
+    std::vector<TNuclideRec> nuclides;
+    nuclides.reserve(std::size_t(nuclideCount));
+    for (int i = 0; i < nuclideCount; ++i) {
+      const std::uint8_t* rec = nuclideBytes.data() + std::size_t(i) * kNuclideRecSize;
+      if (auto field = OverlongNuclideField(rec); !field.empty())
+        throw DataError(RecordRef(kNuclideFile, i) + ": the length of " + field +
+                        " is larger than its field.");
+      nuclides.push_back(DecodeNuclide(rec));
+      const TNuclideRec& n = nuclides.back();
+      const std::string where = RecordRef(kNuclideFile, i, n.Name);
+      if (n.AtomicNumber < 1 || n.AtomicNumber > kElementCount)
+        throw DataError(where + ": AtomicNumber " + std::to_string(n.AtomicNumber) +
+                        " is outside 1.." + std::to_string(kElementCount) + ".");
+      CheckRange(n.Branches, branchCount, "decay-branch", where);
+    }
+
+    current = kDaughterFile;
+    std::vector<TDaughterRec> branches;
+    branches.reserve(std::size_t(branchCount));
+    for (int i = 0; i < branchCount; ++i) {
+      const std::uint8_t* rec = branchBytes.data() + std::size_t(i) * kDaughterRecSize;
+      if (auto field = OverlongDaughterField(rec); !field.empty())
+        throw DataError(RecordRef(kDaughterFile, i) + ": the length of " + field +
+                        " is larger than its field.");
+      branches.push_back(DecodeDaughter(rec));
+      if (branches.back().DaughterIndex >= nuclideCount)
+        throw DataError(RecordRef(kDaughterFile, i, branches.back().ParentName) + ": DaughterIndex " +
+                        std::to_string(branches.back().DaughterIndex) +
+                        " is outside the nuclide table (0.." + std::to_string(nuclideCount - 1) + ").");
+    }
+
+    data.Assign(std::move(elements), std::move(nuclides), std::move(branches));
+    return {};
+  } catch (const DataError& e) {
+    return {LoadStatus::Corrupt, dir / current, e.what()};
+  } catch (const std::bad_alloc&) {
+    return {LoadStatus::Corrupt, dir / current, std::string(current) + ": not enough memory to read the file."};
+  }
+}
+
+}  // namespace halvora

@@ -1,0 +1,72 @@
+#pragma once
+// The three in-memory tables of the program, filled once by LoadRecordFiles
+// and only read afterwards.
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/Records.h"
+
+namespace halvora {
+
+// A data fault: a record file that cannot be read, or an index that points
+// outside a table. The message names the file and the record.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class NuclearData {
+ public:
+  // Element Z, 1..111. Throws DataError outside that range.
+  const TElementRec& Element(int z) const;
+  // Nuclide i, 0..NuclideCount()-1. Throws DataError outside that range.
+  const TNuclideRec& Nuclide(int i) const;
+  // Decay-branch record i, 0..BranchCount()-1. Throws DataError outside.
+  const TDaughterRec& Branch(int i) const;
+
+  int NuclideCount() const { return int(nuclides_.size()); }
+  int BranchCount() const { return int(branches_.size()); }
+  bool IsLoaded() const { return !nuclides_.empty(); }
+
+  const std::vector<TNuclideRec>& Nuclides() const { return nuclides_; }
+  const std::vector<TDaughterRec>& Branches() const { return branches_; }
+
+  // Replaces the tables (the loader and tests use it). elements holds the
+  // records of Z = 1..111 in order.
+  void Assign(std::vector<TElementRec> elements, std::vector<TNuclideRec> nuclides,
+              std::vector<TDaughterRec> branches);
+
+ private:
+  std::vector<TElementRec> elements_;  // index Z - 1
+  std::vector<TNuclideRec> nuclides_;
+  std::vector<TDaughterRec> branches_;
+};
+
+enum class LoadStatus { Ok, MissingFile, Corrupt };
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::Ok;
+  std::filesystem::path file;  // the file at fault
+  std::string message;         // names the file and, where it applies, the record
+  bool ok() const { return status == LoadStatus::Ok; }
+};
+
+inline constexpr const char* kElementFile = "Table.rec";
+inline constexpr const char* kNuclideFile = "Nuclide.rec";
+inline constexpr const char* kDaughterFile = "Daughter.rec";
+
+// Checks that Table.rec, Nuclide.rec and Daughter.rec exist in dir (in that
+// order, before opening any), then reads them. The nuclide and branch tables
+// take their size from their files; Table.rec must hold at least 111 records
+// (more are ignored). Every index and text length is checked: a corrupt file
+// gives LoadStatus::Corrupt with a message naming the file and the record.
+// On any failure `data` is left unchanged.
+LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data);
+
+// Reads a whole file into memory. Throws DataError naming the file.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace halvora

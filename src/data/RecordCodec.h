@@ -1,0 +1,29 @@
+#pragma once
+// Byte layouts of the record files: one decoder and one encoder per record
+// type, shared by the program and the data builder.
+#include <cstdint>
+#include <string>
+
+#include "data/EmissionRecords.h"
+#include "data/Records.h"
+
+namespace halvora {
+
+TElementRec DecodeElement(const std::uint8_t* bytes);
+TNuclideRec DecodeNuclide(const std::uint8_t* bytes);
+TDaughterRec DecodeDaughter(const std::uint8_t* bytes);
+
+// The encoders fill all bytes of the record (reserved and unused bytes zero).
+// They return an empty string on success, otherwise the name of the field
+// that does not fit its layout (text too long, number out of range).
+std::string EncodeElement(const TElementRec& rec, std::uint8_t* bytes);
+std::string EncodeNuclide(const TNuclideRec& rec, std::uint8_t* bytes);
+std::string EncodeDaughter(const TDaughterRec& rec, std::uint8_t* bytes);
+
+// The name of the first text field whose length byte exceeds its field, or
+// an empty string when all fit.
+std::string OverlongElementField(const std::uint8_t* bytes);
+std::string OverlongNuclideField(const std::uint8_t* bytes);
+std::string OverlongDaughterField(const std::uint8_t* bytes);
+
+}  // namespace halvora

@@ -1,0 +1,81 @@
+#pragma once
+// Element, nuclide and decay-branch records, as they stand in memory after
+// decoding. Text fields hold the stored Windows-1252 bytes.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace halvora {
+
+constexpr int kElementCount = 111;  // Table.rec holds at least this many records
+constexpr int kElementRecSize = 164;
+constexpr int kNuclideRecSize = 100;
+constexpr int kDaughterRecSize = 36;
+
+struct TElementRec {
+  std::string Symbol;              // at most 3
+  std::string Name;                // at most 16
+  std::string AtomicWeight;        // at most 12
+  std::string Density;             // at most 10 each from here
+  std::string MeltingPoint;
+  std::string BoilingPoint;
+  std::string CriticalPoint;
+  std::string IonisingPotential;
+  std::string SpecificHeat;
+  std::string HeatOfVaporisation;
+  std::string HeatOfFusion;
+  std::string SolarAbundance;
+  std::string SurfaceAbundance;
+  std::string OceanAbundance;
+  char State = ' ';                // 'S', 'L', 'G', 'C'; anything else: none
+  std::uint8_t TableColumn = 0;    // periodic-table column, from 0
+  std::uint8_t TableRow = 0;       // periodic-table row, from 1
+  std::int32_t FirstNuclide = -1;  // index of the element's first nuclide
+};
+
+// The four emission kinds; also the index of a nuclide's emission ranges.
+enum EmissionKind : int { kAlpha = 0, kBeta = 1, kGamma = 2, kXray = 3 };
+constexpr int kEmissionKindCount = 4;
+
+// A half-open range of record numbers. Empty when First < 0 or End - 1 < First.
+struct IndexRange {
+  std::int32_t First = -1;
+  std::int32_t End = -1;
+  bool IsEmpty() const { return First < 0 || End - 1 < First; }
+  // The count a page shows: End - First as stored.
+  std::int32_t StoredCount() const { return End - First; }
+};
+
+struct TNuclideRec {
+  std::string Name;                 // at most 8, such as "U-238" or "Am-242m"
+  std::uint8_t AtomicNumber = 0;
+  std::string HalfLife;             // at most 12: "stable", "?" or "value unit"
+  double Abundance = 0;             // percent; <= 0: not naturally occurring
+  std::string SpinParity;           // at most 16
+  double Sn = 0;                    // keV; <= 0: unknown
+  double Sp = 0;                    // keV; <= 0: unknown
+  // Alpha, beta, gamma and X-ray ranges in the emission files, by EmissionKind.
+  std::array<IndexRange, kEmissionKindCount> Emission{};
+  IndexRange Branches;              // range in the decay-branch table
+
+  const IndexRange& EmissionRange(int kind) const { return Emission[std::size_t(kind)]; }
+  std::int32_t AlphaFirst() const { return Emission[kAlpha].First; }
+  std::int32_t AlphaEnd() const { return Emission[kAlpha].End; }
+  std::int32_t BetaFirst() const { return Emission[kBeta].First; }
+  std::int32_t BetaEnd() const { return Emission[kBeta].End; }
+  std::int32_t GammaFirst() const { return Emission[kGamma].First; }
+  std::int32_t GammaEnd() const { return Emission[kGamma].End; }
+  std::int32_t XrayFirst() const { return Emission[kXray].First; }
+  std::int32_t XrayEnd() const { return Emission[kXray].End; }
+  std::int32_t BranchFirst() const { return Branches.First; }
+  std::int32_t BranchEnd() const { return Branches.End; }
+};
+
+struct TDaughterRec {
+  std::string ParentName;           // at most 8
+  std::string Fraction;             // at most 9, percent as text
+  std::string DecayMode;            // at most 12
+  std::int32_t DaughterIndex = -1;  // negative: daughter not in the table
+};
+
+}  // namespace halvora

@@ -1,0 +1,8 @@
+target_sources(halvora_data PRIVATE
+  src/data/Real6.cpp
+  src/data/TextField.cpp
+  src/data/RecordCodec.cpp
+  src/data/NuclearData.cpp
+  src/data/NuclideQueries.cpp
+  src/data/EmissionReader.cpp
+)

@@ -1,0 +1,10 @@
+target_sources(halvora_core PRIVATE
+  src/platform/RecordText.cpp
+  src/platform/Messages.cpp
+  src/platform/RichPage.cpp
+)
+target_sources(halvora_gui PRIVATE
+  src/platform/RichTextWriter.cpp
+  src/platform/Printing.cpp
+  src/platform/MessageBoxService.cpp
+)
