@@ -6,6 +6,11 @@
 
 namespace halvora {
 
+QPrinter& SharedPrinter() {
+  static QPrinter printer(QPrinter::HighResolution);
+  return printer;
+}
+
 QRect PicturePlacement(QSize page, int dpi, QSize picture) {
   const int m = dpi;
   if (picture.width() <= 0 || picture.height() <= 0) return QRect(m, m, 0, 0);

@@ -10,6 +10,10 @@
 
 namespace halvora {
 
+// The program's one printer, as chosen in the print and set-up dialogs; every
+// window prints through it so that the set-up is shared.
+QPrinter& SharedPrinter();
+
 // Where PrintPicture puts the picture on a page of pageSize device pixels
 // with the given resolution: one inch from the top-left corner; on a portrait
 // page the width is the page width less two inches, otherwise the height is
