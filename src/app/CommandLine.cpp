@@ -6,6 +6,10 @@
 #include <cstring>
 
 #include "app/ElementPage.h"
+#include "app/NuclidePages.h"
+#include "app/PageFormat.h"
+#include "data/NuclideQueries.h"
+#include "platform/RecordText.h"
 #include "data/NuclearData.h"
 
 namespace halvora {
@@ -13,7 +17,8 @@ namespace halvora {
 namespace {
 const char* const kUsage =
     "  halvora [--data-dir DIR] [--quit-after-startup]\n"
-    "  halvora --dump element Z\n";
+    "  halvora --dump element Z\n"
+    "  halvora --dump nuclide NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]\n";
 
 int Usage(QTextStream& err, const QString& problem) {
   err << "halvora: " << problem << "\nUsage:\n" << kUsage;
@@ -27,6 +32,40 @@ int DumpElement(const NuclearData& data, const QStringList& args, QTextStream& o
   if (args.size() != 1 || !ok || z < 1 || z > kElementCount)
     return Usage(err, QStringLiteral("--dump element needs one atomic number from 1 to 111."));
   out << BuildElementPage(data, z).page.PlainText() << '\n';
+  return 0;
+}
+int DumpNuclide(const NuclearData& data, const CommandLine& command, const QStringList& args, QTextStream& out,
+                QTextStream& err) {
+  if (args.isEmpty() || args.size() > 2)
+    return Usage(err, QStringLiteral("--dump nuclide needs a nuclide name and at most one page."));
+  const int i = FindNuclide(data, ToRecord(args[0]));
+  if (i < 0) {
+    err << "halvora: there is no nuclide named " << args[0] << " in the data.\n";
+    return 1;
+  }
+  const QString page = args.value(1, QStringLiteral("properties"));
+  const QStringList kinds = {QStringLiteral("alphas"), QStringLiteral("betas"), QStringLiteral("gammas"),
+                             QStringLiteral("xrays")};
+  bool byEnergy = true;
+  if (command.sort == QLatin1String("intensity"))
+    byEnergy = false;
+  else if (!command.sort.isEmpty() && command.sort != QLatin1String("energy"))
+    return Usage(err, QStringLiteral("--sort takes energy or intensity."));
+  if (page == QLatin1String("properties")) {
+    out << BuildNuclideProperties(data, i, UserDecimalSeparator()).PlainText() << '\n';
+  } else if (page == QLatin1String("ref")) {
+    out << BuildReferencePage().PlainText() << '\n';
+  } else if (kinds.contains(page)) {
+    const EmissionPage e = BuildEmissionPage(data, QDir(command.dataDir).absolutePath().toStdString(), i,
+                                             int(kinds.indexOf(page)), byEnergy, UserDecimalSeparator());
+    out << e.page.PlainText() << '\n';
+    if (!e.error.isEmpty()) {
+      err << "halvora: " << e.error << '\n';
+      return 1;
+    }
+  } else {
+    return Usage(err, QStringLiteral("unknown nuclide page: %1").arg(page));
+  }
   return 0;
 }
 }  // namespace
@@ -105,6 +144,7 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     const QString what = command.dump.first();
     const QStringList args = command.dump.mid(1);
     if (what == QLatin1String("element")) return DumpElement(data, args, out, err);
+    if (what == QLatin1String("nuclide")) return DumpNuclide(data, command, args, out, err);
     return Usage(err, QStringLiteral("unknown page for --dump: %1").arg(what));
   }
   if (!command.render.isEmpty())

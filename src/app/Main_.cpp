@@ -55,8 +55,14 @@ TMainWin::TMainWin(const StartupOptions& options, QWidget* parent) : QMainWindow
 
   connect(elementList_, &QListWidget::itemClicked, this, &TMainWin::ElementListClick);
   connect(elementList_, &QListWidget::currentRowChanged, this, [this] {
-    if (elementList_->hasFocus()) ElementListClick();  // chosen with the keyboard
+    if (elementList_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) ElementListClick();  // keyboard
   });
+  connect(nuclideList_, &QListWidget::itemClicked, this, &TMainWin::NuclideListClick);
+  connect(nuclideList_, &QListWidget::currentRowChanged, this, [this] {
+    if (nuclideList_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) NuclideListClick();
+  });
+  connect(tabSet_, &QTabBar::currentChanged, this, &TMainWin::TabSetChange);
+  nucInfo_->viewport()->installEventFilter(this);
   connect(orderGroup_, &QActionGroup::triggered, this, &TMainWin::mnSortAtomClick);
   connect(sortButton_, &QToolButton::clicked, this, &TMainWin::SortButtonClick);
   connect(emissionOrderGroup_, &QActionGroup::triggered, this, &TMainWin::mnSortByClick);
@@ -206,6 +212,7 @@ void TMainWin::SortButtonClick() { SetOrder(NextElementOrder(order_)); }
 
 void TMainWin::mnSortByClick(QAction*) {
   SortByEnergy = Action(QStringLiteral("mnSortByEngy"))->isChecked();
+  if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
 }
 
 void TMainWin::SelectElement(int z) {
@@ -224,7 +231,14 @@ void TMainWin::SelectNuclide(int i) {
   SelectElement(n.AtomicNumber);
   tabSet_->setVisible(true);
   if (pageControl_->currentIndex() == 0) pageControl_->setCurrentIndex(1);
-  nuclideList_->setCurrentRow(i - ElementStart);
+  {
+    QSignalBlocker quiet(nuclideList_);
+    nuclideList_->setCurrentRow(i - ElementStart);
+  }
+  if (tabSet_->currentIndex() != 0)
+    tabSet_->setCurrentIndex(0);  // its change handler draws the properties
+  else
+    DrawNuclideProperties();
 }
 
 // ---- pages ----

@@ -57,6 +57,14 @@ class TMainWin : public QMainWindow {
 
   void DrawCurrentElement(int z);
   void MakeElementList();
+  void DrawNuclideProperties();
+  void DrawNuclideAlphas() { DrawEmissionPage(kAlpha); }
+  void DrawNuclideBetas() { DrawEmissionPage(kBeta); }
+  void DrawNuclideGammas() { DrawEmissionPage(kGamma); }
+  void DrawNuclideXRays() { DrawEmissionPage(kXray); }
+  void DrawReference();
+  // The nuclide selected in the nuclide list, or -1.
+  int CurrentNuclide() const;
   ElementOrder CurrentOrder() const { return order_; }
 
   // Controls, for the handlers of other files and for tests.
@@ -76,6 +84,7 @@ class TMainWin : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
   void ElementListClick();
@@ -83,6 +92,8 @@ class TMainWin : public QMainWindow {
   void SortButtonClick();
   void mnSortByClick(QAction* item);
   void PageControlChange(int index);
+  void NuclideListClick();
+  void TabSetChange(int index);
   void mnAboutClick();
 
  private:
@@ -93,6 +104,9 @@ class TMainWin : public QMainWindow {
   void SetSeriesEnabled(bool enabled);
   void SetOrder(ElementOrder order);
   void ShowNuclideOverview(int z);
+  void DrawEmissionPage(int kind);
+  void DrawSubPage(int tab);
+  bool NucInfoMouseDown(QPoint pos);
   void ApplyTabColour();
 
   StartupOptions options_;

@@ -4,6 +4,7 @@ target_sources(halvora_core PRIVATE
   src/app/Settings.cpp
   src/app/ElementList.cpp
   src/app/ElementPage.cpp
+  src/app/NuclidePages.cpp
 )
 target_sources(halvora_core PRIVATE
   src/app/ToolIcons.cpp
@@ -11,5 +12,6 @@ target_sources(halvora_core PRIVATE
 target_sources(halvora_gui PRIVATE
   src/app/Main_.cpp
   src/app/MainLayout.cpp
+  src/app/MainNuclides.cpp
   src/app/CommandLine.cpp
 )
