@@ -287,8 +287,18 @@ void DrawSeries(QPainter& p, TxyGraphState& g, const TPlotFrame& f, const TSerie
     }
     p.setPen(MakePen(s.PointColor(), penWidth, Qt::SolidLine));
     p.setBrush(s.Filled() ? s.PointColor() : g.Color());
-    for (const TDataPoint& pt : pts)
-      DrawPointShape(p, s.PointShape(), ValueToPixel(f, xa, pt.X), ValueToPixel(f, ya, pt.Y), h);
+    // A mark already drawn at the same pixel would only be drawn over itself.
+    const QRect surface(f.origin, f.area);
+    std::vector<bool> done(size_t(surface.width()) * size_t(std::max(0, surface.height())), false);
+    for (const TDataPoint& pt : pts) {
+      const int px = ValueToPixel(f, xa, pt.X), py = ValueToPixel(f, ya, pt.Y);
+      if (surface.contains(px, py)) {
+        const size_t at = size_t(py - surface.top()) * size_t(surface.width()) + size_t(px - surface.left());
+        if (done[at]) continue;
+        done[at] = true;
+      }
+      DrawPointShape(p, s.PointShape(), px, py, h);
+    }
   }
 }
 
