@@ -59,7 +59,8 @@ QImage DecayGraphImage(const DecayGraphRequest& request, const DecayGraphOptions
 
 // Command line: writes the graph window's picture of the request as a PNG
 // file. Returns 0, or 1 with a message on err (a request that cannot be
-// drawn, a file that cannot be written).
+// drawn, a file that cannot be written). Needs a QGuiApplication (or a
+// QApplication); no window is shown.
 int RenderDecayGraph(const DecayGraphRequest& request, const QString& pngFile, QTextStream& err);
 
 }  // namespace halvora
