@@ -84,8 +84,9 @@ QString PlainForm(const Decimal& d, bool negative, int decimals) {
     for (int i = 0; i <= d.exp; ++i) intPart.push_back(i < n ? d.digits[i] : '0');
     if (n > d.exp + 1) frac = d.digits.substr(d.exp + 1);
   } else {
-    intPart = "0";
-    frac = std::string(-d.exp - 1, '0') + d.digits;
+    intPart.push_back('0');
+    frac.assign(std::size_t(-d.exp - 1), '0');
+    frac += d.digits;
   }
   while (int(frac.size()) < decimals) frac.push_back('0');
   QString s = negative ? QStringLiteral("-") : QString();

@@ -5,3 +5,7 @@ target_sources(halvora_core PRIVATE
   src/calc/DateInterval.cpp
   src/calc/CalcDump.cpp
 )
+target_sources(halvora_gui PRIVATE
+  src/calc/Calc_.cpp
+  src/calc/Entdate_.cpp
+)
