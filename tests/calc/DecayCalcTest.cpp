@@ -4,6 +4,7 @@
 
 #include "calc/DecayCalc.h"
 #include "data/Real6.h"
+#include "support/RealData.h"
 
 using namespace halvora;
 
@@ -77,6 +78,24 @@ TEST(SeedHalfLife, StableAndUnknownCarryNoHalfLife) {
   EXPECT_TRUE(HasNoHalfLife(QStringLiteral("?")));
   EXPECT_FALSE(HasNoHalfLife(QStringLiteral("Stable")));
   EXPECT_FALSE(HasNoHalfLife(QStringLiteral("10 d")));
+}
+
+TEST(SeedHalfLife, EveryHalfLifeOfTheRealDataReads) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  int withHalfLife = 0;
+  for (int i = 0; i < data.NuclideCount(); ++i) {
+    const QString text = QString::fromStdString(data.Nuclide(i).HalfLife);
+    if (HasNoHalfLife(text)) continue;
+    ++withHalfLife;
+    const HalfLifeSeed s = SeedHalfLife(text);
+    EXPECT_TRUE(s.numberRead && s.unitItem >= 0 && s.days > 0)
+        << data.Nuclide(i).Name << " \"" << text.toStdString() << "\" -> " << s.days;
+  }
+  EXPECT_GT(withHalfLife, 1000);
+  // Cs-137: 30.08 years in the evaluated data.
+  const HalfLifeSeed cs = SeedHalfLife(QString::fromStdString(data.Nuclide(halvora::testing::RealNuclide("Cs-137")).HalfLife));
+  EXPECT_NEAR(cs.days / kDaysPerYear, 30.08, 0.05);
 }
 
 TEST(CalcFinal, NoDecayTimeKeepsEverything) {
