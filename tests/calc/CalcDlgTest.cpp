@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +19,8 @@
 #include "calc/Calc_.h"
 #include "calc/Entdate_.h"
 #include "platform/Messages.h"
+#include "platform/Printing.h"
+#include "support/Fixtures.h"
 
 using namespace halvora;
 
@@ -246,6 +251,32 @@ TEST(CalcDlg, CopyTextAndClose) {
   EXPECT_TRUE(c.dlg.isVisible());
   c.dlg.OKBtn->click();
   EXPECT_FALSE(c.dlg.isVisible());
+}
+
+TEST(CalcDlg, PrintWritesTheCopyText) {
+  Calc c;
+  c.dlg.BqEdit->setText(QStringLiteral("1000"));
+  c.dlg.DayEdit->setText(QStringLiteral("2"));
+  halvora::testing::TempDir dir;
+  const QString file = QString::fromStdString((dir.path() / "calc.pdf").string());
+  QPrinter& printer = SharedPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+  });
+  c.dlg.PrintBut->click();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  // The layout of the extracted text may widen blanks.
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Original Activity: 1000 Bq = 2.7027E-8 Ci"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Total Decay time: 2 days"))) << printed.toStdString();
+  EXPECT_TRUE(c.messages.entries.isEmpty());
+  printer.setOutputFileName(QString());
 }
 
 TEST(CalcDlg, DecayDatesFillTheDays) {
