@@ -128,7 +128,8 @@ void TSearchWin::BuildControls() {
 
   SearchBut = button(QStringLiteral("Start Search"), SearchButtonPicture::Search, QRect(272, 50, 233, 29));
   SearchBut->setToolTip(QStringLiteral("Search for Elements that emitt a Particle with this Energy"));
-  SearchBut->setDefault(true);  // Return in a field starts the search
+  // Return in a field starts the search; on a focused button it presses that button.
+  SearchBut->setDefault(true);
 
   SrcHead = label(QStringLiteral("Elements to Search"), 43, 96, maroon);
   DstHead = label(QStringLiteral("Elements Found with Photon"), 331, 96, maroon);
@@ -165,9 +166,6 @@ void TSearchWin::BuildControls() {
   OKBtn = button(QStringLiteral("Close Window"), SearchButtonPicture::Close, QRect(206, 408, 123, 33));
   OKBtn->setFont(PixelFont(QStringLiteral("System"), 13, true));
   OKBtn->setToolTip(QStringLiteral("Return to Main Window"));
-
-  // Buttons other than "Start Search" do not take Return for themselves.
-  for (QPushButton* b : {TrxBtn, RemoveBut, AllBut, StopBut, OKBtn}) b->setAutoDefault(false);
 
   setTabOrder(PhotonEdit, RangeEdit);
   setTabOrder(RangeEdit, ProbEdit);

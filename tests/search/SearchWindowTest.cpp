@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/Messages.h"
@@ -297,8 +298,9 @@ TEST(SearchWindow, ShowSearchReturnsTheFoundRowLeftSelected) {
     TSearchWin win(s.data);
     QTimer::singleShot(0, &win, [&] {
       Enter(win, "661.66", "1", "0.01");
-      win.SearchBut->click();
-      win.reject();  // Escape: nothing selected
+      QTest::keyClick(win.PhotonEdit, Qt::Key_Return);  // Return in a field starts the search
+      EXPECT_EQ(win.ResLst->count(), 6);
+      QTest::keyClick(win.ResLst, Qt::Key_Escape);  // nothing selected
     });
     EXPECT_EQ(win.ShowSearch(s.dir.path(), kGamma), -1);
   }
