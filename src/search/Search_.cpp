@@ -317,20 +317,20 @@ void TSearchWin::SearchButClick() {
   SetSearchControls(true);
   StopBut->setFocus();
   ResLst->clear();
-  ResLst->setUpdatesEnabled(false);
 
   const QStringList rows = Rows(SrcLst);  // the search list cannot change while the search runs
   const int rowCount = int(rows.size());
   const SearchRunResult result =
-      RunEmissionSearch(data_, file, kind_, input.bounds, rows, [&](int row, bool found) {
-        if (found) ResLst->addItem(rows[row]);
+      RunEmissionSearch(data_, file, kind_, input.bounds, rows, [&](int row, bool) {
         Progress->setProgress(SearchGaugePercent(row, rowCount));
         emit rowSearched(row, Progress->progress());
         QCoreApplication::processEvents();
         return stopFlag_ == 0;
       });
 
-  ResLst->setUpdatesEnabled(true);
+  // The rows found are shown only now: the found list stays empty, and still,
+  // while the search runs.
+  ResLst->addItems(result.found);
   file.Close();
   SetSearchControls(false);
   OKBtn->setFocus();

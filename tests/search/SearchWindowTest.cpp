@@ -108,6 +108,7 @@ TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
     EXPECT_TRUE(win.StopBut->isEnabled());
     EXPECT_TRUE(win.Progress->isVisible());
     EXPECT_EQ(win.Progress->progress(), percent);
+    EXPECT_EQ(win.ResLst->count(), 0);  // the rows found are shown at the end
     EXPECT_FALSE(win.close());  // the window refuses to close while searching
   });
   win.SearchButClick();
