@@ -6,6 +6,12 @@
 #include <cstring>
 
 #include "app/ElementPage.h"
+#include "app/NuclidePages.h"
+#include "app/Progeny.h"
+#include "app/ReferenceTables.h"
+#include "app/PageFormat.h"
+#include "data/NuclideQueries.h"
+#include "platform/RecordText.h"
 #include "data/NuclearData.h"
 
 namespace halvora {
@@ -13,7 +19,11 @@ namespace halvora {
 namespace {
 const char* const kUsage =
     "  halvora [--data-dir DIR] [--quit-after-startup]\n"
-    "  halvora --dump element Z\n";
+    "  halvora --dump element Z\n"
+    "  halvora --dump nuclide NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]\n"
+    "  halvora --dump densities\n"
+    "  halvora --dump abundance solar|surface|ocean\n"
+    "  halvora --export-progeny FILE\n";
 
 int Usage(QTextStream& err, const QString& problem) {
   err << "halvora: " << problem << "\nUsage:\n" << kUsage;
@@ -27,6 +37,53 @@ int DumpElement(const NuclearData& data, const QStringList& args, QTextStream& o
   if (args.size() != 1 || !ok || z < 1 || z > kElementCount)
     return Usage(err, QStringLiteral("--dump element needs one atomic number from 1 to 111."));
   out << BuildElementPage(data, z).page.PlainText() << '\n';
+  return 0;
+}
+int DumpNuclide(const NuclearData& data, const CommandLine& command, const QStringList& args, QTextStream& out,
+                QTextStream& err) {
+  if (args.isEmpty() || args.size() > 2)
+    return Usage(err, QStringLiteral("--dump nuclide needs a nuclide name and at most one page."));
+  const int i = FindNuclide(data, ToRecord(args[0]));
+  if (i < 0) {
+    err << "halvora: there is no nuclide named " << args[0] << " in the data.\n";
+    return 1;
+  }
+  const QString page = args.value(1, QStringLiteral("properties"));
+  const QStringList kinds = {QStringLiteral("alphas"), QStringLiteral("betas"), QStringLiteral("gammas"),
+                             QStringLiteral("xrays")};
+  bool byEnergy = true;
+  if (command.sort == QLatin1String("intensity"))
+    byEnergy = false;
+  else if (!command.sort.isEmpty() && command.sort != QLatin1String("energy"))
+    return Usage(err, QStringLiteral("--sort takes energy or intensity."));
+  if (page == QLatin1String("properties")) {
+    out << BuildNuclideProperties(data, i, UserDecimalSeparator()).PlainText() << '\n';
+  } else if (page == QLatin1String("ref")) {
+    out << BuildReferencePage().PlainText() << '\n';
+  } else if (kinds.contains(page)) {
+    const EmissionPage e = BuildEmissionPage(data, QDir(command.dataDir).absolutePath().toStdString(), i,
+                                             int(kinds.indexOf(page)), byEnergy, UserDecimalSeparator());
+    out << e.page.PlainText() << '\n';
+    if (!e.error.isEmpty()) {
+      err << "halvora: " << e.error << '\n';
+      return 1;
+    }
+  } else {
+    return Usage(err, QStringLiteral("unknown nuclide page: %1").arg(page));
+  }
+  return 0;
+}
+int DumpAbundance(const NuclearData& data, const QStringList& args, QTextStream& out, QTextStream& err) {
+  const QStringList columns = {QStringLiteral("solar"), QStringLiteral("surface"), QStringLiteral("ocean")};
+  if (args.size() != 1 || !columns.contains(args[0]))
+    return Usage(err, QStringLiteral("--dump abundance takes solar, surface or ocean."));
+  const AbundanceTable table =
+      BuildAbundanceTable(data, static_cast<AbundanceColumn>(columns.indexOf(args[0]) + 1), UserDecimalSeparator());
+  if (!table.error.isEmpty()) {
+    err << "halvora: " << table.error << '\n';
+    return 1;
+  }
+  out << table.page.PlainText() << '\n';
   return 0;
 }
 }  // namespace
@@ -105,7 +162,19 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     const QString what = command.dump.first();
     const QStringList args = command.dump.mid(1);
     if (what == QLatin1String("element")) return DumpElement(data, args, out, err);
+    if (what == QLatin1String("nuclide")) return DumpNuclide(data, command, args, out, err);
+    if (what == QLatin1String("densities") && args.isEmpty()) {
+      out << BuildDensityTable().PlainText() << '\n';
+      return 0;
+    }
+    if (what == QLatin1String("abundance")) return DumpAbundance(data, args, out, err);
     return Usage(err, QStringLiteral("unknown page for --dump: %1").arg(what));
+  }
+  if (!command.exportProgeny.isEmpty()) {
+    const QString error = WriteProgenyFile(command.exportProgeny, ProgenyLines(data));
+    if (error.isEmpty()) return 0;
+    err << "halvora: " << error << '\n';
+    return 1;
   }
   if (!command.render.isEmpty())
     return Usage(err, QStringLiteral("unknown drawing for --render: %1").arg(command.render.first()));

@@ -33,6 +33,8 @@ QSize ScreenSize() {
   return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
+}  // namespace
+
 void SetBackground(QTextEdit* box, const QColor& color) {
   QPalette p = box->palette();
   p.setColor(QPalette::Base, color);
@@ -40,7 +42,6 @@ void SetBackground(QTextEdit* box, const QColor& color) {
 }
 
 QColor Background(const QTextEdit* box) { return box->palette().color(QPalette::Base); }
-}  // namespace
 
 TMainWin::TMainWin(const StartupOptions& options, QWidget* parent) : QMainWindow(parent), options_(options) {
   setObjectName(QStringLiteral("MainWin"));
@@ -55,18 +56,24 @@ TMainWin::TMainWin(const StartupOptions& options, QWidget* parent) : QMainWindow
 
   connect(elementList_, &QListWidget::itemClicked, this, &TMainWin::ElementListClick);
   connect(elementList_, &QListWidget::currentRowChanged, this, [this] {
-    if (elementList_->hasFocus()) ElementListClick();  // chosen with the keyboard
+    if (elementList_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) ElementListClick();  // keyboard
   });
+  connect(nuclideList_, &QListWidget::itemClicked, this, &TMainWin::NuclideListClick);
+  connect(nuclideList_, &QListWidget::currentRowChanged, this, [this] {
+    if (nuclideList_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) NuclideListClick();
+  });
+  connect(tabSet_, &QTabBar::currentChanged, this, &TMainWin::TabSetChange);
+  nucInfo_->viewport()->installEventFilter(this);
   connect(orderGroup_, &QActionGroup::triggered, this, &TMainWin::mnSortAtomClick);
   connect(sortButton_, &QToolButton::clicked, this, &TMainWin::SortButtonClick);
   connect(emissionOrderGroup_, &QActionGroup::triggered, this, &TMainWin::mnSortByClick);
   connect(pageControl_, &QTabWidget::currentChanged, this, &TMainWin::PageControlChange);
   connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &TMainWin::mnAboutClick);
 
+  ConnectCommands();
   // Commands whose windows are not part of the program yet.
-  for (const char* name : {"mnPrint", "mnPrintSetup", "mnCopy", "mnSelectAll", "mnPeriodTable",
-                           "mnGeNuclidesTable", "mnDecayCalc", "mnAlphas", "mnBetas", "mnGammas", "mnXRays",
-                           "mnMoreDensity", "mnSolarAbun", "mnEarthAbun", "mnWindAbun", "mnColour", "mnHelp"})
+  for (const char* name : {"mnPeriodTable", "mnGeNuclidesTable", "mnDecayCalc", "mnAlphas", "mnBetas", "mnGammas",
+                           "mnXRays"})
     Action(QLatin1String(name))->setEnabled(false);
   for (QToolButton* b : {periodSpBut_, abunSpBut_, calcSBut_}) b->setEnabled(false);
   SetSeriesEnabled(false);
@@ -206,6 +213,7 @@ void TMainWin::SortButtonClick() { SetOrder(NextElementOrder(order_)); }
 
 void TMainWin::mnSortByClick(QAction*) {
   SortByEnergy = Action(QStringLiteral("mnSortByEngy"))->isChecked();
+  if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
 }
 
 void TMainWin::SelectElement(int z) {
@@ -224,7 +232,14 @@ void TMainWin::SelectNuclide(int i) {
   SelectElement(n.AtomicNumber);
   tabSet_->setVisible(true);
   if (pageControl_->currentIndex() == 0) pageControl_->setCurrentIndex(1);
-  nuclideList_->setCurrentRow(i - ElementStart);
+  {
+    QSignalBlocker quiet(nuclideList_);
+    nuclideList_->setCurrentRow(i - ElementStart);
+  }
+  if (tabSet_->currentIndex() != 0)
+    tabSet_->setCurrentIndex(0);  // its change handler draws the properties
+  else
+    DrawNuclideProperties();
 }
 
 // ---- pages ----

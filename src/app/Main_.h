@@ -12,6 +12,7 @@ class QAction;
 class QActionGroup;
 class QListWidget;
 class QMenu;
+class QPrinter;
 class QTabBar;
 class QTabWidget;
 class QTextEdit;
@@ -25,6 +26,7 @@ struct StartupOptions {
   QString dataDir;       // the record files
   QString settingsFile;  // Halvora.Ini
   bool pauseAtFirstShow = true;  // the 500 ms pause before the splash goes
+  QString helpFile;      // the HTML help; empty: halvora.html beside the executable
 };
 
 class TMainWin : public QMainWindow {
@@ -57,6 +59,22 @@ class TMainWin : public QMainWindow {
 
   void DrawCurrentElement(int z);
   void MakeElementList();
+  void DrawNuclideProperties();
+  void DrawNuclideAlphas() { DrawEmissionPage(kAlpha); }
+  void DrawNuclideBetas() { DrawEmissionPage(kBeta); }
+  void DrawNuclideGammas() { DrawEmissionPage(kGamma); }
+  void DrawNuclideXRays() { DrawEmissionPage(kXray); }
+  void DrawReference();
+  // The nuclide selected in the nuclide list, or -1.
+  int CurrentNuclide() const;
+
+  // The text box of the active page: ElementEdit on " Properties ", else NucInfo.
+  QTextEdit* ActiveBox() const;
+  // Prints the element page as plain lines; false when the printer fails.
+  bool PrintElementPage(QPrinter& printer);
+  // Writes the progeny export to path and shows it in NucInfo; an empty
+  // string or the error message.
+  QString MakeProgeny(const QString& path);
   ElementOrder CurrentOrder() const { return order_; }
 
   // Controls, for the handlers of other files and for tests.
@@ -76,6 +94,7 @@ class TMainWin : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
   void ElementListClick();
@@ -83,7 +102,19 @@ class TMainWin : public QMainWindow {
   void SortButtonClick();
   void mnSortByClick(QAction* item);
   void PageControlChange(int index);
+  void NuclideListClick();
+  void TabSetChange(int index);
   void mnAboutClick();
+  void EnableCopy();
+  void mnCopyClick();
+  void mnSelectAllClick();
+  void mnPrintClick();
+  void mnPrintSetupClick();
+  void mnColourClick();
+  void mnHelpClick();
+  void mnMoreDensityClick();
+  void mnSolarAbunClick(int tag);
+  void mnMakeDaughtersTxtClick();
 
  private:
   void FormCreate();
@@ -93,7 +124,12 @@ class TMainWin : public QMainWindow {
   void SetSeriesEnabled(bool enabled);
   void SetOrder(ElementOrder order);
   void ShowNuclideOverview(int z);
+  void DrawEmissionPage(int kind);
+  void DrawSubPage(int tab);
+  bool NucInfoMouseDown(QPoint pos);
   void ApplyTabColour();
+  void ConnectCommands();
+  void ShowPropertiesPage();
 
   StartupOptions options_;
   NuclearData data_;

@@ -4,6 +4,9 @@ target_sources(halvora_core PRIVATE
   src/app/Settings.cpp
   src/app/ElementList.cpp
   src/app/ElementPage.cpp
+  src/app/NuclidePages.cpp
+  src/app/ReferenceTables.cpp
+  src/app/Progeny.cpp
 )
 target_sources(halvora_core PRIVATE
   src/app/ToolIcons.cpp
@@ -11,5 +14,7 @@ target_sources(halvora_core PRIVATE
 target_sources(halvora_gui PRIVATE
   src/app/Main_.cpp
   src/app/MainLayout.cpp
+  src/app/MainNuclides.cpp
+  src/app/MainCommands.cpp
   src/app/CommandLine.cpp
 )
