@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Main_.h"
 #include "app/Settings.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBoxService.h"
 #include "ui/Splash_.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvora"));
   QApplication::setApplicationVersion(QStringLiteral("4"));
+  InstallFontSubstitutes();
 
   QTextStream out(stdout), err(stderr);
   CommandLine command;
