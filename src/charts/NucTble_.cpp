@@ -141,7 +141,7 @@ void TAbunWin::MakeMenus() {
 }
 
 void TAbunWin::DrawTable(QPainter& canvas, int w, int h) const {
-  DrawNuclideChart(canvas, QSize(w, h), data_, Scroll());
+  DrawNuclideChart(canvas, QSize(w, h), data_, Scroll(), &texts_);
 }
 
 QImage TAbunWin::ChartPicture() const {

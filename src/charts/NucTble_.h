@@ -65,6 +65,7 @@ class TAbunWin : public QMainWindow {
   QScrollBar* botScrollBar_ = nullptr;
   QScrollBar* sideScrollBar_ = nullptr;
   QImage buffer_;
+  mutable ChartTextCache texts_;
   bool bufferStale_ = true;
   bool dragging_ = false;
   QPoint dragStart_;

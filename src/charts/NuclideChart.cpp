@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
@@ -19,6 +20,14 @@ const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kSilver(192, 192, 192);
 const QColor kGreen(0, 128, 0);
+
+// Record text for the screen; plain ASCII (nearly every name and half-life)
+// needs no code-page converter.
+QString ScreenText(const std::string& bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return FromRecord(bytes);
+  return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
 
 QFont ChartFont(int points, bool bold = false) {
   QFont font(QStringLiteral("Times New Roman"));
@@ -86,7 +95,47 @@ ChartScroll DragScroll(ChartScroll start, QPoint from, QPoint to, int massMax) {
   return scroll;
 }
 
-void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, ChartScroll scroll) {
+const ChartTextCache::Text& ChartTextCache::Get(QPainter& canvas, int face, const QString& text) {
+  const int dpi = canvas.device() ? canvas.device()->logicalDpiY() : 0;
+  if (dpi != dpi_) {
+    for (auto& known : faces_) known.clear();
+    dpi_ = dpi;
+  }
+  auto& known = faces_[std::size_t(face)];
+  auto found = known.find(text);
+  if (found == known.end()) {
+    Text laidOut;
+    laidOut.layout.setText(text);
+    laidOut.layout.setTextFormat(Qt::PlainText);
+    laidOut.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.layout.prepare(canvas.transform(), canvas.font());
+    const QFontMetrics metrics = canvas.fontMetrics();
+    laidOut.width = metrics.horizontalAdvance(text);
+    laidOut.height = metrics.height();
+    found = known.insert(text, laidOut);
+  }
+  return *found;
+}
+
+namespace {
+
+enum CellFace { kSymbolFace = 0, kLifeFace = 1 };
+
+// Cell text centred on cx with its top at y, on an opaque ground.
+void CellText(QPainter& canvas, ChartTextCache& cache, CellFace face, int cx, int y, const QString& text,
+              const QColor& ground) {
+  const ChartTextCache::Text& laidOut = cache.Get(canvas, face, text);
+  const int x = cx - laidOut.width / 2;
+  canvas.fillRect(QRect(x, y, laidOut.width, laidOut.height), ground);
+  canvas.drawStaticText(QPoint(x, y), laidOut.layout);
+}
+
+}  // namespace
+
+void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, ChartScroll scroll,
+                      ChartTextCache* cache) {
+  ChartTextCache oneDrawing;
+  ChartTextCache& texts = cache ? *cache : oneDrawing;
   const ChartGrid grid = MakeChartGrid(size, scroll);
   canvas.save();
   canvas.setRenderHint(QPainter::Antialiasing, false);
@@ -150,15 +199,12 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
       canvas.setBrush(colour);
       canvas.drawRect(cx - 25, cy - 10, kChartCell, kChartCell);
 
-      const QString symbol = FromRecord(SymbolOf(nuclide.Name));
       canvas.setFont(symbolFont);
       canvas.setPen(kNavy);
-      TextOut(canvas, cx - TextWidth(canvas, symbol) / 2, cy, symbol, colour);
-
-      const QString halfLife = FromRecord(nuclide.HalfLife);
+      CellText(canvas, texts, kSymbolFace, cx, cy, ScreenText(SymbolOf(nuclide.Name)), colour);
       canvas.setFont(lifeFont);
       canvas.setPen(kGreen);
-      TextOut(canvas, cx - TextWidth(canvas, halfLife) / 2, cy + lifeOffset, halfLife, colour);
+      CellText(canvas, texts, kLifeFace, cx, cy + lifeOffset, ScreenText(nuclide.HalfLife), colour);
     }
   }
   canvas.restore();

@@ -4,13 +4,16 @@
 // view is a 50-pixel square with its symbol and half-life, coloured by the
 // unit of the half-life. Geometry, drawing and the --render chart mode.
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStaticText>
 #include <QStringList>
 #include <QTextStream>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -74,10 +77,29 @@ int ChartMassScrollMax(const NuclearData& data);
 // the mouse, clamped to 0..massMax and 0..110.
 ChartScroll DragScroll(ChartScroll start, QPoint from, QPoint to, int massMax);
 
+// The cell texts of the chart, laid out once and kept: a window keeps one
+// between paints, so that scrolling draws texts it has drawn before without
+// measuring and shaping them again. The drawing is the same with or without.
+class ChartTextCache {
+ public:
+  struct Text {
+    QStaticText layout;
+    int width = 0;   // advance width
+    int height = 0;  // line height
+  };
+  // The text laid out in the painter's current font, filed under face.
+  const Text& Get(QPainter& canvas, int face, const QString& text);
+
+ private:
+  std::array<QHash<QString, Text>, 2> faces_;
+  int dpi_ = 0;
+};
+
 // Draws the whole chart for a client area of the given size: white ground,
 // the two titles, column and row labels with ticks, the grid, and a cell for
 // every ground-state nuclide in view (later records over earlier ones).
-void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, ChartScroll scroll);
+void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, ChartScroll scroll,
+                      ChartTextCache* cache = nullptr);
 
 // A new picture of the given size with the chart drawn into it.
 QImage NuclideChartPicture(const NuclearData& data, QSize size, ChartScroll scroll);

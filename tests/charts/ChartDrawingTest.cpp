@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include "ChartFixtures.h"
+#include "charts/Canvas.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "support/Fixtures.h"
@@ -85,6 +86,18 @@ TEST_F(ChartDrawing, FollowsTheScrollPositions) {
   const QImage heavy = NuclideChartPicture(data, size, far.Scroll);
   ASSERT_TRUE(far.InView(far.ColumnOfMass(238), far.RowOfZ(92)));
   EXPECT_EQ(CellColour(heavy, far.ColumnOfMass(238), far.RowOfZ(92)), kSilver);
+}
+
+TEST_F(ChartDrawing, KeptTextsDrawTheSameAsFreshOnes) {
+  const QSize size(700, 600);
+  ChartTextCache texts;
+  for (const ChartScroll scroll : {ChartScroll{0, 110}, ChartScroll{1, 109}, ChartScroll{230, 20}}) {
+    QImage kept = NewScreenPicture(size);
+    QPainter canvas(&kept);
+    DrawNuclideChart(canvas, size, data, scroll, &texts);
+    canvas.end();
+    EXPECT_EQ(kept, NuclideChartPicture(data, size, scroll)) << scroll.Bot << "," << scroll.Side;
+  }
 }
 
 TEST_F(ChartDrawing, NarrowAreaHasOnlyTitlesAndMargin) {
