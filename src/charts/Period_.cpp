@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 
 #include "charts/Canvas.h"
 #include "platform/BusyCursor.h"
@@ -154,6 +155,13 @@ void TPerTable::DrawTable() {
   DrawPeriodicTable(canvas, data_);
   canvas.end();
   pic_->update();
+}
+
+void TPerTable::showEvent(QShowEvent* event) {
+  // Centred on the screen, not over the main window.
+  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen) move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);
 }
 
 int TPerTable::PickElement() {

@@ -35,6 +35,9 @@ class TPerTable : public QDialog {
   // mouse; on an empty place nothing happens.
   void PicClick();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   friend class PeriodicPic;
   void mnCopyClick();
