@@ -12,6 +12,7 @@
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "support/Fixtures.h"
+#include "support/RealData.h"
 
 namespace halvora {
 namespace {
@@ -98,6 +99,16 @@ TEST_F(ChartDrawing, KeptTextsDrawTheSameAsFreshOnes) {
     canvas.end();
     EXPECT_EQ(kept, NuclideChartPicture(data, size, scroll)) << scroll.Bot << "," << scroll.Side;
   }
+}
+
+TEST(ChartDrawingOnRealData, InitialViewShowsHydrogenInTheBottomRow) {
+  REQUIRE_REAL_DATA();
+  const QSize size(575, 470);
+  const QImage picture = NuclideChartPicture(*testing::RealData(), size, ChartScroll{});
+  const int bottom = MakeChartGrid(size, {}).RowCount - 1;
+  EXPECT_EQ(CellColour(picture, 1, bottom), kLightBlue);  // H-1 stable
+  EXPECT_EQ(CellColour(picture, 3, bottom), kSilver);     // H-3, 12.32 y
+  EXPECT_EQ(CellColour(picture, 4, bottom - 1), kLightBlue);  // He-4
 }
 
 TEST_F(ChartDrawing, NarrowAreaHasOnlyTitlesAndMargin) {
