@@ -1,6 +1,6 @@
 // Drawing costs of the nuclide chart and the periodic table. Uses the record
-// files of the build when they exist (label "real data"), else a synthetic
-// table of the same size (label "synthetic data").
+// files of the build (or of HALVORA_DATA_DIR) when they exist (label "real
+// data"), else a synthetic table of about the same size ("synthetic data").
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -55,7 +55,9 @@ struct Source {
 const Source& Data() {
   static const Source source = [] {
     Source s;
-    if (LoadRecordFiles(std::filesystem::path(HALVORA_RECORD_DIR), s.data).ok()) {
+    const QByteArray dir = qgetenv("HALVORA_DATA_DIR");  // as for the program
+    const std::filesystem::path records = dir.isEmpty() ? HALVORA_RECORD_DIR : dir.toStdString();
+    if (LoadRecordFiles(records, s.data).ok()) {
       s.label = "real data";
     } else {
       s.data = SyntheticData();
