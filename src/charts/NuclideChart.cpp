@@ -1,0 +1,304 @@
+#include "charts/NuclideChart.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "charts/Canvas.h"
+#include "platform/RecordText.h"
+
+namespace halvora {
+
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kSilver(192, 192, 192);
+const QColor kGreen(0, 128, 0);
+
+// Record text for the screen; plain ASCII (nearly every name and half-life)
+// needs no code-page converter.
+QString ScreenText(const std::string& bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return FromRecord(bytes);
+  return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+QFont ChartFont(int points, bool bold = false) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPointSize(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+int ChartColCount(int clientWidth) { return std::max(0, (clientWidth - 70) / kChartCell); }
+int ChartRowCount(int clientHeight) { return std::max(0, (clientHeight - 70) / kChartCell); }
+
+ChartGrid MakeChartGrid(QSize client, ChartScroll scroll) {
+  return ChartGrid{ChartColCount(client.width()), ChartRowCount(client.height()), scroll};
+}
+
+QRect ChartCellRect(int col, int row) {
+  return QRect(kChartCell * col - 10, kChartCell * row + 40, kChartCell + 1, kChartCell + 1);
+}
+
+std::optional<int> ChartMassNumber(std::string_view name) {
+  const auto dash = name.find('-');
+  if (dash == std::string_view::npos || IsMetastableName(name)) return std::nullopt;
+  std::string t;
+  for (char c : name.substr(dash + 1))
+    if (c != ' ') t += c;
+  const char* begin = t.data();
+  const char* end = t.data() + t.size();
+  if (begin != end && *begin == '+') ++begin;
+  if (begin == end) return std::nullopt;
+  int value = 0;
+  const auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+QColor HalfLifeColour(std::string_view halfLife) {
+  QColor colour(136, 139, 255);
+  if (halfLife.find('?') != std::string_view::npos) colour = QColor(0, 255, 255);
+  if (!halfLife.empty()) {
+    switch (halfLife.back()) {
+      case 's': colour = QColor(255, 255, 0); break;
+      case 'm': colour = QColor(0, 255, 0); break;
+      case 'h': colour = QColor(255, 193, 132); break;
+      case 'd': colour = QColor(255, 183, 255); break;
+      case 'y': colour = QColor(192, 192, 192); break;
+      default: break;
+    }
+  }
+  return colour;
+}
+
+int ChartMassScrollMax(const NuclearData& data) {
+  int top = kChartMassScrollMax;
+  for (const TNuclideRec& nuclide : data.Nuclides())
+    if (const auto a = ChartMassNumber(nuclide.Name)) top = std::max(top, *a - 1);
+  return top;
+}
+
+ChartScroll DragScroll(ChartScroll start, QPoint from, QPoint to, int massMax) {
+  ChartScroll scroll;
+  scroll.Bot = std::clamp(start.Bot + (from.x() - to.x()) / kChartCell, 0, std::max(0, massMax));
+  scroll.Side = std::clamp(start.Side + (from.y() - to.y()) / kChartCell, 0, kChartZScrollMax);
+  return scroll;
+}
+
+const ChartTextCache::Text& ChartTextCache::Get(QPainter& canvas, int face, const QString& text) {
+  const int dpi = canvas.device() ? canvas.device()->logicalDpiY() : 0;
+  if (dpi != dpi_) {
+    for (auto& known : faces_) known.clear();
+    dpi_ = dpi;
+  }
+  auto& known = faces_[std::size_t(face)];
+  auto found = known.find(text);
+  if (found == known.end()) {
+    Text laidOut;
+    laidOut.layout.setText(text);
+    laidOut.layout.setTextFormat(Qt::PlainText);
+    laidOut.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.layout.prepare(canvas.transform(), canvas.font());
+    const QFontMetrics metrics = canvas.fontMetrics();
+    laidOut.width = metrics.horizontalAdvance(text);
+    laidOut.height = metrics.height();
+    found = known.insert(text, laidOut);
+  }
+  return *found;
+}
+
+namespace {
+
+enum CellFace { kSymbolFace = 0, kLifeFace = 1 };
+
+// Cell text centred on cx with its top at y, on an opaque ground.
+void CellText(QPainter& canvas, ChartTextCache& cache, CellFace face, int cx, int y, const QString& text,
+              const QColor& ground) {
+  const ChartTextCache::Text& laidOut = cache.Get(canvas, face, text);
+  const int x = cx - laidOut.width / 2;
+  canvas.fillRect(QRect(x, y, laidOut.width, laidOut.height), ground);
+  canvas.drawStaticText(QPoint(x, y), laidOut.layout);
+}
+
+}  // namespace
+
+void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, ChartScroll scroll,
+                      ChartTextCache* cache) {
+  ChartTextCache oneDrawing;
+  ChartTextCache& texts = cache ? *cache : oneDrawing;
+  const ChartGrid grid = MakeChartGrid(size, scroll);
+  canvas.save();
+  canvas.setRenderHint(QPainter::Antialiasing, false);
+  canvas.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+
+  // The half-life line sits one and a half line heights of the small face
+  // below the top of the symbol.
+  const QFont lifeFont = ChartFont(8);
+  const QFont symbolFont = ChartFont(14);
+  canvas.setFont(lifeFont);
+  const int lineHeight = canvas.fontMetrics().height();
+  const int lifeOffset = int(std::nearbyint(1.5 * lineHeight));
+
+  const QPen gridPen(kSilver, 1);
+  canvas.setBrush(Qt::white);
+  canvas.setFont(ChartFont(10, true));
+  canvas.setPen(kMaroon);
+  TextOut(canvas, 135, 5, QStringLiteral("ATOMIC MASS - A"), Qt::white);
+  AngleTextOut(canvas, 900, QStringLiteral("ATOMIC NUMBER - Z"), 1, 250, Qt::white);
+  canvas.setFont(ChartFont(10));
+
+  const int gridBottom = kChartCell * grid.RowCount + 41;
+  const int gridRight = kChartCell * grid.ColCount + 40;
+  for (int i = 0; i <= grid.ColCount; ++i) {
+    const int x = kChartCell * i;
+    if (i >= 1) {
+      const QString label = QString::number(grid.MassOfColumn(i));
+      canvas.setPen(kNavy);
+      TextOut(canvas, x + 15 - TextWidth(canvas, label) / 2, 25, label, Qt::white);
+      canvas.setPen(gridPen);
+      LineTo(canvas, QPoint(x + 15, 40), QPoint(x + 15, 45));
+    }
+    canvas.setPen(gridPen);
+    LineTo(canvas, QPoint(x + 40, 40), QPoint(x + 40, gridBottom));
+  }
+  for (int i = 0; i <= grid.RowCount; ++i) {
+    const int y = kChartCell * i;
+    if (i < grid.RowCount) {
+      const QString label = QString::number(grid.ZOfRow(i));
+      canvas.setPen(kNavy);
+      TextOut(canvas, 35 - TextWidth(canvas, label), y + 60, label, Qt::white);
+      canvas.setPen(gridPen);
+      LineTo(canvas, QPoint(40, y + 65), QPoint(45, y + 65));
+    }
+    canvas.setPen(gridPen);
+    LineTo(canvas, QPoint(40, y + 40), QPoint(gridRight, y + 40));
+  }
+
+  if (grid.ColCount > 0 && grid.RowCount > 0) {
+    const QPen outline(Qt::black, 1);
+    for (const TNuclideRec& nuclide : data.Nuclides()) {
+      const auto mass = ChartMassNumber(nuclide.Name);
+      if (!mass) continue;
+      const int col = grid.ColumnOfMass(*mass);
+      const int row = grid.RowOfZ(nuclide.AtomicNumber);
+      if (!grid.InView(col, row)) continue;
+      const int cx = kChartCell * col + 15;
+      const int cy = kChartCell * row + 50;
+      const QColor colour = HalfLifeColour(nuclide.HalfLife);
+      canvas.setPen(outline);
+      canvas.setBrush(colour);
+      canvas.drawRect(cx - 25, cy - 10, kChartCell, kChartCell);
+
+      canvas.setFont(symbolFont);
+      canvas.setPen(kNavy);
+      CellText(canvas, texts, kSymbolFace, cx, cy, ScreenText(SymbolOf(nuclide.Name)), colour);
+      canvas.setFont(lifeFont);
+      canvas.setPen(kGreen);
+      CellText(canvas, texts, kLifeFace, cx, cy + lifeOffset, ScreenText(nuclide.HalfLife), colour);
+    }
+  }
+  canvas.restore();
+}
+
+QImage NuclideChartPicture(const NuclearData& data, QSize size, ChartScroll scroll) {
+  QImage picture = NewScreenPicture(size);
+  QPainter canvas(&picture);
+  DrawNuclideChart(canvas, size, data, scroll);
+  return picture;
+}
+
+namespace {
+
+QString ChartUsage() {
+  return QStringLiteral("usage: halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]");
+}
+
+int BadChartArgs(QTextStream& err, const QString& problem) {
+  err << "halvora: " << problem << "\n" << ChartUsage() << "\n";
+  err.flush();
+  return 2;
+}
+
+}  // namespace
+
+int RenderChart(const NuclearData& data, const QStringList& args, QTextStream& err) {
+  constexpr int kLargestSide = 10000;
+  QStringList words = args;
+  if (words.size() >= 2 && words.first() == QStringLiteral("chart")) words.removeFirst();
+
+  QString file;
+  QSize size = kChartDefaultSize;
+  bool sizeGiven = false;
+  ChartScroll scroll;
+  bool scrollGiven = false;
+  static const QRegularExpression sizePattern(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
+  static const QRegularExpression scrollPattern(QStringLiteral("^(\\d{1,9}),(\\d{1,9})$"));
+
+  for (int k = 0; k < words.size(); ++k) {
+    const QString& word = words[k];
+    QString scrollText;
+    if (word == QStringLiteral("--scroll")) {
+      if (k + 1 >= words.size()) return BadChartArgs(err, QStringLiteral("--scroll needs B,S"));
+      scrollText = words[++k];
+    } else if (word.startsWith(QStringLiteral("--scroll="))) {
+      scrollText = word.mid(9);
+    } else if (word.startsWith(QStringLiteral("-"))) {
+      return BadChartArgs(err, QStringLiteral("unknown option \"%1\"").arg(word));
+    } else if (file.isEmpty()) {
+      file = word;
+      continue;
+    } else if (!sizeGiven) {
+      const auto match = sizePattern.match(word);
+      if (!match.hasMatch())
+        return BadChartArgs(err, QStringLiteral("\"%1\" is not a size WIDTHxHEIGHT").arg(word));
+      size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+      if (size.width() < 1 || size.height() < 1 || size.width() > kLargestSide || size.height() > kLargestSide)
+        return BadChartArgs(err, QStringLiteral("the size %1 must be 1..%2 pixels each way")
+                                     .arg(word)
+                                     .arg(kLargestSide));
+      sizeGiven = true;
+      continue;
+    } else {
+      return BadChartArgs(err, QStringLiteral("unexpected argument \"%1\"").arg(word));
+    }
+    if (scrollGiven) return BadChartArgs(err, QStringLiteral("--scroll given twice"));
+    const auto match = scrollPattern.match(scrollText);
+    if (!match.hasMatch())
+      return BadChartArgs(err, QStringLiteral("\"%1\" is not a scroll position B,S").arg(scrollText));
+    scroll.Bot = match.captured(1).toInt();
+    scroll.Side = match.captured(2).toInt();
+    scrollGiven = true;
+  }
+  if (file.isEmpty()) return BadChartArgs(err, QStringLiteral("no output file given"));
+  const int massMax = ChartMassScrollMax(data);
+  if (scroll.Bot > massMax)
+    return BadChartArgs(err, QStringLiteral("the mass scroll position %1 is outside 0..%2").arg(scroll.Bot).arg(massMax));
+  if (scroll.Side > kChartZScrollMax)
+    return BadChartArgs(err, QStringLiteral("the atomic-number scroll position %1 is outside 0..%2")
+                                 .arg(scroll.Side)
+                                 .arg(kChartZScrollMax));
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    err << "halvora: drawing the chart needs the graphical application\n";
+    err.flush();
+    return 1;
+  }
+  const QImage picture = NuclideChartPicture(data, size, scroll);
+  if (!picture.save(file, "PNG")) {
+    err << "halvora: cannot write the picture to " << file << "\n";
+    err.flush();
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace halvora
