@@ -11,6 +11,8 @@
 #include "app/ReferenceTables.h"
 #include "calc/CalcDump.h"
 #include "calc/DecayGraph.h"
+#include "charts/NucTble_.h"
+#include "charts/Period_.h"
 #include "search/SearchDump.h"
 #include "app/PageFormat.h"
 #include "data/NuclideQueries.h"
@@ -30,6 +32,8 @@ const char* const kUsage =
     "  halvora --dump dates D1 D2\n"
     "  halvora --dump search alpha|beta|gamma|xray E R P\n"
     "  halvora --render decay-graph FILE.png HALFLIFE A0 [Y D H M S]\n"
+    "  halvora --render periodic-table FILE.png\n"
+    "  halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]\n"
     "  halvora --export-progeny FILE\n";
 
 int Usage(QTextStream& err, const QString& problem) {
@@ -200,6 +204,12 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
         return 1;
       }
       return RenderDecayGraph(request, args[0], err);
+    }
+    if (what == QLatin1String("periodic-table")) return RenderPeriodicTable(data, args, err);
+    if (what == QLatin1String("chart")) {
+      QStringList chartArgs = args;
+      if (!command.scroll.isEmpty()) chartArgs << QStringLiteral("--scroll=") + command.scroll;
+      return RenderChart(data, chartArgs, err);
     }
     return Usage(err, QStringLiteral("unknown drawing for --render: %1").arg(what));
   }

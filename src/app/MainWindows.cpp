@@ -7,12 +7,15 @@
 #include "app/Main_.h"
 #include "calc/Calc_.h"
 #include "calc/Graph_.h"
+#include "charts/NucTble_.h"
+#include "charts/Period_.h"
 #include "search/Search_.h"
 
 namespace halvora {
 
 void TMainWin::CreateChildWindows() {
-  // Created once and kept hidden until used.
+  // Created once and kept hidden until used: the periodic table, then the calculator.
+  perTable_ = new TPerTable(data_, this);
   calcDlg_ = new TCalcDlg(this);
   connect(calcDlg_, &TCalcDlg::graphRequested, this, [](const DecayGraphRequest& request) {
     auto* graph = new TGraphWin(request);  // a new independent window per request; deleted when closed
@@ -21,6 +24,10 @@ void TMainWin::CreateChildWindows() {
 }
 
 void TMainWin::ConnectWindows() {
+  connect(periodSpBut_, &QToolButton::clicked, this, &TMainWin::mnPeriodTableClick);
+  connect(Action(QStringLiteral("mnPeriodTable")), &QAction::triggered, this, &TMainWin::mnPeriodTableClick);
+  connect(abunSpBut_, &QToolButton::clicked, this, &TMainWin::AbunSpButClick);
+  connect(Action(QStringLiteral("mnGeNuclidesTable")), &QAction::triggered, this, &TMainWin::AbunSpButClick);
   connect(calcSBut_, &QToolButton::clicked, this, &TMainWin::CalcSButClick);
   connect(Action(QStringLiteral("mnDecayCalc")), &QAction::triggered, this, &TMainWin::CalcSButClick);
   for (const char* name : {"mnAlphas", "mnBetas", "mnGammas", "mnXRays"}) {
@@ -34,6 +41,21 @@ void TMainWin::CalcSButClick() {
   const QListWidgetItem* item = nuclideList_->currentItem();
   const bool selected = item && item->isSelected();
   calcDlg_->SeedAndShow(selected, selected ? item->text() : QString(), CurrentElement, CurrentHalfLife);
+}
+
+void TMainWin::mnPeriodTableClick() {
+  if (!perTable_) return;
+  const int z = perTable_->PickElement();
+  if (z >= 1 && z <= kElementCount) SelectElement(z);
+}
+
+void TMainWin::AbunSpButClick() {
+  auto* chart = new TAbunWin(data_, QSize(GraphWidth, GraphHeight));  // deleted when closed
+  connect(chart, &TAbunWin::closedWithSize, this, [this](QSize size) {
+    GraphWidth = size.width();
+    GraphHeight = size.height();
+  });
+  chart->show();
 }
 
 void TMainWin::mSearchClick(int tag) {

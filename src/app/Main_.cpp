@@ -19,6 +19,7 @@
 #include "app/Settings.h"
 #include "platform/Messages.h"
 #include "platform/RichTextWriter.h"
+#include "charts/Period_.h"
 #include "ui/About_.h"
 
 namespace halvora {
@@ -72,9 +73,6 @@ TMainWin::TMainWin(const StartupOptions& options, QWidget* parent) : QMainWindow
 
   ConnectCommands();
   ConnectWindows();
-  // Commands whose windows are not part of the program yet.
-  for (const char* name : {"mnPeriodTable", "mnGeNuclidesTable"}) Action(QLatin1String(name))->setEnabled(false);
-  for (QToolButton* b : {periodSpBut_, abunSpBut_}) b->setEnabled(false);
   SetSeriesEnabled(false);
 
   FormCreate();
@@ -146,6 +144,7 @@ void TMainWin::showEvent(QShowEvent* event) {
   if (!firstShow_ || loadFailed_) return;
   MakeElementList();
   DrawCurrentElement(89);
+  if (perTable_) perTable_->DrawTable();
   if (options_.pauseAtFirstShow) QThread::msleep(500);
   if (splash_) splash_->deleteLater();
   firstShow_ = false;

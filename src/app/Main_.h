@@ -21,6 +21,7 @@ class QToolButton;
 namespace halvora {
 
 class TCalcDlg;
+class TPerTable;
 
 // Where the main window finds its data and settings (set by the program
 // entry from the command line; tests point them at fixtures).
@@ -90,6 +91,7 @@ class TMainWin : public QMainWindow {
   QToolButton* SeriesSBut() const { return seriesSBut_; }
   QAction* Action(const QString& objectName) const;
   TCalcDlg* CalcDlg() const { return calcDlg_; }
+  TPerTable* PerTable() const { return perTable_; }
 
  signals:
   void FirstShowDone();
@@ -119,6 +121,8 @@ class TMainWin : public QMainWindow {
   void mnSolarAbunClick(int tag);
   void mnMakeDaughtersTxtClick();
   void CalcSButClick();
+  void mnPeriodTableClick();
+  void AbunSpButClick();
   void mSearchClick(int tag);
 
  private:
@@ -160,6 +164,7 @@ class TMainWin : public QMainWindow {
   QActionGroup* orderGroup_ = nullptr;
   QActionGroup* emissionOrderGroup_ = nullptr;
   TCalcDlg* calcDlg_ = nullptr;
+  TPerTable* perTable_ = nullptr;
 };
 
 }  // namespace halvora
