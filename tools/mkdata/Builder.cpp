@@ -49,7 +49,7 @@ constexpr const char* kNoSeparation = "Ground state without S(n), S(p) in AME202
 std::string NuclideName(const std::string& symbol, int a, int liso) {
   std::string name = symbol + "-" + std::to_string(a);
   if (liso == 1) name += "m";
-  else if (liso > 1) name += "m" + std::to_string(liso);
+  else if (liso > 1) name.append("m").append(std::to_string(liso));
   return name;
 }
 
@@ -161,7 +161,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   auto nameOf = [&](int z, int a, int liso) {
     const std::string symbol = z >= 1 && z <= kMaxZ ? out.elements[std::size_t(z - 1)].Symbol
                                : z == 0             ? std::string("n")
-                                                    : "Z" + std::to_string(z);
+                                                    : std::string("Z").append(std::to_string(z));
     return NuclideName(symbol, a, liso);
   };
 

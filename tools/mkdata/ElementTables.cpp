@@ -164,7 +164,7 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
       bool shortened = false;
       std::string text;
       if (CsvTable::Field(row, cRadioactive) == "1" && clean.scale >= 0) {
-        text = "[" + PlainText(clean) + "]";  // mass number of the longest-lived isotope
+        text = std::string("[").append(PlainText(clean)).append("]");  // mass number of the longest-lived isotope
       } else {
         text = NumberText(clean, 12, &shortened);
       }

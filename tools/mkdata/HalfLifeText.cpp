@@ -63,7 +63,7 @@ std::optional<HalfLifeResult> NubaseHalfLifeText(std::string_view value, std::st
       number += c;
     }
   }
-  if (qualifier.empty() && systematic) qualifier = "~";
+  if (qualifier.empty() && systematic) qualifier.assign(1, '~');
   const auto d = ParseDecimal(number);
   if (!d) return std::nullopt;
   const std::string u = Trim(unit);
