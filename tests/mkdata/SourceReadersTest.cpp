@@ -171,6 +171,48 @@ TEST(Nubase, ReadsStateExcitationHalfLifeSpinAndAbundance) {
   EXPECT_EQ(table.Isomer(56, 137, 3, 1000.0, &byNumber), nullptr);
 }
 
+NubaseRow Row(int state, const char* halfLife, const char* unit, const char* uncertainty, double excitation) {
+  NubaseRow r;
+  r.z = 25;
+  r.a = 62;
+  r.state = state;
+  r.halfLife = halfLife;
+  r.unit = unit;
+  r.halfLifeUncertainty = uncertainty;
+  if (state > 0) r.excitation = excitation;
+  return r;
+}
+
+TEST(Nubase, StatesOrderedDifferentlyAreMatchedByHalfLife) {
+  NubaseTable table;
+  table.Add(Row(0, "92", "ms", "13", 0));
+  table.Add(Row(1, "671", "ms", "5", 346));
+  table.Add(Row(2, "354", "ns", "69", 700));
+  // ENDF calls the 671 ms state the ground state: the two swap.
+  auto m = table.Match(25, 62, {{0, 0, 0.671, 0.005, false}, {1, 0, 0.092, 0.013, false}});
+  ASSERT_TRUE(m[0].row && m[1].row);
+  EXPECT_EQ(m[0].row->state, 1);
+  EXPECT_EQ(m[0].rule, MatchRule::ByHalfLife);
+  EXPECT_EQ(m[1].row->state, 0);
+  // Agreeing half-lives keep the natural rows.
+  m = table.Match(25, 62, {{0, 0, 0.095, 0.01, false}, {1, 346, 0.6, 0.1, false}});
+  EXPECT_EQ(m[0].row->state, 0);
+  EXPECT_EQ(m[0].rule, MatchRule::Natural);
+  EXPECT_EQ(m[1].row->state, 1);
+  // A ground-state half-life without an uncertainty (a placeholder) that
+  // happens to lie near an isomer's does not move the ground state.
+  m = table.Match(25, 62, {{0, 0, 3e-7, 0, false}});
+  EXPECT_EQ(m[0].row->state, 0);
+  // "Stable" agrees only with stable or practically stable states.
+  NubaseTable stable;
+  NubaseRow pb = Row(0, "stbl", "", "", 0);
+  stable.Add(pb);
+  stable.Add(Row(1, "490", "ns", "10", 2185));
+  m = stable.Match(25, 62, {{0, 0, 4.4e24, 1e24, false}});
+  EXPECT_EQ(m[0].row->state, 0);
+  EXPECT_EQ(m[0].rule, MatchRule::Natural);
+}
+
 TEST(SpinParity, NubaseKeepsBracketsAndHashDropsStarAndIsospin) {
   const std::pair<const char*, const char*> cases[] = {
       {"7/2+*         ", "7/2+"}, {"(19/2-)       ", "(19/2-)"}, {"2-#           ", "2-#"},

@@ -16,6 +16,7 @@
 #include "Report.h"
 #include "SourceError.h"
 #include "SpinParityText.h"
+#include "TextUtil.h"
 #include "XrayLabels.h"
 
 namespace mkdata {
@@ -35,6 +36,8 @@ constexpr const char* kSkippedMaterial = "ENDF material skipped";
 constexpr const char* kUnreadableMaterial = "ENDF file that cannot be read, skipped";
 constexpr const char* kHalfLifeFromEndf = "Half-life from ENDF (state not found in NUBASE2020)";
 constexpr const char* kHalfLifeFromEndfNoValue = "Half-life from ENDF (NUBASE2020 gives none)";
+constexpr const char* kStateByHalfLife =
+    "State matched to another NUBASE2020 state by its half-life (the evaluations order the states differently)";
 constexpr const char* kIsomerByNumber = "Isomer matched to NUBASE2020 by its number, excitation energies differ";
 constexpr const char* kShortened = "Value written in a shorter form to fit its field";
 constexpr const char* kUnknownMode = "Decay mode that cannot be mapped, skipped";
@@ -165,7 +168,22 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     return NuclideName(symbol, a, liso);
   };
 
-  for (const EndfMaterial& m : materials) {
+  // The NUBASE2020 row of every state, found per nuclide (Z, A).
+  std::vector<StateMatch> nubaseOf(materials.size());
+  for (std::size_t first = 0; first < materials.size();) {
+    std::size_t end = first;
+    std::vector<StateToMatch> states;
+    while (end < materials.size() && materials[end].za == materials[first].za) {
+      const EndfMaterial& m = materials[end++];
+      states.push_back({m.liso, m.elis / 1000, m.halfLife, m.dHalfLife, m.nst == 1});
+    }
+    const auto found = nubase.Match(materials[first].z(), materials[first].a(), states);
+    std::copy(found.begin(), found.end(), nubaseOf.begin() + std::ptrdiff_t(first));
+    first = end;
+  }
+
+  for (std::size_t mi = 0; mi < materials.size(); ++mi) {
+    const EndfMaterial& m = materials[mi];
     const int z = m.z(), a = m.a();
     TNuclideRec rec;
     rec.Name = nameOf(z, a, m.liso);
@@ -173,9 +191,14 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     const std::string file = m.file.filename().string();
 
     // NUBASE2020 state: half-life, abundance, spin-parity.
-    bool byNumber = false;
-    const NubaseRow* row = m.liso == 0 ? nubase.GroundState(z, a) : nubase.Isomer(z, a, m.liso, m.elis / 1000, &byNumber);
-    if (row && byNumber && row->excitation && m.elis > 0) {
+    const NubaseRow* row = nubaseOf[mi].row;
+    if (nubaseOf[mi].rule == MatchRule::ByHalfLife) {
+      char item[128];
+      std::snprintf(item, sizeof item, "%s as %s (%s %s)", rec.Name.c_str(), row->label.c_str(),
+                    Trim(row->halfLife).c_str(), row->unit.c_str());
+      report.Note(kStateByHalfLife, item);
+    }
+    if (row && nubaseOf[mi].rule == MatchRule::ByNumber && row->excitation && m.elis > 0) {
       // ENDF often gives isomer energies roughly; report the clear differences.
       const double endf = m.elis / 1000, table = *row->excitation;
       if (std::fabs(endf - table) > std::max(10.0, 0.2 * table)) {
