@@ -121,6 +121,10 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(LineAt(kXray, "Ba-137m", 32.194).Label, "Ka1");
   EXPECT_EQ(LineAt(kXray, "Ba-137m", 31.817).Label, "Ka2");
   EXPECT_EQ(LineAt(kXray, "Na-22", 510.999).Label, "annih.");
+  // Pt-195m's K lines sit about 200 eV above the tabulated platinum lines.
+  EXPECT_EQ(LineAt(kXray, "Pt-195m", 65.302).Label, "Ka2");
+  EXPECT_EQ(LineAt(kXray, "Pt-195m", 67.048).Label, "Ka1");
+  EXPECT_EQ(LineAt(kXray, "Co-60", 7.4358).Label, "Ka1");
 }
 
 // Change of mass and atomic number of every mode code the files may hold.

@@ -355,6 +355,21 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     out.nuclides.push_back(std::move(rec));
   }
 
+  // X-ray lines by the kind of label they got.
+  long assigned = 0, doublets = 0, groupOnly = 0, annihilation = 0, unlabelled = 0;
+  for (const auto& l : out.lines[halvora::kXray]) {
+    if (l.Label.empty()) ++unlabelled;
+    else if (l.Label == kAnnihilationLabel) ++annihilation;
+    else if (l.Label.size() == 1) ++groupOnly;
+    else if (l.Label.find(',') != std::string::npos && l.Label.rfind("Lb2,15", 0) != 0) ++doublets;
+    else ++assigned;
+  }
+  report.Tally("X-ray lines with a transition label", assigned);
+  report.Tally("X-ray lines with a doublet label (Kb1,3 ...)", doublets);
+  report.Tally("X-ray lines with a group label only (K, L, M: no single transition matches)", groupOnly);
+  report.Tally("X-ray lines of annihilation radiation", annihilation);
+  report.Tally("X-ray lines without a label", unlabelled);
+
   // Each element's first nuclide.
   for (int i = int(out.nuclides.size()) - 1; i >= 0; --i)
     out.elements[out.nuclides[std::size_t(i)].AtomicNumber - 1u].FirstNuclide = i;
