@@ -131,7 +131,7 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
                  const std::string& text, bool shortened, const std::string& source) {
     rec.*field = text;
     if (shortened)
-      report.Note("Value written in a shorter form to fit its field",
+      report.Note(kShortenedReason,
                   rec.Symbol + " " + name + " " + source + " -> " + text);
   };
 

@@ -9,6 +9,9 @@
 
 namespace mkdata {
 
+// The reason under which values written in a shorter form are noted.
+constexpr const char* kShortenedReason = "Value written in a shorter form to fit its field";
+
 class Report {
  public:
   // Records written to a file.
