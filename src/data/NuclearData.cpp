@@ -24,10 +24,12 @@ int RecordCount(const char* file, std::size_t bytes, int recordSize) {
   return int(bytes / std::size_t(recordSize));
 }
 
-void CheckRange(const IndexRange& range, int tableSize, const char* what, const std::string& where) {
+// `where` names the record; it is called only when there is a fault to report.
+template <typename Where>
+void CheckRange(const IndexRange& range, int tableSize, const char* what, Where where) {
   if (range.IsEmpty()) return;
   if (range.End > tableSize)
-    throw DataError(where + ": the " + what + " range " + std::to_string(range.First) + ".." +
+    throw DataError(where() + ": the " + what + " range " + std::to_string(range.First) + ".." +
                     std::to_string(range.End) + " runs past the " + std::to_string(tableSize) +
                     " records of the table.");
 }
@@ -125,9 +127,9 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
                         " is larger than its field.");
       nuclides.push_back(DecodeNuclide(rec));
       const TNuclideRec& n = nuclides.back();
-      const std::string where = RecordRef(kNuclideFile, i, n.Name);
+      auto where = [&] { return RecordRef(kNuclideFile, i, n.Name); };
       if (n.AtomicNumber < 1 || n.AtomicNumber > kElementCount)
-        throw DataError(where + ": AtomicNumber " + std::to_string(n.AtomicNumber) +
+        throw DataError(where() + ": AtomicNumber " + std::to_string(n.AtomicNumber) +
                         " is outside 1.." + std::to_string(kElementCount) + ".");
       CheckRange(n.Branches, branchCount, "decay-branch", where);
     }

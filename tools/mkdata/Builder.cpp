@@ -6,16 +6,17 @@
 #include <tuple>
 
 #include "AmeReader.h"
-#include "DecayModes.h"
+#include "DecayBranches.h"
 #include "ElementTables.h"
+#include "EmissionLines.h"
 #include "EndfReader.h"
-#include "FractionText.h"
 #include "HalfLifeText.h"
 #include "NubaseReader.h"
 #include "NumberText.h"
 #include "Report.h"
 #include "SourceError.h"
 #include "SpinParityText.h"
+#include "TextUtil.h"
 #include "XrayLabels.h"
 
 namespace mkdata {
@@ -28,44 +29,23 @@ using halvora::TNuclideRec;
 namespace {
 
 constexpr int kMaxZ = halvora::kElementCount;  // 111
-constexpr double kElectronPairKeV = 1022;       // 2 m(e) c^2, taken off the EC energy of a positron
 
 // Report reasons, one place for their wording.
 constexpr const char* kSkippedMaterial = "ENDF material skipped";
 constexpr const char* kUnreadableMaterial = "ENDF file that cannot be read, skipped";
 constexpr const char* kHalfLifeFromEndf = "Half-life from ENDF (state not found in NUBASE2020)";
 constexpr const char* kHalfLifeFromEndfNoValue = "Half-life from ENDF (NUBASE2020 gives none)";
+constexpr const char* kStateByHalfLife =
+    "State matched to another NUBASE2020 state by its half-life (the evaluations order the states differently)";
 constexpr const char* kIsomerByNumber = "Isomer matched to NUBASE2020 by its number, excitation energies differ";
-constexpr const char* kShortened = "Value written in a shorter form to fit its field";
-constexpr const char* kUnknownMode = "Decay mode that cannot be mapped, skipped";
-constexpr const char* kDaughterMissing = "Daughter not in the table (DaughterIndex -1)";
-constexpr const char* kLineUnknownMode = "Gamma line with an unknown mode, label left empty";
-constexpr const char* kPositronBelowPair = "Positron line below 1022 keV, skipped";
-constexpr const char* kXrayNoGroup = "X-ray line outside the K, L and M lines of its element, label left empty";
-constexpr const char* kXrayTableless = "X-ray line of an element without a transition table, group label only";
 constexpr const char* kSpinFromEndf = "Spin-parity from ENDF (NUBASE2020 gives none)";
 constexpr const char* kNoSeparation = "Ground state without S(n), S(p) in AME2020";
 
 std::string NuclideName(const std::string& symbol, int a, int liso) {
   std::string name = symbol + "-" + std::to_string(a);
   if (liso == 1) name += "m";
-  else if (liso > 1) name += "m" + std::to_string(liso);
+  else if (liso > 1) name.append("m").append(std::to_string(liso));
   return name;
-}
-
-// The share of positrons in the EC/beta+ spectrum (RTYP 2 lines of STYP 2).
-double PositronShare(const EndfMaterial& m) {
-  double total = 0, positrons = 0;
-  for (const auto& s : m.spectra) {
-    if (s.styp != 2) continue;
-    for (const auto& l : s.lines) {
-      if (std::fabs(l.rtyp - 2) > 1e-6) continue;
-      total += l.ri;
-      positrons += l.ris;
-    }
-  }
-  if (total <= 0 || positrons <= 0) return 0;
-  return std::min(1.0, positrons / total);
 }
 
 std::vector<EndfMaterial> ReadMaterials(const std::filesystem::path& dir, Report& report) {
@@ -161,11 +141,32 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   auto nameOf = [&](int z, int a, int liso) {
     const std::string symbol = z >= 1 && z <= kMaxZ ? out.elements[std::size_t(z - 1)].Symbol
                                : z == 0             ? std::string("n")
-                                                    : "Z" + std::to_string(z);
+                                                    : std::string("Z").append(std::to_string(z));
     return NuclideName(symbol, a, liso);
   };
 
-  for (const EndfMaterial& m : materials) {
+  const StateLookup states{[&](int z, int a, int isomer) {
+                             const auto it = indexOf.find({z, a, isomer});
+                             return it == indexOf.end() ? -1 : it->second;
+                           },
+                           nameOf};
+
+  // The NUBASE2020 row of every state, found per nuclide (Z, A).
+  std::vector<StateMatch> nubaseOf(materials.size());
+  for (std::size_t first = 0; first < materials.size();) {
+    std::size_t end = first;
+    std::vector<StateToMatch> states;
+    while (end < materials.size() && materials[end].za == materials[first].za) {
+      const EndfMaterial& m = materials[end++];
+      states.push_back({m.liso, m.elis / 1000, m.halfLife, m.dHalfLife, m.nst == 1});
+    }
+    const auto found = nubase.Match(materials[first].z(), materials[first].a(), states);
+    std::copy(found.begin(), found.end(), nubaseOf.begin() + std::ptrdiff_t(first));
+    first = end;
+  }
+
+  for (std::size_t mi = 0; mi < materials.size(); ++mi) {
+    const EndfMaterial& m = materials[mi];
     const int z = m.z(), a = m.a();
     TNuclideRec rec;
     rec.Name = nameOf(z, a, m.liso);
@@ -173,9 +174,14 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     const std::string file = m.file.filename().string();
 
     // NUBASE2020 state: half-life, abundance, spin-parity.
-    bool byNumber = false;
-    const NubaseRow* row = m.liso == 0 ? nubase.GroundState(z, a) : nubase.Isomer(z, a, m.liso, m.elis / 1000, &byNumber);
-    if (row && byNumber && row->excitation && m.elis > 0) {
+    const NubaseRow* row = nubaseOf[mi].row;
+    if (nubaseOf[mi].rule == MatchRule::ByHalfLife) {
+      char item[128];
+      std::snprintf(item, sizeof item, "%s as %s (%s %s)", rec.Name.c_str(), row->label.c_str(),
+                    Trim(row->halfLife).c_str(), row->unit.c_str());
+      report.Note(kStateByHalfLife, item);
+    }
+    if (row && nubaseOf[mi].rule == MatchRule::ByNumber && row->excitation && m.elis > 0) {
       // ENDF often gives isomer energies roughly; report the clear differences.
       const double endf = m.elis / 1000, table = *row->excitation;
       if (std::fabs(endf - table) > std::max(10.0, 0.2 * table)) {
@@ -191,7 +197,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       report.Note(row ? kHalfLifeFromEndfNoValue : kHalfLifeFromEndf, rec.Name + " " + halfLife->text);
     }
     rec.HalfLife = halfLife->text;
-    if (halfLife->shortened) report.Note(kShortened, rec.Name + " half-life " + rec.HalfLife);
+    if (halfLife->shortened) report.Note(kShortenedReason, rec.Name + " half-life " + rec.HalfLife);
     if (row && row->abundance) rec.Abundance = *row->abundance;
     if (row) rec.SpinParity = NubaseSpinParity(row->spinParity);
     if (rec.SpinParity.empty()) {
@@ -199,7 +205,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       if (!rec.SpinParity.empty()) report.Note(kSpinFromEndf, rec.Name + " " + rec.SpinParity);
     }
     if (rec.SpinParity.size() > 16) {
-      report.Note(kShortened, rec.Name + " spin-parity " + rec.SpinParity + " left out");
+      report.Note(kShortenedReason, rec.Name + " spin-parity " + rec.SpinParity + " left out");
       rec.SpinParity.clear();
     }
 
@@ -211,114 +217,15 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       if (!s) report.Note(kNoSeparation, rec.Name);
     }
 
-    // Decay branches, in the order of the file.
+    // Decay branches, in the order of the file, and the emission lines.
     const double share = PositronShare(m);
+    const auto branches = DecayBranches(m, rec.Name, share, states, report);
     rec.Branches = {-1, -1};
-    auto addBranch = [&](const std::string& fraction, const DecayMode& mode, double rfs) {
-      TDaughterRec b;
-      b.ParentName = rec.Name;
-      b.Fraction = fraction;
-      b.DecayMode = mode.code;
-      b.DaughterIndex = -1;
-      if (mode.hasDaughter) {
-        const StateKey key{z + mode.dZ, a + mode.dA, int(std::lround(rfs))};
-        const auto it = indexOf.find(key);
-        if (it != indexOf.end()) b.DaughterIndex = it->second;
-        else report.Note(kDaughterMissing, rec.Name + " " + mode.code + " -> " + nameOf(key.z, key.a, key.liso));
-      }
-      if (rec.Branches.First < 0) rec.Branches.First = int(out.branches.size());
-      out.branches.push_back(b);
-      rec.Branches.End = int(out.branches.size());
-    };
-    for (const auto& dm : m.modes) {
-      const auto mode = ModeOfRtyp(dm.rtyp);
-      if (!mode) {
-        report.Note(kUnknownMode, rec.Name + " RTYP " + std::to_string(dm.rtyp));
-        continue;
-      }
-      const FractionResult whole = FractionText(dm.br, dm.dbr);
-      const bool capture = mode->steps.size() == 1 && mode->steps[0] == DecayStep::CaptureOrBetaPlus;
-      if (capture && share > 0) {
-        // EC and beta+ together: split by the positron share of the spectrum,
-        // each part to three significant digits (the share's own precision).
-        const int digits = 3;
-        const double percent = 100 * dm.br;
-        const FractionResult plus = FractionTextWithDigits(percent * share, digits);
-        addBranch(plus.text, *ModeOfRtyp(dm.rtyp, true), dm.rfs);
-        if (plus.shortened) report.Note(kShortened, rec.Name + " b+ fraction " + plus.text);
-        if (share < 1) {
-          const FractionResult ec = FractionTextWithDigits(percent * (1 - share), digits);
-          addBranch(ec.text, *mode, dm.rfs);
-          if (ec.shortened) report.Note(kShortened, rec.Name + " e fraction " + ec.text);
-        }
-      } else {
-        addBranch(whole.text, *mode, dm.rfs);
-        if (whole.shortened) report.Note(kShortened, rec.Name + " fraction " + whole.text);
-      }
+    if (!branches.empty()) {
+      rec.Branches = {int(out.branches.size()), int(out.branches.size() + branches.size())};
+      out.branches.insert(out.branches.end(), branches.begin(), branches.end());
     }
-
-    // Emission lines of the nuclide's own spectra.
-    std::array<std::vector<EmissionLine>, halvora::kEmissionKindCount> lines;
-    std::vector<XrayLine> xrayLines;
-    std::vector<int> xrayEmitter;
-    for (const auto& s : m.spectra) {
-      for (const auto& l : s.lines) {
-        const double intensity = s.fd * l.ri * 100;
-        switch (s.styp) {
-          case 4:
-            lines[halvora::kAlpha].push_back({l.er / 1000, intensity, {}});
-            break;
-          case 1:
-            lines[halvora::kBeta].push_back({l.er / 1000, intensity, "b-"});
-            break;
-          case 2:
-            if (l.ris > 0) {
-              const double endpoint = l.er / 1000 - kElectronPairKeV;
-              if (endpoint > 0) lines[halvora::kBeta].push_back({endpoint, s.fd * l.ris * 100, "b+"});
-              else report.Note(kPositronBelowPair, rec.Name + " " + std::to_string(l.er / 1000) + " keV");
-            }
-            break;
-          case 0: {
-            const auto mode = ModeOfRtyp(l.rtyp, std::fabs(l.rtyp - 2) < 1e-6 && share >= 0.5);
-            if (!mode) report.Note(kLineUnknownMode, rec.Name + " " + std::to_string(l.er / 1000) + " keV");
-            std::string label = mode ? mode->code : std::string();
-            if (label.size() > std::size_t(halvora::kLabelMaxLen)) {
-              report.Note(kShortened, rec.Name + " gamma label " + label + " left out");
-              label.clear();
-            }
-            lines[halvora::kGamma].push_back({l.er / 1000, intensity, label});
-            break;
-          }
-          case 9: {
-            const auto mode = ModeOfRtyp(l.rtyp);
-            xrayEmitter.push_back(z + (mode ? mode->dZ : 0));
-            xrayLines.push_back({l.er, intensity});
-            lines[halvora::kXray].push_back({l.er / 1000, intensity, {}});
-            break;
-          }
-          default:
-            break;
-        }
-      }
-    }
-    // X-ray labels: per emitting element, lines in their file order.
-    std::map<int, std::vector<std::size_t>> byEmitter;
-    for (std::size_t i = 0; i < xrayLines.size(); ++i) byEmitter[xrayEmitter[i]].push_back(i);
-    for (const auto& [emitter, indices] : byEmitter) {
-      std::vector<XrayLine> group;
-      for (std::size_t i : indices) group.push_back(xrayLines[i]);
-      bool tableless = false;
-      const auto labels = xrays.Label(emitter, group, &tableless);
-      for (std::size_t k = 0; k < indices.size(); ++k) {
-        auto& line = lines[halvora::kXray][indices[k]];
-        line.Label = labels[k];
-        char energy[32];
-        std::snprintf(energy, sizeof energy, "%.3f keV", line.Energy);
-        if (line.Label.empty()) report.Note(kXrayNoGroup, rec.Name + " " + energy);
-        else if (tableless && line.Label != kAnnihilationLabel)
-          report.Note(kXrayTableless, rec.Name + " " + energy + " " + line.Label);
-      }
-    }
+    NuclideLines lines = EmissionLinesOf(m, rec.Name, share, xrays, report);
     for (int k = 0; k < halvora::kEmissionKindCount; ++k) {
       auto& file = out.lines[std::size_t(k)];
       auto& own = lines[std::size_t(k)];
@@ -331,6 +238,21 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     }
     out.nuclides.push_back(std::move(rec));
   }
+
+  // X-ray lines by the kind of label they got.
+  long assigned = 0, doublets = 0, groupOnly = 0, annihilation = 0, unlabelled = 0;
+  for (const auto& l : out.lines[halvora::kXray]) {
+    if (l.Label.empty()) ++unlabelled;
+    else if (l.Label == kAnnihilationLabel) ++annihilation;
+    else if (l.Label.size() == 1) ++groupOnly;
+    else if (l.Label.find(',') != std::string::npos && l.Label.rfind("Lb2,15", 0) != 0) ++doublets;
+    else ++assigned;
+  }
+  report.Tally("X-ray lines with a transition label", assigned);
+  report.Tally("X-ray lines with a doublet label (Kb1,3 ...)", doublets);
+  report.Tally("X-ray lines with a group label only (K, L, M: no single transition matches)", groupOnly);
+  report.Tally("X-ray lines of annihilation radiation", annihilation);
+  report.Tally("X-ray lines without a label", unlabelled);
 
   // Each element's first nuclide.
   for (int i = int(out.nuclides.size()) - 1; i >= 0; --i)

@@ -131,7 +131,7 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
                  const std::string& text, bool shortened, const std::string& source) {
     rec.*field = text;
     if (shortened)
-      report.Note("Value written in a shorter form to fit its field",
+      report.Note(kShortenedReason,
                   rec.Symbol + " " + name + " " + source + " -> " + text);
   };
 
@@ -164,7 +164,7 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
       bool shortened = false;
       std::string text;
       if (CsvTable::Field(row, cRadioactive) == "1" && clean.scale >= 0) {
-        text = "[" + PlainText(clean) + "]";  // mass number of the longest-lived isotope
+        text = std::string("[").append(PlainText(clean)).append("]");  // mass number of the longest-lived isotope
       } else {
         text = NumberText(clean, 12, &shortened);
       }
@@ -274,6 +274,26 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
     if (rec.State == ' ') report.Note("Element without a state (no melting or boiling point)", rec.Symbol);
     TableCell(z, periods[std::size_t(z - 1)], groups[std::size_t(z - 1)], rec.TableColumn, rec.TableRow);
     rec.FirstNuclide = -1;
+
+    // Properties the sources do not give stay empty; list them per element.
+    const std::pair<std::string halvora::TElementRec::*, const char*> fields[] = {
+        {&halvora::TElementRec::AtomicWeight, "atomic weight"},
+        {&halvora::TElementRec::Density, "density"},
+        {&halvora::TElementRec::MeltingPoint, "melting point"},
+        {&halvora::TElementRec::BoilingPoint, "boiling point"},
+        {&halvora::TElementRec::CriticalPoint, "critical point"},
+        {&halvora::TElementRec::IonisingPotential, "ionising potential"},
+        {&halvora::TElementRec::SpecificHeat, "specific heat"},
+        {&halvora::TElementRec::HeatOfVaporisation, "heat of vaporisation"},
+        {&halvora::TElementRec::HeatOfFusion, "heat of fusion"},
+        {&halvora::TElementRec::SolarAbundance, "solar abundance"},
+        {&halvora::TElementRec::SurfaceAbundance, "surface abundance"},
+        {&halvora::TElementRec::OceanAbundance, "ocean abundance"},
+    };
+    std::string missing;
+    for (const auto& [field, name] : fields)
+      if ((rec.*field).empty()) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    if (!missing.empty()) report.Note("Element property without a source value, left empty", rec.Symbol + ": " + missing);
   }
   return records;
 }

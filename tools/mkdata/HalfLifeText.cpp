@@ -63,7 +63,7 @@ std::optional<HalfLifeResult> NubaseHalfLifeText(std::string_view value, std::st
       number += c;
     }
   }
-  if (qualifier.empty() && systematic) qualifier = "~";
+  if (qualifier.empty() && systematic) qualifier.assign(1, '~');
   const auto d = ParseDecimal(number);
   if (!d) return std::nullopt;
   const std::string u = Trim(unit);
@@ -77,7 +77,10 @@ std::optional<HalfLifeResult> NubaseHalfLifeText(std::string_view value, std::st
     }
     Decimal folded = *d;
     folded.scale += fold.exponent;
-    return Compose(qualifier, folded, true, fold.unit, {});
+    // Fractions of a picosecond always in exponent form; thousands of years
+    // plainly below 100000 y (5.70 ky is 5700 y), beyond in exponent form.
+    if (fold.exponent < 0) return Compose(qualifier, folded, true, fold.unit, {});
+    return Compose(qualifier, folded, false, fold.unit, {-3, 4});
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "NubaseReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,8 +47,10 @@ std::optional<NubaseRow> ParseNubaseRow(std::string_view line) {
   row.z = *zi / 10;
   row.state = *zi % 10;
   row.excitation = EstimatedNumber(Columns(line, 43, 54));
+  row.label = Trim(Columns(line, 12, 17));
   row.halfLife = std::string(Columns(line, 70, 78));
   row.unit = Trim(Columns(line, 79, 80));
+  row.halfLifeUncertainty = Trim(Columns(line, 82, 88));
   row.spinParity = std::string(Columns(line, 89, 102));
   const std::string_view decays = Columns(line, 120, 209);
   const std::size_t is = decays.find("IS=");
@@ -58,6 +61,44 @@ std::optional<NubaseRow> ParseNubaseRow(std::string_view line) {
     if (value) row.abundance = value->ToDouble();
   }
   return row;
+}
+
+namespace {
+
+// Seconds of a NUBASE unit; 0 for an unknown one.
+double UnitSeconds(const std::string& unit) {
+  static const std::pair<const char*, double> kUnits[] = {
+      {"ys", 1e-24}, {"zs", 1e-21}, {"as", 1e-18}, {"fs", 1e-15}, {"ps", 1e-12}, {"ns", 1e-9},
+      {"us", 1e-6},  {"ms", 1e-3},  {"s", 1},      {"m", 60},     {"h", 3600},  {"d", 86400},
+      {"y", 31557600}, {"ky", 31557600e3}, {"My", 31557600e6}, {"Gy", 31557600e9}, {"Ty", 31557600e12},
+      {"Py", 31557600e15}, {"Ey", 31557600e18}, {"Zy", 31557600e21}, {"Yy", 31557600e24}};
+  for (const auto& [name, seconds] : kUnits)
+    if (unit == name) return seconds;
+  return 0;
+}
+
+std::optional<double> NumberWithoutMarks(const std::string& text) {
+  std::string number;
+  for (char c : text)
+    if (c != ' ' && c != '#' && c != '<' && c != '>' && c != '~') number += c;
+  const auto d = ParseDecimal(number);
+  if (!d) return std::nullopt;
+  return d->ToDouble();
+}
+
+}  // namespace
+
+std::optional<double> NubaseRow::HalfLifeSeconds() const {
+  if (Trim(halfLife) == "stbl") return INFINITY;
+  const auto value = NumberWithoutMarks(halfLife);
+  const double unitSeconds = UnitSeconds(unit);
+  if (!value || unitSeconds == 0) return std::nullopt;
+  return *value * unitSeconds;
+}
+
+double NubaseRow::HalfLifeUncertaintySeconds() const {
+  const auto value = NumberWithoutMarks(halfLifeUncertainty);
+  return value ? *value * UnitSeconds(unit) : 0.0;
 }
 
 NubaseTable NubaseTable::Read(const std::filesystem::path& path) {
@@ -117,6 +158,81 @@ const NubaseRow* NubaseTable::Isomer(int z, int a, int isomerNumber, double exci
     }
   }
   return nullptr;
+}
+
+namespace {
+
+constexpr double kHalfLifeFactor = 1.5;     // half-lives this close agree ...
+constexpr double kLooseFactor = 3;          // ... and up to this factor when within 3 sigma
+constexpr double kPracticallyStable = 3.15576e19;  // seconds: 10^12 years
+
+bool HalfLivesAgree(const NubaseRow& row, const StateToMatch& state) {
+  const auto t = row.HalfLifeSeconds();
+  if (!t) return false;
+  // "Stable" and a half-life beyond 10^12 years are the same state.
+  const bool rowStable = std::isinf(*t) || *t > kPracticallyStable;
+  const bool stateStable = state.stable || state.halfLife > kPracticallyStable;
+  if (rowStable || stateStable) return rowStable && stateStable;
+  if (!(state.halfLife > 0) || !(*t > 0)) return false;
+  const double ratio = *t / state.halfLife;
+  if (ratio <= kHalfLifeFactor && ratio >= 1 / kHalfLifeFactor) return true;
+  if (ratio > kLooseFactor || ratio < 1 / kLooseFactor) return false;
+  const double dt = row.HalfLifeUncertaintySeconds(), dT = state.halfLifeUncertainty;
+  const double sigma = std::sqrt(dt * dt + dT * dT);
+  return sigma > 0 && std::fabs(*t - state.halfLife) <= 3 * sigma;
+}
+
+double LogRatio(const NubaseRow& row, const StateToMatch& state) {
+  const auto t = row.HalfLifeSeconds();
+  if (!t || std::isinf(*t) || state.stable) return 0;
+  return std::fabs(std::log(*t / state.halfLife));
+}
+
+}  // namespace
+
+std::vector<StateMatch> NubaseTable::Match(int z, int a, const std::vector<StateToMatch>& states) const {
+  std::vector<StateMatch> result(states.size());
+  const auto* rows = RowsOf(z, a);
+  if (!rows) return result;
+  std::vector<const NubaseRow*> taken;
+  auto isTaken = [&](const NubaseRow* r) { return std::find(taken.begin(), taken.end(), r) != taken.end(); };
+
+  std::vector<StateMatch> natural(states.size());
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    bool byNumber = false;
+    natural[s].row = states[s].isomer == 0
+                         ? GroundState(z, a)
+                         : Isomer(z, a, states[s].isomer, states[s].excitationKeV, &byNumber);
+    natural[s].rule = byNumber ? MatchRule::ByNumber : MatchRule::Natural;
+  }
+  // 1. Natural rows whose half-lives agree.
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    if (natural[s].row && !isTaken(natural[s].row) && HalfLivesAgree(*natural[s].row, states[s])) {
+      result[s] = natural[s];
+      taken.push_back(natural[s].row);
+    }
+  }
+  // 2. Another state of the nuclide whose half-life agrees.
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    if (result[s].row) continue;
+    if (states[s].isomer == 0 && !(states[s].halfLifeUncertainty > 0)) continue;
+    const NubaseRow* best = nullptr;
+    for (const auto& r : *rows) {
+      if (r.state > 7 || isTaken(&r) || !HalfLivesAgree(r, states[s])) continue;
+      if (!best || LogRatio(r, states[s]) < LogRatio(*best, states[s])) best = &r;
+    }
+    if (best) {
+      result[s] = {best, best == natural[s].row ? natural[s].rule : MatchRule::ByHalfLife};
+      taken.push_back(best);
+    }
+  }
+  // 3. The natural row, when no other state took it.
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    if (result[s].row || !natural[s].row || isTaken(natural[s].row)) continue;
+    result[s] = natural[s];
+    taken.push_back(natural[s].row);
+  }
+  return result;
 }
 
 }  // namespace mkdata

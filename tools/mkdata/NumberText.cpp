@@ -14,7 +14,7 @@ Decimal Normalised(bool negative, std::string digits, int scale) {
   std::size_t nz = 0;
   while (nz + 1 < digits.size() && digits[nz] == '0') ++nz;
   digits.erase(0, nz);
-  if (digits.empty()) digits = "0";
+  if (digits.empty()) digits.assign(1, '0');
   Decimal d;
   d.digits = digits;
   d.scale = digits == "0" ? 0 : scale;
@@ -137,9 +137,9 @@ std::string PlainText(const Decimal& d) {
 std::string ExponentText(const Decimal& d) {
   std::string s = d.negative ? "-" : "";
   s += d.digits[0];
-  if (d.digits.size() > 1) s += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) s.append(".").append(d.digits, 1);
   const int exponent = d.IsZero() ? 0 : d.LeadingExponent();
-  if (exponent != 0) s += "E" + std::to_string(exponent);
+  if (exponent != 0) s.append("E").append(std::to_string(exponent));
   return s;
 }
 

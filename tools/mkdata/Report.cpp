@@ -17,6 +17,8 @@ const std::vector<std::string>& Report::Items(const std::string& reason) const {
 void Report::Print(std::ostream& out) const {
   out << "mkdata report\n";
   for (const auto& [what, n] : counts_) out << "  " << what << ": " << n << "\n";
+  if (!tallies_.empty()) out << "Details:\n";
+  for (const auto& [what, n] : tallies_) out << "  " << what << ": " << n << "\n";
   for (const auto& reason : order_) {
     const auto& items = items_.at(reason);
     out << reason << " (" << items.size() << "):\n";

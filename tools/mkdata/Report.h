@@ -9,9 +9,15 @@
 
 namespace mkdata {
 
+// The reason under which values written in a shorter form are noted.
+constexpr const char* kShortenedReason = "Value written in a shorter form to fit its field";
+
 class Report {
  public:
+  // Records written to a file.
   void Count(const std::string& what, long n) { counts_.emplace_back(what, n); }
+  // A number worth knowing that is not a file count (lines by label kind, ...).
+  void Tally(const std::string& what, long n) { tallies_.emplace_back(what, n); }
   // An item under a reason, such as ("Daughter not in the table", "Ag-94 b+ -> Pd-94m").
   void Note(const std::string& reason, const std::string& item);
 
@@ -20,11 +26,12 @@ class Report {
   const std::vector<std::pair<std::string, long>>& Counts() const { return counts_; }
   std::vector<std::string> Reasons() const { return order_; }
 
-  // Counts first, then each reason with its number of items and the items.
+  // Counts first, then tallies, then each reason with its number of items and the items.
   void Print(std::ostream& out) const;
 
  private:
   std::vector<std::pair<std::string, long>> counts_;
+  std::vector<std::pair<std::string, long>> tallies_;
   std::vector<std::string> order_;
   std::map<std::string, std::vector<std::string>> items_;
 };

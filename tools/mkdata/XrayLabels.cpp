@@ -12,8 +12,8 @@ namespace mkdata {
 
 namespace {
 
-constexpr double kMaxShift = 50;       // eV: largest common offset of a group
-constexpr double kCostCap = 30;        // eV: residual beyond which a line no longer pulls the shift
+constexpr double kMinShift = 50;       // eV: a group may be offset by this much ...
+constexpr double kRelShift = 0.005;    // ... or by this fraction of its energy
 constexpr double kMinTolerance = 20;   // eV: a matched line lies this close after the shift ...
 constexpr double kRelTolerance = 0.0015;  // ... or within this fraction of its energy
 constexpr double kMinMargin = 5;       // eV: the next transition must lie this much farther
@@ -21,6 +21,7 @@ constexpr double kAnnihilation = 511e3;   // eV
 constexpr double kAnnihilationWindow = 1e3;
 
 double Tolerance(double energy) { return std::max(kMinTolerance, kRelTolerance * energy); }
+double MaxShift(double energy) { return std::max(kMinShift, kRelShift * energy); }
 
 double Residual(double e, const std::vector<XrayTransition>& transitions) {
   double best = INFINITY;
@@ -33,12 +34,13 @@ double GroupShift(const std::vector<XrayLine>& lines, const std::vector<XrayTran
   std::set<double> candidates{0.0};
   for (const auto& l : lines)
     for (const auto& t : transitions)
-      if (std::fabs(l.energy - t.energy) <= kMaxShift) candidates.insert(l.energy - t.energy);
+      if (std::fabs(l.energy - t.energy) <= MaxShift(t.energy)) candidates.insert(l.energy - t.energy);
   double bestShift = 0, bestCost = INFINITY;
   for (double shift : candidates) {
     double cost = 0;
     for (const auto& l : lines) {
-      const double r = std::min(Residual(l.energy - shift, transitions), kCostCap);
+      // A line farther than its tolerance no longer pulls the shift.
+      const double r = std::min(Residual(l.energy - shift, transitions), Tolerance(l.energy));
       cost += (l.intensity + 1e-12) * r * r;
     }
     // Equal costs: the smaller shift, then the lower one (the set is ordered).

@@ -3,10 +3,12 @@
 // of the tabulated transition a line of the decay data stands for.
 //
 // The decay data compute part of their X-ray energies from binding energies,
-// so whole groups of lines can sit 20-45 eV off the tabulated ones, and plain
-// nearest-energy matching then takes Ka1 for Ka2. Lines are therefore matched
-// within each K, L or M group of the emitting element after a common shift of
-// the group that best aligns its intensity-weighted lines with the table.
+// so whole groups of lines can sit 20-45 eV (in heavy elements up to a few
+// hundred eV, about 0.3 %) off the tabulated ones, and plain nearest-energy
+// matching then takes Ka1 for Ka2. Lines are therefore matched within each
+// K, L or M group of the emitting element, the K lines after a common shift
+// (at most 50 eV or 0.5 %) that best aligns the group's intensity-weighted
+// lines with the table.
 // A line that still lies between two transitions gets the doublet label when
 // both are of one family ("Kb1,3"), else the group label ("K", "L").
 #include <filesystem>

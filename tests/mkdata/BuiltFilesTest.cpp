@@ -1,0 +1,279 @@
+// The record files built from the real data (build/bin): facts a user would
+// check, invariants every file must keep, and the builder as a program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "data/Globals.h"
+#include "support/Fixtures.h"
+#include "support/RealData.h"
+
+using namespace halvora;
+using halvora::testing::RealData;
+using halvora::testing::RealNuclide;
+using halvora::testing::RecordDir;
+using halvora::testing::TempDir;
+
+namespace {
+
+std::vector<EmissionLine> Lines(int kind, const std::string& nuclide) {
+  const int i = RealNuclide(nuclide);
+  if (i < 0) return {};
+  const auto r = ReadEmissionLines(RecordDir(), kind, RealData()->Nuclide(i));
+  EXPECT_TRUE(r.ok()) << r.error;
+  return r.lines;
+}
+
+// The line of a kind nearest to an energy (keV); fails when none lies within 0.01 keV.
+EmissionLine LineAt(int kind, const std::string& nuclide, double energy) {
+  for (const auto& l : Lines(kind, nuclide))
+    if (std::fabs(l.Energy - energy) < 0.01) return l;
+  ADD_FAILURE() << nuclide << " has no line of kind " << kind << " at " << energy << " keV";
+  return {};
+}
+
+const TDaughterRec* BranchTo(const NuclearData& data, const std::string& parent, const std::string& mode,
+                             const std::string& daughter) {
+  const IndexRange r = DaughterBranchesOf(data, FindNuclide(data, parent));
+  for (int b = r.First; b < r.End; ++b)
+    if (data.Branch(b).DecayMode == mode && DaughterName(data, b) == daughter) return &data.Branch(b);
+  return nullptr;
+}
+
+double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// "stable", "?", or [qualifier] digits[.digits][E[-]digits] blank unit.
+bool IsHalfLifeText(const std::string& text) {
+  if (text == "stable" || text == "?") return true;
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string::npos) return false;
+  static const std::set<std::string> units = {"y", "d", "h", "m", "s", "ms", "us", "ns", "ps"};
+  if (!units.count(text.substr(blank + 1))) return false;
+  std::string number = text.substr(0, blank);
+  if (!number.empty() && std::string("~<>").find(number[0]) != std::string::npos) number.erase(0, 1);
+  std::size_t i = 0, digits = 0;
+  auto run = [&] {
+    std::size_t n = 0;
+    while (i < number.size() && std::isdigit(static_cast<unsigned char>(number[i]))) ++i, ++n;
+    return n;
+  };
+  digits = run();
+  if (i < number.size() && number[i] == '.') ++i, digits += run();
+  if (digits == 0) return false;
+  if (i < number.size() && number[i] == 'E') {
+    ++i;
+    if (i < number.size() && number[i] == '-') ++i;
+    if (run() == 0) return false;
+  }
+  return i == number.size();
+}
+
+TEST(BuiltFiles, FactsOfTheRealData) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+
+  const TDaughterRec* cs = BranchTo(data, "Cs-137", "b-", "Ba-137m");
+  ASSERT_NE(cs, nullptr) << "Cs-137 b- to Ba-137m";
+  EXPECT_NEAR(Number(cs->Fraction), 94.7, 0.1);
+
+  const EmissionLine ba = LineAt(kGamma, "Ba-137m", 661.657);
+  EXPECT_NEAR(ba.Intensity, 89.9, 0.2);
+  EXPECT_EQ(ba.Label, "IT");
+
+  EXPECT_NEAR(LineAt(kGamma, "Co-60", 1173.23).Intensity, 99.85, 0.2);
+  EXPECT_NEAR(LineAt(kGamma, "Co-60", 1332.49).Intensity, 99.98, 0.2);
+  EXPECT_NEAR(LineAt(kAlpha, "Am-241", 5485.56).Intensity, 84.8, 0.2);
+
+  const TElementRec& hg = data.Element(80);
+  EXPECT_EQ(hg.Name, "Mercury");
+  EXPECT_EQ(hg.Symbol, "Hg");
+  EXPECT_EQ(hg.State, 'L');
+  EXPECT_NEAR(std::round(Number(hg.MeltingPoint) * 100) / 100, -38.83, 1e-9) << hg.MeltingPoint;
+  EXPECT_EQ(data.Element(89).Name, "Actinium");
+
+  // EC and beta+ split by the positron share: Na-22 about 90 % positrons.
+  const TDaughterRec* plus = BranchTo(data, "Na-22", "b+", "Ne-22");
+  const TDaughterRec* capture = BranchTo(data, "Na-22", "e", "Ne-22");
+  ASSERT_TRUE(plus && capture);
+  EXPECT_NEAR(Number(plus->Fraction), 90, 1);
+  EXPECT_NEAR(Number(plus->Fraction) + Number(capture->Fraction), 100, 0.1);
+
+  const TNuclideRec& u238 = data.Nuclide(RealNuclide("U-238"));
+  EXPECT_EQ(u238.HalfLife, "4.463E9 y");
+  EXPECT_NEAR(u238.Abundance, 99.2742, 1e-6);
+  EXPECT_EQ(u238.SpinParity, "0+");
+  EXPECT_NEAR(u238.Sn, 6153.7, 0.1);
+  const TNuclideRec& bam = data.Nuclide(RealNuclide("Ba-137m"));
+  EXPECT_EQ(bam.HalfLife, "2.552 m");
+  EXPECT_EQ(bam.SpinParity, "11/2-");
+  EXPECT_EQ(bam.Sn, 0);  // isomers carry no separation energies
+  EXPECT_EQ(data.Nuclide(RealNuclide("H-1")).HalfLife, "stable");
+
+  // The K-alpha lines of Ba-137m, and the positron annihilation of Na-22.
+  EXPECT_EQ(LineAt(kXray, "Ba-137m", 32.194).Label, "Ka1");
+  EXPECT_EQ(LineAt(kXray, "Ba-137m", 31.817).Label, "Ka2");
+  EXPECT_EQ(LineAt(kXray, "Na-22", 510.999).Label, "annih.");
+  // Pt-195m's K lines sit about 200 eV above the tabulated platinum lines.
+  EXPECT_EQ(LineAt(kXray, "Pt-195m", 65.302).Label, "Ka2");
+  EXPECT_EQ(LineAt(kXray, "Pt-195m", 67.048).Label, "Ka1");
+  EXPECT_EQ(LineAt(kXray, "Co-60", 7.4358).Label, "Ka1");
+}
+
+// Change of mass and atomic number of every mode code the files may hold.
+struct Rule {
+  int dA, dZ;
+};
+const std::map<std::string, Rule>& Rules() {
+  static const std::map<std::string, Rule> rules = {
+      {"a", {-4, -2}},   {"b-", {0, 1}},      {"b+", {0, -1}},     {"b-b-", {0, 2}},   {"e", {0, -1}},
+      {"e e", {0, -2}},  {"IT", {0, 0}},      {"n", {-1, 0}},      {"p", {-1, -1}},    {"12C", {-12, -6}},
+      {"14C", {-14, -6}}, {"b-n", {-1, 1}},   {"b-2n", {-2, 1}},   {"b-3n", {-3, 1}},  {"b-4n", {-4, 1}},
+      {"b-a", {-4, -1}}, {"e a", {-4, -3}},   {"e p", {-1, -2}},   {"e 2p", {-2, -3}}, {"2n", {-2, 0}},
+      {"2p", {-2, -2}},
+  };
+  return rules;
+}
+
+TEST(BuiltFiles, EveryBranchNamesTheDaughterItsModeGives) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  for (int i = 0; i < data.NuclideCount(); ++i) {
+    const TNuclideRec& parent = data.Nuclide(i);
+    const IndexRange r = DaughterBranchesOf(data, i);
+    for (int b = r.First; b < r.End; ++b) {
+      const TDaughterRec& branch = data.Branch(b);
+      const std::string where = parent.Name + " " + branch.DecayMode;
+      EXPECT_EQ(branch.ParentName, parent.Name);
+      EXPECT_GT(Number(branch.Fraction), 0) << where << " " << branch.Fraction;
+      if (branch.DecayMode == "SF" || branch.DecayMode == "e SF") {
+        EXPECT_EQ(branch.DaughterIndex, -1) << where;
+        continue;
+      }
+      const auto rule = Rules().find(branch.DecayMode);
+      ASSERT_NE(rule, Rules().end()) << where << ": a mode code without a rule";
+      if (branch.DaughterIndex < 0) continue;  // not in the table (the report lists them)
+      const TNuclideRec& daughter = data.Nuclide(branch.DaughterIndex);
+      EXPECT_EQ(int(daughter.AtomicNumber), parent.AtomicNumber + rule->second.dZ) << where;
+      EXPECT_EQ(*MassNumberOf(daughter.Name), *MassNumberOf(parent.Name) + rule->second.dA) << where;
+    }
+  }
+}
+
+TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  std::set<std::string> names;
+  std::int32_t next[kEmissionKindCount] = {0, 0, 0, 0};
+  std::int32_t nextBranch = 0;
+  int previousZ = 0;
+  for (int i = 0; i < data.NuclideCount(); ++i) {
+    const TNuclideRec& n = data.Nuclide(i);
+    EXPECT_TRUE(names.insert(n.Name).second) << "duplicate " << n.Name;
+    EXPECT_EQ(SymbolOf(n.Name), data.Element(n.AtomicNumber).Symbol) << n.Name;
+    EXPECT_TRUE(MassNumberOf(n.Name).has_value()) << n.Name;
+    EXPECT_GE(n.AtomicNumber, previousZ) << n.Name << ": nuclides ordered by Z";
+    previousZ = n.AtomicNumber;
+    EXPECT_TRUE(IsHalfLifeText(n.HalfLife)) << n.Name << " \"" << n.HalfLife << "\"";
+    for (int k = 0; k < kEmissionKindCount; ++k) {
+      const IndexRange& r = n.EmissionRange(k);
+      if (r.First == -1 && r.End == -1) continue;
+      EXPECT_EQ(r.First, next[k]) << n.Name << " kind " << k << ": lines not contiguous";
+      EXPECT_GT(r.End, r.First) << n.Name;
+      next[k] = r.End;
+    }
+    if (!(n.Branches.First == -1 && n.Branches.End == -1)) {
+      EXPECT_EQ(n.Branches.First, nextBranch) << n.Name;
+      nextBranch = n.Branches.End;
+    }
+  }
+  EXPECT_EQ(nextBranch, data.BranchCount());
+  for (int k = 0; k < kEmissionKindCount; ++k) {
+    EmissionFile file;
+    ASSERT_TRUE(file.Open(RecordDir(), k)) << file.error();
+    EXPECT_EQ(file.RecordCount(), next[k]) << EmissionFileName(k) << ": records outside every range";
+  }
+  for (int z = 1; z <= kElementCount; ++z) {
+    const TElementRec& e = data.Element(z);
+    const IndexRange run = NuclidesOfElement(data, z);
+    ASSERT_GT(run.End, run.First) << e.Symbol << " has no nuclides";
+    for (int i = 0; i < data.NuclideCount(); ++i) {
+      if (data.Nuclide(i).AtomicNumber != z) continue;
+      EXPECT_TRUE(i >= run.First && i < run.End) << data.Nuclide(i).Name << " outside its element's run";
+    }
+    EXPECT_LT(e.TableColumn, 18) << e.Symbol;
+    EXPECT_TRUE(e.TableRow >= 1 && e.TableRow <= 9) << e.Symbol;
+    EXPECT_NE(std::string("SLGC").find(e.State), std::string::npos) << e.Symbol;
+  }
+  // Every cell of the periodic table holds one element.
+  std::set<std::pair<int, int>> cells;
+  for (int z = 1; z <= kElementCount; ++z)
+    EXPECT_TRUE(cells.insert({data.Element(z).TableColumn, data.Element(z).TableRow}).second) << z;
+}
+
+std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+int RunCommand(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string FileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const char* const kAllFiles[] = {"Table.rec",  "Nuclide.rec", "Daughter.rec", "Alphas.rec",
+                                 "Betas.rec",  "Gammas.rec",  "Xrays.rec"};
+
+TEST(Builder, TwoRunsWriteIdenticalBytes) {
+  TempDir first, second;
+  for (const TempDir* dir : {&first, &second}) {
+    const std::string log = Quoted(dir->path() / "report.txt");
+    ASSERT_EQ(RunCommand(std::string(MKDATA_EXE) + " --source " + Quoted(HALVORA_NUCDATA_DIR) + " --out " +
+                  Quoted(dir->path()) + " > " + log + " 2>&1"),
+              0)
+        << FileText(dir->path() / "report.txt");
+  }
+  for (const char* name : kAllFiles) {
+    const std::string a = FileText(first.path() / name), b = FileText(second.path() / name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_TRUE(a == b) << name << " differs between two runs";
+  }
+  EXPECT_EQ(FileText(first.path() / "report.txt"), FileText(second.path() / "report.txt"));
+  EXPECT_NE(FileText(first.path() / "report.txt").find("Nuclide.rec (nuclides): "), std::string::npos);
+}
+
+TEST(Builder, MissingSourceIsFatalAndNamed) {
+  TempDir dir;
+  const auto source = dir.path() / "nucdata";
+  std::filesystem::create_directories(source / "endf-b-viii.1-decay");
+  const std::string err = Quoted(dir.path() / "err.txt");
+  auto run = [&] {
+    return RunCommand(std::string(MKDATA_EXE) + " --source " + Quoted(source) + " --out " + Quoted(dir.path() / "out") +
+               " > " + err + " 2>&1");
+  };
+  EXPECT_EQ(run(), 1);
+  EXPECT_NE(FileText(dir.path() / "err.txt").find((source / "elements").string()), std::string::npos)
+      << FileText(dir.path() / "err.txt");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "out" / "Table.rec"));
+
+  EXPECT_EQ(RunCommand(std::string(MKDATA_EXE) + " --source " + Quoted(dir.path() / "absent") + " --out " +
+                Quoted(dir.path() / "out") + " > " + err + " 2>&1"),
+            1);
+  EXPECT_NE(FileText(dir.path() / "err.txt").find((dir.path() / "absent").string()), std::string::npos);
+
+  EXPECT_EQ(RunCommand(std::string(MKDATA_EXE) + " --source > " + err + " 2>&1"), 2);
+  EXPECT_NE(FileText(dir.path() / "err.txt").find("usage"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The source readers on small inline snippets: ENDF numbers and records,
+// NUBASE2020 rows, AME2020 rows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "AmeReader.h"
+#include "EndfReader.h"
+#include "NubaseReader.h"
+#include "SpinParityText.h"
+
+using namespace mkdata;
+
+namespace {
+
+TEST(EndfFloat, ReadsNumbersWithAndWithoutExponentLetter) {
+  struct Case {
+    const char* field;
+    double value;
+  };
+  const Case cases[] = {
+      {" 1.794460+5", 1.794460e5},  {" 7.91040-11", 7.91040e-11}, {" -1.00000+0", -1.0},
+      {" 9.99826-10", 9.99826e-10}, {"3.00800E+03", 3008.0},      {"7.95357E+00", 7.95357},
+      {" 1.0000E+00", 1.0},         {"           ", 0.0},         {" 0.000000+0", 0.0},
+      {"-1.55200-12", -1.552e-12},  {" 2.5        ", 2.5},        {" 1.5 +3", 1500.0},
+  };
+  for (const auto& c : cases) {
+    const auto v = ParseEndfFloat(c.field);
+    ASSERT_TRUE(v.has_value()) << c.field;
+    EXPECT_DOUBLE_EQ(*v, c.value) << c.field;
+  }
+  for (const char* bad : {"1.2.3", "abc", "1.0+", "--1"}) EXPECT_FALSE(ParseEndfFloat(bad).has_value()) << bad;
+}
+
+// One ENDF line: six 11-column fields, then MAT, MF, MT and a line number.
+std::string Line(const std::string& fields, int mf, int mt) {
+  char tail[32];
+  std::snprintf(tail, sizeof tail, "%4d%2d%3d%5d\n", 1800, mf, mt, 1);
+  std::string text = fields;
+  text.resize(66, ' ');
+  return text + tail;
+}
+std::string Fields(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
+  char buffer[80];
+  std::snprintf(buffer, sizeof buffer, "%11s%11s%11s%11s%11s%11s", a, b, c, d, e, f);
+  return buffer;
+}
+
+// A Cs-137-like material: two modes, a beta spectrum with a continuous part
+// (which the reader must step over), then a gamma spectrum.
+std::string DecayFile(bool withE) {
+  std::string t = " ENDF/B-VIII.1 test tape                                             0  0\n";
+  t += Line(Fields("5.513700+4", "1.357310+2", "-1", "0", "0", "0"), 1, 451);
+  t += Line(Fields("6.616590+5", "1.000000+0", "2", "1", "0", "6"), 1, 451);
+  t += Line(" 55-Cs-137  description line", 1, 451);
+  t += Line(Fields(withE ? "5.51370E+04" : "5.513700+4", "1.357310+2", "0", "1", "0", "2"), 8, 457);
+  t += Line(Fields(withE ? "9.49253E+08" : "9.492526+8", withE ? "2.84018E+06" : "2.840184+6", "0", "0", "6", "0"),
+            8, 457);
+  t += Line(Fields("1.794460+5", "6.469703+2", "1.644300+0", "2.268007-1", "0.000000+0", "0.000000+0"), 8, 457);
+  t += Line(Fields("3.500000+0", "1.000000+0", "0", "0", "12", "2"), 8, 457);
+  t += Line(Fields("1.000000+0", "1.000000+0", "5.139710+5", "1.700265+2", "9.469945-1", "1.999988-3"), 8, 457);
+  t += Line(Fields("1.500000+0", "0.000000+0", "1.175630+6", "1.700000+2", "5.300549-2", "1.999988-3"), 8, 457);
+  // Beta spectrum, LCON = 2: one discrete line and a continuous table (NR 1, NP 4).
+  t += Line(Fields("0.000000+0", "1.000000+0", "2", "0", "6", "1"), 8, 457);
+  t += Line(Fields("1.000000+0", "0.000000+0", "1.794460+5", "6.469703+2", "0.000000+0", "0.000000+0"), 8, 457);
+  t += Line(Fields("5.139710+5", "1.700265+2", "0", "0", "6", "0"), 8, 457);
+  t += Line(Fields("1.000000+0", "1.000000+0", "9.470000-1", "2.000000-3", "0.000000+0", "0.000000+0"), 8, 457);
+  t += Line(Fields("1.000000+0", "0.000000+0", "0", "0", "1", "4"), 8, 457);
+  t += Line(Fields("4", "2", "", "", "", ""), 8, 457);
+  t += Line(Fields("0.000000+0", "1.000000-6", "1.000000+5", "2.000000-6", "3.000000+5", "1.000000-6"), 8, 457);
+  t += Line(Fields("5.139710+5", "0.000000+0", "", "", "", ""), 8, 457);
+  // Gamma spectrum, discrete, one line with 12 values.
+  t += Line(Fields("0.000000+0", "0.000000+0", "0", "0", "6", "1"), 8, 457);
+  t += Line(Fields("9.400000-1", "1.000000-3", "0.000000+0", "0.000000+0", "0.000000+0", "0.000000+0"), 8, 457);
+  t += Line(Fields("6.616570+5", "3.000000+0", "0", "0", "12", "0"), 8, 457);
+  t += Line(Fields("3.000000+0", "0.000000+0", "8.990000-1", "1.400000-3", "0.000000+0", "0.000000+0"), 8, 457);
+  t += Line(Fields("1.124000-1", "1.121027-3", "9.143928-2", "1.223640-3", "1.648576-2", "2.336040-4"), 8, 457);
+  t += Line("", 8, 0);
+  return t;
+}
+
+TEST(EndfDecay, ReadsHeaderModesAndSpectraStepsOverContinuousPart) {
+  for (bool withE : {false, true}) {
+    SCOPED_TRACE(withE ? "floats with E" : "floats without E");
+    const EndfMaterial m = ParseEndfDecay(DecayFile(withE), "test.endf");
+    EXPECT_EQ(m.z(), 55);
+    EXPECT_EQ(m.a(), 137);
+    EXPECT_EQ(m.liso, 1);
+    EXPECT_DOUBLE_EQ(m.elis, 661659.0);
+    EXPECT_NEAR(m.halfLife, 9.492526e8, 1e3);
+    EXPECT_DOUBLE_EQ(m.spi, 3.5);
+    ASSERT_EQ(m.modes.size(), 2u);
+    EXPECT_DOUBLE_EQ(m.modes[1].rtyp, 1.5);
+    EXPECT_DOUBLE_EQ(m.modes[0].rfs, 1.0);
+    EXPECT_DOUBLE_EQ(m.modes[0].br, 0.9469945);
+    ASSERT_EQ(m.spectra.size(), 2u);
+    EXPECT_EQ(m.spectra[0].styp, 1);
+    EXPECT_EQ(m.spectra[0].lcon, 2);
+    ASSERT_EQ(m.spectra[0].lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(m.spectra[0].lines[0].er, 513971.0);
+    const EndfSpectrum& gamma = m.spectra[1];
+    EXPECT_EQ(gamma.styp, 0);
+    EXPECT_DOUBLE_EQ(gamma.fd, 0.94);
+    ASSERT_EQ(gamma.lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(gamma.lines[0].er, 661657.0);
+    EXPECT_DOUBLE_EQ(gamma.lines[0].rtyp, 3.0);
+    EXPECT_DOUBLE_EQ(gamma.lines[0].ri, 0.899);
+  }
+}
+
+TEST(EndfDecay, TruncatedOrBrokenFileNamesFileAndLine) {
+  std::string text = DecayFile(false);
+  // Cut inside the gamma spectrum.
+  const std::string cut = text.substr(0, text.find("6.616570+5"));
+  try {
+    ParseEndfDecay(cut, "dec-055_Cs_137.endf");
+    FAIL() << "a truncated file was accepted";
+  } catch (const SourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("dec-055_Cs_137.endf"), std::string::npos) << e.what();
+  }
+  std::string broken = text;
+  broken.replace(broken.find("9.470000-1"), 10, "9.47x000-1");
+  try {
+    ParseEndfDecay(broken, "x.endf");
+    FAIL() << "a broken number was accepted";
+  } catch (const SourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("x.endf, line 14"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(ParseEndfDecay("no sections here\n", "empty.endf"), SourceError);
+}
+
+TEST(Nubase, ReadsStateExcitationHalfLifeSpinAndAbundance) {
+  const auto bam = ParseNubaseRow(
+      "137 0561   137Bam -87059.74       0.25      661.659      0.003          2.552  m 0.001  11/2-*        07"
+      "          1965 IT=100");
+  ASSERT_TRUE(bam);
+  EXPECT_EQ(bam->z, 56);
+  EXPECT_EQ(bam->a, 137);
+  EXPECT_EQ(bam->state, 1);
+  ASSERT_TRUE(bam->excitation);
+  EXPECT_DOUBLE_EQ(*bam->excitation, 661.659);
+  EXPECT_EQ(bam->unit, "m");
+  EXPECT_EQ(NubaseSpinParity(bam->spinParity), "11/2-");
+  EXPECT_FALSE(bam->abundance);
+
+  const auto u = ParseNubaseRow(
+      "238 0920   238U    47307.7        1.5                                   4.463 Gy 0.003  0+            15"
+      "          1896 IS=99.2742 10;A=100;SF=5.44e-5 7;2B-=2.2e-10 3");
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->state, 0);
+  ASSERT_TRUE(u->abundance);
+  EXPECT_DOUBLE_EQ(*u->abundance, 99.2742);
+  EXPECT_EQ(u->unit, "Gy");
+
+  EXPECT_FALSE(ParseNubaseRow("# comment line"));
+  EXPECT_FALSE(ParseNubaseRow(""));
+
+  // Isomers: by excitation energy first, by number when ENDF's energy is off.
+  NubaseTable table;
+  table.Add(*bam);
+  auto ban = *bam;
+  ban.state = 2;
+  ban.excitation = 2349.1;
+  table.Add(ban);
+  bool byNumber = true;
+  EXPECT_EQ(table.Isomer(56, 137, 2, 661.6, &byNumber)->state, 1);
+  EXPECT_FALSE(byNumber);
+  EXPECT_EQ(table.Isomer(56, 137, 2, 1000.0, &byNumber)->state, 2);
+  EXPECT_TRUE(byNumber);
+  EXPECT_EQ(table.Isomer(56, 137, 3, 1000.0, &byNumber), nullptr);
+}
+
+NubaseRow Row(int state, const char* halfLife, const char* unit, const char* uncertainty, double excitation) {
+  NubaseRow r;
+  r.z = 25;
+  r.a = 62;
+  r.state = state;
+  r.halfLife = halfLife;
+  r.unit = unit;
+  r.halfLifeUncertainty = uncertainty;
+  if (state > 0) r.excitation = excitation;
+  return r;
+}
+
+TEST(Nubase, StatesOrderedDifferentlyAreMatchedByHalfLife) {
+  NubaseTable table;
+  table.Add(Row(0, "92", "ms", "13", 0));
+  table.Add(Row(1, "671", "ms", "5", 346));
+  table.Add(Row(2, "354", "ns", "69", 700));
+  // ENDF calls the 671 ms state the ground state: the two swap.
+  auto m = table.Match(25, 62, {{0, 0, 0.671, 0.005, false}, {1, 0, 0.092, 0.013, false}});
+  ASSERT_TRUE(m[0].row && m[1].row);
+  EXPECT_EQ(m[0].row->state, 1);
+  EXPECT_EQ(m[0].rule, MatchRule::ByHalfLife);
+  EXPECT_EQ(m[1].row->state, 0);
+  // Agreeing half-lives keep the natural rows.
+  m = table.Match(25, 62, {{0, 0, 0.095, 0.01, false}, {1, 346, 0.6, 0.1, false}});
+  EXPECT_EQ(m[0].row->state, 0);
+  EXPECT_EQ(m[0].rule, MatchRule::Natural);
+  EXPECT_EQ(m[1].row->state, 1);
+  // A ground-state half-life without an uncertainty (a placeholder) that
+  // happens to lie near an isomer's does not move the ground state.
+  m = table.Match(25, 62, {{0, 0, 3e-7, 0, false}});
+  EXPECT_EQ(m[0].row->state, 0);
+  // "Stable" agrees only with stable or practically stable states.
+  NubaseTable stable;
+  NubaseRow pb = Row(0, "stbl", "", "", 0);
+  stable.Add(pb);
+  stable.Add(Row(1, "490", "ns", "10", 2185));
+  m = stable.Match(25, 62, {{0, 0, 4.4e24, 1e24, false}});
+  EXPECT_EQ(m[0].row->state, 0);
+  EXPECT_EQ(m[0].rule, MatchRule::Natural);
+}
+
+TEST(SpinParity, NubaseKeepsBracketsAndHashDropsStarAndIsospin) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7/2+*         ", "7/2+"}, {"(19/2-)       ", "(19/2-)"}, {"2-#           ", "2-#"},
+      {"0+      T=1   ", "0+"},   {"T=3/2         ", ""},        {"am            ", ""},
+      {"(1/2+,3/2+)   ", "(1/2+,3/2+)"}, {"              ", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(NubaseSpinParity(in), out) << in;
+  EXPECT_EQ(EndfSpinParity(3.5, 1), "7/2+");
+  EXPECT_EQ(EndfSpinParity(5.5, -1), "11/2-");
+  EXPECT_EQ(EndfSpinParity(0, 1), "0+");
+  EXPECT_EQ(EndfSpinParity(2, 0), "2");
+  EXPECT_EQ(EndfSpinParity(-77.777, 1), "");
+}
+
+TEST(Ame, ReadsSeparationEnergiesWithEstimatesAndGaps) {
+  const auto h2 = ParseAmeRct2Row(
+      "0  2 H    1    2224.5662    0.0004   2224.5662    0.0004      *                 23846.5299    0.0002");
+  ASSERT_TRUE(h2);
+  EXPECT_EQ(h2->z, 1);
+  EXPECT_EQ(h2->a, 2);
+  EXPECT_DOUBLE_EQ(*h2->energies.sn, 2224.5662);
+  const auto cs112 = ParseAmeRct2Row(
+      " 112 Cs  55   11586#      231#       -816.2864    4.0687      *                 16219#      153#");
+  ASSERT_TRUE(cs112);
+  EXPECT_DOUBLE_EQ(*cs112->energies.sn, 11586.0);
+  EXPECT_DOUBLE_EQ(*cs112->energies.sp, -816.2864);
+  const auto he3 = ParseAmeRct2Row(
+      "   3 He   2       *                  5493.4751    0.0001      *                 18353.0548    0.0002");
+  ASSERT_TRUE(he3);
+  EXPECT_FALSE(he3->energies.sn);
+  EXPECT_FALSE(ParseAmeRct2Row("1 A  elt  Z        S(n)                  S(p)"));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "DecayBranches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DecayModes.h"
+#include "FractionText.h"
+#include "Report.h"
+
+namespace mkdata {
+
+namespace {
+constexpr const char* kUnknownMode = "Decay mode that cannot be mapped, skipped";
+constexpr const char* kDaughterMissing = "Daughter not in the table (DaughterIndex -1)";
+// Parts of a split EC/beta+ branch carry the share's own precision.
+constexpr int kSplitDigits = 3;
+}  // namespace
+
+double PositronShare(const EndfMaterial& m) {
+  double total = 0, positrons = 0;
+  for (const auto& s : m.spectra) {
+    if (s.styp != 2) continue;
+    for (const auto& l : s.lines) {
+      if (std::fabs(l.rtyp - 2) > 1e-6) continue;
+      total += l.ri;
+      positrons += l.ris;
+    }
+  }
+  if (total <= 0 || positrons <= 0) return 0;
+  return std::min(1.0, positrons / total);
+}
+
+std::vector<halvora::TDaughterRec> DecayBranches(const EndfMaterial& m, const std::string& parent, double share,
+                                                 const StateLookup& states, Report& report) {
+  std::vector<halvora::TDaughterRec> branches;
+  auto add = [&](const FractionResult& fraction, const DecayMode& mode, double rfs) {
+    halvora::TDaughterRec b;
+    b.ParentName = parent;
+    b.Fraction = fraction.text;
+    b.DecayMode = mode.code;
+    b.DaughterIndex = -1;
+    if (fraction.shortened) report.Note(kShortenedReason, parent + " " + mode.code + " fraction " + fraction.text);
+    if (mode.hasDaughter) {
+      const int z = m.z() + mode.dZ, a = m.a() + mode.dA, isomer = int(std::lround(rfs));
+      b.DaughterIndex = states.index(z, a, isomer);
+      if (b.DaughterIndex < 0) report.Note(kDaughterMissing, parent + " " + mode.code + " -> " + states.name(z, a, isomer));
+    }
+    branches.push_back(b);
+  };
+  for (const auto& dm : m.modes) {
+    const auto mode = ModeOfRtyp(dm.rtyp);
+    if (!mode) {
+      report.Note(kUnknownMode, parent + " RTYP " + std::to_string(dm.rtyp));
+      continue;
+    }
+    const bool capture = mode->steps.size() == 1 && mode->steps[0] == DecayStep::CaptureOrBetaPlus;
+    if (capture && share > 0) {
+      const double percent = 100 * dm.br;
+      add(FractionTextWithDigits(percent * share, kSplitDigits), *ModeOfRtyp(dm.rtyp, true), dm.rfs);
+      if (share < 1) add(FractionTextWithDigits(percent * (1 - share), kSplitDigits), *mode, dm.rfs);
+    } else {
+      add(FractionText(dm.br, dm.dbr), *mode, dm.rfs);
+    }
+  }
+  return branches;
+}
+
+}  // namespace mkdata
