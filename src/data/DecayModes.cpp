@@ -18,6 +18,19 @@ const std::vector<DecayModeInfo>& DecayModes() {
       {"n", "Neutron Emission", -1, 0, true, true},
       {"p", "Proton Emission", -1, -1, true, true},
       {"SF", "Spontaneous Fission", 0, 0, false, true},
+      // Multi-step modes of the evaluated data, each step in turn.
+      {"2n", "Two Neutron Emission", -2, 0, true, true},
+      {"2p", "Two Proton Emission", -2, -2, true, true},
+      {"b-n", "Beta, then Neutron", -1, +1, true, true},
+      {"b-2n", "Beta, then Two Neutrons", -2, +1, true, true},
+      {"b-3n", "Beta, then Three Neutrons", -3, +1, true, true},
+      {"b-4n", "Beta, then Four Neutrons", -4, +1, true, true},
+      {"b-a", "Beta, then Alpha", -4, -1, true, true},
+      {"e a", "Electron Cap, then Alpha", -4, -3, true, true},
+      {"e p", "Electron Cap, then Proton", -1, -2, true, true},
+      {"e 2p", "Electron Cap, then Two Protons", -2, -3, true, true},
+      {"e SF", "Electron Cap, then Fission", 0, 0, false, true},
+      // Electron capture and positron emission written as one branch.
       {"e+b+", "Electron Capture and Positron", 0, -1, true, false},
   };
   return modes;

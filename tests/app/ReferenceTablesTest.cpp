@@ -4,7 +4,10 @@
 
 #include "app/Progeny.h"
 #include "app/ReferenceTables.h"
+#include "data/DecayModes.h"
 #include "data/NuclideQueries.h"
+
+#include <set>
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -153,4 +156,18 @@ TEST(Progeny, EveryRuleAgreesWithTheRecordedDaughterInTheRealData) {
   EXPECT_GT(checked, 1000);
   EXPECT_TRUE(mismatches.isEmpty()) << mismatches.size() << " mismatches, first ones:\n"
                                     << mismatches.mid(0, 20).join('\n').toStdString();
+}
+
+TEST(DecayModes, EveryCodeOfTheRealDataHasALegendLineAndARule) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  std::set<std::string> unknown;
+  for (const TDaughterRec& b : data.Branches()) {
+    const DecayModeInfo* mode = FindDecayMode(b.DecayMode);
+    if (!mode || !mode->inLegend) unknown.insert(b.DecayMode);
+  }
+  EXPECT_TRUE(unknown.empty()) << "codes without a legend line: " << *unknown.begin();
+  for (const DecayModeInfo& m : DecayModes()) {
+    if (m.inLegend) EXPECT_LE(QString::fromLatin1(m.meaning).size(), 32) << m.code;  // legend lines of 39 characters
+  }
 }
