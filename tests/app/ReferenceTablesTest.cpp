@@ -168,6 +168,8 @@ TEST(DecayModes, EveryCodeOfTheRealDataHasALegendLineAndARule) {
   }
   EXPECT_TRUE(unknown.empty()) << "codes without a legend line: " << *unknown.begin();
   for (const DecayModeInfo& m : DecayModes()) {
-    if (m.inLegend) EXPECT_LE(QString::fromLatin1(m.meaning).size(), 32) << m.code;  // legend lines of 39 characters
+    if (m.inLegend) {
+      EXPECT_LE(QString::fromLatin1(m.meaning).size(), 32) << m.code;  // legend lines of 39 characters
+    }
   }
 }

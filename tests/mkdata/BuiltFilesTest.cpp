@@ -98,6 +98,16 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(hg.State, 'L');
   EXPECT_NEAR(std::round(Number(hg.MeltingPoint) * 100) / 100, -38.83, 1e-9) << hg.MeltingPoint;
   EXPECT_EQ(data.Element(89).Name, "Actinium");
+  // Every property with a source value is at least two characters long: one
+  // character would stand for "unknown" (vanadium's density is given as 6.0).
+  EXPECT_EQ(data.Element(23).Density, "6.0");
+  for (int z = 1; z <= kElementCount; ++z) {
+    const TElementRec& e = data.Element(z);
+    for (const std::string* p : {&e.Density, &e.MeltingPoint, &e.BoilingPoint, &e.CriticalPoint,
+                                 &e.IonisingPotential, &e.SpecificHeat, &e.HeatOfVaporisation, &e.HeatOfFusion,
+                                 &e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance})
+      EXPECT_NE(p->size(), 1u) << e.Name << ": '" << *p << "'";
+  }
 
   // EC and beta+ split by the positron share: Na-22 about 90 % positrons.
   const TDaughterRec* plus = BranchTo(data, "Na-22", "b+", "Ne-22");

@@ -1,5 +1,6 @@
 #include "ElementTables.h"
 
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -129,7 +130,9 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
   // Shortened and missing values go to the report, named by element and field.
   auto put = [&](halvora::TElementRec& rec, std::string halvora::TElementRec::*field, const char* name,
                  const std::string& text, bool shortened, const std::string& source) {
-    rec.*field = text;
+    // The program takes a text of one character for a placeholder ("unknown"):
+    // a one-digit value keeps a decimal ("6.0", as vanadium's density is given).
+    rec.*field = text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0])) ? text + ".0" : text;
     if (shortened)
       report.Note(kShortenedReason,
                   rec.Symbol + " " + name + " " + source + " -> " + text);
