@@ -1,21 +1,47 @@
-// Program entry. For now it loads the record files and reports what it read.
-#include <QCoreApplication>
-#include <QDir>
+// Program entry: the splash screen, then the main window; or, with --dump or
+// --render, one page or drawing written out without any window.
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
-#include "data/Globals.h"
+#include "app/CommandLine.h"
+#include "app/Main_.h"
+#include "app/Settings.h"
+#include "platform/MessageBoxService.h"
+#include "ui/Splash_.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const QByteArray env = qgetenv("HALVORA_DATA_DIR");
-  const QString dir = env.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(env);
-  halvora::NuclearData data;
-  const auto result = halvora::LoadRecordFiles(dir.toStdString(), data);
-  if (!result.ok()) {
-    std::fprintf(stderr, "halvora: %s\n", result.message.c_str());
+  using namespace halvora;
+  if (HeadlessRequested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // no display is needed
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Halvora"));
+  QApplication::setApplicationVersion(QStringLiteral("4"));
+
+  QTextStream out(stdout), err(stderr);
+  CommandLine command;
+  if (const int status = ParseCommandLine(QApplication::arguments(), command, out, err); status >= 0) return status;
+  if (command.Headless()) return RunHeadless(command, out, err);
+
+  auto* splash = new TSplashScreen;
+  splash->ShowNow();
+
+  MessageBoxService messageBoxes;
+  SetMessageService(&messageBoxes);
+  StartupOptions options;
+  options.dataDir = command.dataDir;
+  options.settingsFile = SettingsFilePath(QApplication::applicationDirPath());
+  options.pauseAtFirstShow = !command.quitAfterStartup;
+  TMainWin mainWin(options);
+  if (mainWin.LoadFailed()) {
+    delete splash;
     return 1;
   }
-  std::printf("%d nuclides, %d decay branches loaded from %s\n", data.NuclideCount(), data.BranchCount(),
-              qPrintable(QDir::toNativeSeparators(dir)));
-  return 0;
+  mainWin.SetSplash(splash);
+  if (command.quitAfterStartup)
+    QObject::connect(&mainWin, &TMainWin::FirstShowDone, &app, [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
+  mainWin.show();
+  const int status = app.exec();
+  SetMessageService(nullptr);
+  return status;
 }

@@ -1,1 +1,17 @@
 # Sources of src/app: core files to halvora_core, windows to halvora_gui.
+target_sources(halvora_core PRIVATE
+  src/app/PageFormat.cpp
+  src/app/Settings.cpp
+  src/app/ElementList.cpp
+  src/app/ElementPage.cpp
+  src/app/NuclidePages.cpp
+)
+target_sources(halvora_core PRIVATE
+  src/app/ToolIcons.cpp
+)
+target_sources(halvora_gui PRIVATE
+  src/app/Main_.cpp
+  src/app/MainLayout.cpp
+  src/app/MainNuclides.cpp
+  src/app/CommandLine.cpp
+)

@@ -1,1 +1,9 @@
 # Sources of src/ui: core files to halvora_core, windows to halvora_gui.
+target_sources(halvora_core PRIVATE
+  src/ui/AtomPicture.cpp
+)
+target_sources(halvora_gui PRIVATE
+  src/ui/WindowText.cpp
+  src/ui/Splash_.cpp
+  src/ui/About_.cpp
+)

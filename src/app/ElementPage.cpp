@@ -1,0 +1,118 @@
+#include "app/ElementPage.h"
+
+#include "app/PageFormat.h"
+#include "data/NuclideQueries.h"
+#include "data/TextField.h"
+#include "platform/RecordText.h"
+
+namespace halvora {
+
+namespace {
+const QString kTimes = QStringLiteral("Times New Roman");
+const QString kCourier = QStringLiteral("Courier New");
+const QChar kCubed(0x00B3);
+const QChar kTimesSign(0x00D7);
+const QChar kDegree(0x00BA);
+
+bool Present(const std::string& text) { return text.size() >= 2; }
+}  // namespace
+
+ElementPage BuildElementPage(const NuclearData& data, int z) {
+  const TElementRec& e = data.Element(z);
+  RichPageBuilder b({kTimes, 12, colors::Black, true});
+  auto line = [&](const std::string& value, const QString& label, const QString& unit, int labelChars) {
+    if (!Present(value)) return;
+    b.Add(label + FromRecord(value) + unit).LabelColour(labelChars);
+  };
+
+  b.Size(24).Face(kTimes).Color(colors::Navy).Bold(true).Add(FromRecord(e.Name));
+  b.Spacer().Color(colors::Black).Size(12);
+
+  b.Add(QStringLiteral("Atomic Symbol :\t\t") + FromRecord(e.Symbol)).LabelColour(15);
+  b.Add(QStringLiteral("Atomic Number :\t\t") + QString::number(z)).LabelColour(15);
+  b.Add(QStringLiteral("Atomic Weight :\t\t") + FromRecord(e.AtomicWeight) + QStringLiteral("  a.m.u")).LabelColour(15);
+  b.Spacer().Size(12);
+
+  line(e.Density, QStringLiteral("Density : \t\t\t"),
+       QStringLiteral("  g/cm") + kCubed + QStringLiteral("      (") + kTimesSign + QStringLiteral("1000 for kg/m") +
+           kCubed + QLatin1Char(')'),
+       10);
+  const char* stateName = nullptr;
+  switch (e.State) {
+    case 'S': stateName = "Solid"; break;
+    case 'L': stateName = "Liquid"; break;
+    case 'G': stateName = "Gas"; break;
+    case 'C': stateName = "Synthentic"; break;
+    default: break;
+  }
+  if (stateName) b.Add(QStringLiteral("State :\t\t\t") + QLatin1String(stateName)).LabelColour(7);
+  b.Spacer().Size(12);
+
+  line(e.IonisingPotential, QStringLiteral("Ionising Potential :\t\t"), QStringLiteral("  eV"), 20);
+  b.Spacer().Size(12);
+
+  const QString degrees = QStringLiteral("  ") + kDegree + QLatin1Char('C');
+  line(e.MeltingPoint, QStringLiteral("Melting Point : \t\t"), degrees, 15);
+  line(e.BoilingPoint, QStringLiteral("Boiling Point : \t\t"), degrees, 15);
+  line(e.CriticalPoint, QStringLiteral("Critical Point : \t\t"), degrees, 17);
+  b.Spacer().Size(12);
+
+  line(e.SpecificHeat, QStringLiteral("Specific Heat :\t\t"),
+       QStringLiteral("  J/g K      (") + kTimesSign + QStringLiteral("1000 for J/kg K)"), 15);
+  line(e.HeatOfFusion, QStringLiteral("Heat of Fusion :\t\t"), QStringLiteral("  kJ/mol "), 16);
+  line(e.HeatOfVaporisation, QStringLiteral("Heat of Vaporisation :\t"), QStringLiteral("  kJ/mol "), 22);
+  b.Spacer().Size(12);
+
+  if (Present(e.SolarAbundance) || Present(e.SurfaceAbundance) || Present(e.OceanAbundance)) {
+    b.Color(colors::Maroon).Add(QStringLiteral("Elemenent Abundance ")).Color(colors::Black);
+    line(e.SolarAbundance, QStringLiteral("\tSolar System : \t"), QStringLiteral("  %"), 16);
+    line(e.SurfaceAbundance, QStringLiteral("\tEarths Surface : \t"), QStringLiteral("  mg/kg"), 18);
+    line(e.OceanAbundance, QStringLiteral("\tEarths Ocean : \t"), QStringLiteral("  mg/L"), 15);
+  }
+
+  b.Size(12).Add({}).Add({});
+  b.Size(8).Bold(false).Italic(true);
+  b.Add(QStringLiteral("Reference:"));
+  b.Add(QStringLiteral("1. \"Handbook of Chemistry and Physics\", 75th Edition, D. R. Lide (Editor),"));
+  b.Add(QStringLiteral("    CRC Press, Boca Raton, FL, ISBN 0-849-30596-9, 1995."));
+  b.Add(QStringLiteral("2. G. W. C. Kaye and T. H. Laby, \"Tables of Physical and Chemical Constants\","));
+  b.Add(QStringLiteral("   14th. Edition, Longman Press, ISBN 0-582-46326-2, 1973."));
+  b.Add(QStringLiteral("(References state values are accurate to the decimal places given)"));
+
+  return {b.Take(), FromRecord(Trimmed(e.Name))};
+}
+
+NuclideOverview BuildNuclideOverview(const NuclearData& data, int z, QChar sep) {
+  NuclideOverview result;
+  RichPageBuilder b({kCourier, 10, colors::Black, true});
+  b.Face(kTimes).Size(18).Color(colors::Navy).Bold(true).Add(QStringLiteral("NUCLIDE LIST"));
+  b.Spacer();
+  b.Face(kCourier).Size(12).Color(colors::Maroon).Add(QStringLiteral(" Nuclide       Half-Life      Abundance"));
+  b.Spacer().Color(colors::Black).Size(12);
+
+  const IndexRange run = NuclidesOfElement(data, z);
+  result.elementStart = run.First;
+  for (int i = run.First; i < run.End; ++i) {
+    const TNuclideRec& n = data.Nuclide(i);
+    const QString name = FromRecord(n.Name);
+    result.nuclideNames.append(name);
+    const QString namePart = PadRight((QLatin1Char(' ') + name).left(9), 12);
+    QString halfLife = FromRecord(Trimmed(n.HalfLife));
+    QColor color = colors::Black;
+    if (halfLife == QLatin1String("stable")) {
+      color = colors::Red;
+      halfLife = QStringLiteral("     Stable");
+    } else {
+      const int blank = int(halfLife.indexOf(QLatin1Char(' ')));
+      const int lead = blank < 0 ? 10 : std::max(0, 9 - blank);
+      halfLife = QString(lead, QLatin1Char(' ')) + halfLife;
+    }
+    const QString abundance =
+        n.Abundance > 0 ? PadLeft(FixedText(n.Abundance, 3, sep) + QStringLiteral(" %"), 16) : QString();
+    b.Color(color).Add(namePart + halfLife + abundance);
+  }
+  result.page = b.Take();
+  return result;
+}
+
+}  // namespace halvora

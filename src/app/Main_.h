@@ -1,0 +1,135 @@
+#pragma once
+// The main window: element list, element and nuclide pages, menus. It owns
+// the data tables and the selection state that the other windows read.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include "app/ElementList.h"
+#include "data/NuclearData.h"
+
+class QAction;
+class QActionGroup;
+class QListWidget;
+class QMenu;
+class QTabBar;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace halvora {
+
+// Where the main window finds its data and settings (set by the program
+// entry from the command line; tests point them at fixtures).
+struct StartupOptions {
+  QString dataDir;       // the record files
+  QString settingsFile;  // Halvora.Ini
+  bool pauseAtFirstShow = true;  // the 500 ms pause before the splash goes
+};
+
+class TMainWin : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TMainWin(const StartupOptions& options, QWidget* parent = nullptr);
+  ~TMainWin() override;
+
+  // True when the record files could not be loaded: the message has been
+  // shown and the program is to end without writing the settings.
+  bool LoadFailed() const { return loadFailed_; }
+
+  // The splash screen to destroy at the end of the first show.
+  void SetSplash(QWidget* splash) { splash_ = splash; }
+
+  const NuclearData& Data() const { return data_; }
+
+  // State read by the other windows.
+  bool SortByEnergy = true;
+  int ElementStart = 0;
+  int GraphWidth = 0;
+  int GraphHeight = 0;
+  QString ProgramDir;  // the directory of the record files
+  QString CurrentElement;
+  QString CurrentHalfLife;
+
+  // The two ways other windows steer the main window.
+  void SelectElement(int z);
+  void SelectNuclide(int i);
+
+  void DrawCurrentElement(int z);
+  void MakeElementList();
+  void DrawNuclideProperties();
+  void DrawNuclideAlphas() { DrawEmissionPage(kAlpha); }
+  void DrawNuclideBetas() { DrawEmissionPage(kBeta); }
+  void DrawNuclideGammas() { DrawEmissionPage(kGamma); }
+  void DrawNuclideXRays() { DrawEmissionPage(kXray); }
+  void DrawReference();
+  // The nuclide selected in the nuclide list, or -1.
+  int CurrentNuclide() const;
+  ElementOrder CurrentOrder() const { return order_; }
+
+  // Controls, for the handlers of other files and for tests.
+  QListWidget* ElementList() const { return elementList_; }
+  QListWidget* NuclideList() const { return nuclideList_; }
+  QTextEdit* ElementEdit() const { return elementEdit_; }
+  QTextEdit* NucInfo() const { return nucInfo_; }
+  QTabBar* TabSet() const { return tabSet_; }
+  QTabWidget* PageControl() const { return pageControl_; }
+  QToolButton* SortButton() const { return sortButton_; }
+  QToolButton* SeriesSBut() const { return seriesSBut_; }
+  QAction* Action(const QString& objectName) const;
+
+ signals:
+  void FirstShowDone();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  void ElementListClick();
+  void mnSortAtomClick(QAction* item);
+  void SortButtonClick();
+  void mnSortByClick(QAction* item);
+  void PageControlChange(int index);
+  void NuclideListClick();
+  void TabSetChange(int index);
+  void mnAboutClick();
+
+ private:
+  void FormCreate();
+  void BuildLayout();
+  void BuildMenus();
+  void ApplyStartGeometry();
+  void SetSeriesEnabled(bool enabled);
+  void SetOrder(ElementOrder order);
+  void ShowNuclideOverview(int z);
+  void DrawEmissionPage(int kind);
+  void DrawSubPage(int tab);
+  bool NucInfoMouseDown(QPoint pos);
+  void ApplyTabColour();
+
+  StartupOptions options_;
+  NuclearData data_;
+  bool loadFailed_ = false;
+  bool firstShow_ = true;
+  ElementOrder order_ = ElementOrder::Name;
+  QPointer<QWidget> splash_;
+
+  QListWidget* elementList_ = nullptr;
+  QListWidget* nuclideList_ = nullptr;
+  QTextEdit* elementEdit_ = nullptr;
+  QTextEdit* nucInfo_ = nullptr;
+  QTabBar* tabSet_ = nullptr;
+  QTabWidget* pageControl_ = nullptr;
+  QToolButton* sortButton_ = nullptr;
+  QToolButton* periodSpBut_ = nullptr;
+  QToolButton* abunSpBut_ = nullptr;
+  QToolButton* calcSBut_ = nullptr;
+  QToolButton* seriesSBut_ = nullptr;
+  QMenu* editPopUp_ = nullptr;
+  QActionGroup* orderGroup_ = nullptr;
+  QActionGroup* emissionOrderGroup_ = nullptr;
+};
+
+}  // namespace halvora

@@ -1,0 +1,40 @@
+#pragma once
+// The nuclide sub-pages: properties, the four emission pages and the
+// reference page.
+#include <QChar>
+#include <QString>
+#include <filesystem>
+
+#include "data/NuclearData.h"
+#include "platform/RichPage.h"
+
+namespace halvora {
+
+// The properties sub-page of nuclide i: identity, half-life, abundance,
+// spin-parity, separation energies, parents, daughters and line counts.
+RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar decimalSeparator);
+
+struct EmissionPage {
+  RichPage page;
+  QString error;  // empty, or why the lines could not be read (names the file)
+};
+
+// The lines of one kind of nuclide i, read from the emission file in dataDir,
+// ordered by energy or by intensity, strongest or highest first. When the
+// file cannot be read the page holds the title and headings and error says why.
+EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, int kind,
+                               bool sortByEnergy, QChar decimalSeparator);
+
+// The text of one emission line as the page shows it (cells right-aligned in
+// 10 characters, tab-separated).
+QString EmissionLineText(int kind, double energy, double intensity, const QString& label, bool sortByEnergy,
+                         QChar decimalSeparator);
+
+// The fixed reference page: the sources of the data and the decay-mode legend.
+RichPage BuildReferencePage();
+
+// The legend line of a decay-mode code: a tab, a blank, the code padded to 4,
+// a tab, "= " and the meaning, filled out to 39 characters.
+QString LegendLine(const QString& code, const QString& meaning);
+
+}  // namespace halvora

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "app/Main_.h"
+#include "app/Settings.h"
+#include "platform/Messages.h"
+#include "data/NuclideQueries.h"
+#include "support/Fixtures.h"
+
+using namespace halvora;
+using halvora::testing::Fixture;
+using halvora::testing::TempDir;
+
+namespace {
+Fixture SmallData() {
+  Fixture f;
+  f.elements[88].AtomicWeight = "227";
+  f.AddNuclide("H-1", 1);
+  f.AddNuclide("H-3", 1, "12.32 y");
+  f.AddNuclide("Ac-225", 89, "9.919 d");
+  const int ac227 = f.AddNuclide("Ac-227", 89, "21.772 y");
+  f.AddBranch(ac227, -1, "98.62", "b-");
+  return f;
+}
+
+StartupOptions OptionsFor(const TempDir& dir) {
+  StartupOptions o;
+  o.dataDir = QString::fromStdString(dir.path().string());
+  o.settingsFile = QString::fromStdString((dir.path() / kSettingsFileName).string());
+  o.pauseAtFirstShow = false;
+  return o;
+}
+}  // namespace
+
+TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  ScopedRecordingMessages messages;
+  TMainWin win(OptionsFor(dir));
+  ASSERT_FALSE(win.LoadFailed());
+  win.show();
+  EXPECT_EQ(win.windowTitle(), "Halvora V4");
+  EXPECT_EQ(win.ElementList()->count(), 111);
+  EXPECT_EQ(win.CurrentElement, "Actinium");
+  EXPECT_EQ(win.CurrentHalfLife, "10 d");
+  EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Actinium"));
+  EXPECT_EQ(win.NuclideList()->count(), 2);
+  EXPECT_EQ(win.ElementStart, 2);
+  EXPECT_FALSE(win.TabSet()->isVisible());
+  EXPECT_FALSE(win.SeriesSBut()->isEnabled());
+  EXPECT_FALSE(win.Action("mnDecaySeries")->isEnabled());
+  EXPECT_EQ(win.PageControl()->currentIndex(), 0);
+  EXPECT_TRUE(win.Action("mnSortName")->isChecked());
+  EXPECT_TRUE(messages.entries.isEmpty());
+  EXPECT_GE(win.minimumWidth(), 639);
+  EXPECT_GE(win.minimumHeight(), 479);
+}
+
+TEST(MainWindow, SortOrdersAndSelectElement) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  win.SortButton()->click();  // name -> symbol
+  EXPECT_TRUE(win.Action("mnSortSymbol")->isChecked());
+  EXPECT_EQ(win.SortButton()->text(), "Atomic Symbol");
+  EXPECT_TRUE(win.ElementList()->item(0)->text().startsWith("Ac  "));
+  EXPECT_TRUE(win.ElementList()->selectedItems().isEmpty());
+  EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Actinium"));  // page unchanged
+  win.Action("mnSortNumber")->trigger();
+  EXPECT_EQ(win.SortButton()->text(), "Atomic Number");
+  EXPECT_TRUE(win.ElementList()->item(110)->text().endsWith("111"));
+
+  // An element near the end of the list: selected, drawn, scrolled as far as the list allows.
+  win.SelectElement(110);
+  ASSERT_NE(win.ElementList()->currentItem(), nullptr);
+  EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("110"));
+  EXPECT_TRUE(win.ElementList()->currentItem()->isSelected());
+  EXPECT_EQ(win.CurrentElement, "Darmstadtium");
+  EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Darmstadtium"));
+  EXPECT_EQ(win.NuclideList()->count(), 0);
+}
+
+TEST(MainWindow, ClickingARowShowsThatElement) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  QListWidget* list = win.ElementList();
+  for (int row = 0; row < list->count(); ++row) {
+    if (!list->item(row)->text().startsWith("Hydrogen")) continue;
+    list->setCurrentRow(row);
+    emit list->itemClicked(list->item(row));
+  }
+  EXPECT_EQ(win.CurrentElement, "Hydrogen");
+  EXPECT_EQ(win.NuclideList()->count(), 2);
+  EXPECT_EQ(win.ElementStart, 0);
+}
+
+TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  std::filesystem::remove(dir.path() / "Nuclide.rec");
+  const StartupOptions options = OptionsFor(dir);
+  {
+    QFile ini(options.settingsFile);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Window]\nTop=5\n");
+  }
+  ScopedRecordingMessages messages;
+  {
+    TMainWin win(options);
+    EXPECT_TRUE(win.LoadFailed());
+    win.close();
+  }
+  ASSERT_EQ(messages.entries.size(), 1);
+  EXPECT_EQ(messages.entries[0].icon, MessageIcon::Error);
+  EXPECT_EQ(messages.entries[0].text,
+            "Unable to find required Atomic and Nuclide Data Files!\r\rUnable to Continue Program!\r"
+            "Please place ALL files (Executable and Record files, *.rec) \rin the same directory.");
+  QFile ini(options.settingsFile);
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ini.readAll(), "[Window]\nTop=5\n");
+}
+
+TEST(MainWindow, CorruptRecordFileNamesTheFile) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  halvora::testing::WriteBytes(dir.path() / "Daughter.rec", {1, 2, 3});
+  ScopedRecordingMessages messages;
+  TMainWin win(OptionsFor(dir));
+  EXPECT_TRUE(win.LoadFailed());
+  ASSERT_EQ(messages.entries.size(), 1);
+  EXPECT_TRUE(messages.lastText().contains("Daughter.rec")) << messages.lastText().toStdString();
+}
+
+TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  const StartupOptions options = OptionsFor(dir);
+  {
+    TMainWin win(options);
+    win.show();
+    win.move(30, 40);
+    win.resize(680, 500);
+    win.GraphWidth = 612;
+    win.Action("mnSortByInten")->trigger();
+    EXPECT_FALSE(win.SortByEnergy);
+    win.close();
+  }
+  QSettings ini(options.settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(ini.allKeys().size(), 9);
+  EXPECT_EQ(ini.value("Graph/Width").toInt(), 612);
+  TMainWin again(options);
+  EXPECT_EQ(again.GraphWidth, 612);
+  EXPECT_FALSE(again.SortByEnergy);
+  EXPECT_TRUE(again.Action("mnSortByInten")->isChecked());
+  EXPECT_EQ(again.width(), 680);
+  EXPECT_EQ(again.x(), 30);
+}
+
+namespace {
+// Caesium and barium nuclides with a chain, for the nuclide pages.
+Fixture ChainData() {
+  Fixture f = SmallData();
+  const int ba137 = f.AddNuclide("Ba-137", 56);
+  const int ba137m = f.AddNuclide("Ba-137m", 56, "2.552 m");
+  const int cs137 = f.AddNuclide("Cs-137", 55, "30.08 y");
+  f.AddBranch(cs137, ba137m, "94.7", "b-");
+  f.AddBranch(cs137, ba137, "5.3", "b-");
+  f.AddBranch(cs137, -1, "0.01", "SF");
+  f.AddBranch(ba137m, ba137, "100", "IT");
+  f.AddLine(ba137m, kGamma, 661.657, 89.9, "IT");
+  f.AddLine(ba137m, kGamma, 283.5, 0.0006, "IT");
+  return f;
+}
+
+// Clicks the name column of the NucInfo line whose text starts with prefix.
+bool ClickLine(TMainWin& win, const QString& prefix, int column) {
+  QTextDocument* doc = win.NucInfo()->document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (!b.text().startsWith(prefix)) continue;
+    QTextCursor c(b);
+    c.setPosition(b.position() + column);
+    const QRect r = win.NucInfo()->cursorRect(c);
+    QTest::mouseClick(win.NucInfo()->viewport(), Qt::LeftButton, {}, r.center() + QPoint(2, 0));
+    return true;
+  }
+  return false;
+}
+
+void ChooseNuclide(TMainWin& win, const QString& name) {
+  QListWidget* list = win.NuclideList();
+  for (int row = 0; row < list->count(); ++row)
+    if (list->item(row)->text() == name) {
+      list->setCurrentRow(row);
+      emit list->itemClicked(list->item(row));
+    }
+}
+}  // namespace
+
+TEST(MainWindow, NuclidePagesAndNameLinks) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  ScopedRecordingMessages messages;
+  TMainWin win(OptionsFor(dir));
+  win.resize(900, 700);
+  win.show();
+  win.SelectElement(55);
+  win.PageControl()->setCurrentIndex(1);
+  ChooseNuclide(win, "Cs-137");
+  EXPECT_TRUE(win.TabSet()->isVisible());
+  EXPECT_TRUE(win.SeriesSBut()->isEnabled());
+  EXPECT_EQ(win.CurrentHalfLife, "30.08 y");
+  EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Cs-137"));
+
+  // The heading line and a column outside the names do nothing; "????" finds nothing.
+  ASSERT_TRUE(ClickLine(win, "  Daughter", 5));
+  ASSERT_TRUE(ClickLine(win, "   Ba-137m", 12));
+  ASSERT_TRUE(ClickLine(win, "   ????", 5));
+  EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Cs-137"));
+
+  // A daughter's name jumps to that nuclide, its element and its properties.
+  ASSERT_TRUE(ClickLine(win, "   Ba-137m", 5));
+  EXPECT_EQ(win.CurrentElement, "Barium");
+  ASSERT_NE(win.NuclideList()->currentItem(), nullptr);
+  EXPECT_EQ(win.NuclideList()->currentItem()->text(), "Ba-137m");
+  EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Ba-137m"));
+  EXPECT_EQ(win.PageControl()->currentIndex(), 1);
+  EXPECT_EQ(win.CurrentHalfLife, "2.552 m");
+
+  // The gamma tab, then the other order: the page is redrawn at once.
+  win.TabSet()->setCurrentIndex(3);
+  EXPECT_TRUE(win.NucInfo()->toPlainText().contains("    Energy  \t   Intensity \t  Decay "));
+  win.Action("mnSortByInten")->trigger();
+  EXPECT_TRUE(win.NucInfo()->toPlainText().contains("  Intensity \t    Energy   \t  Decay "));
+  EXPECT_TRUE(messages.entries.isEmpty());
+
+  // A parent's name from the properties page jumps back.
+  win.TabSet()->setCurrentIndex(0);
+  ASSERT_TRUE(ClickLine(win, "   Cs-137", 4));
+  EXPECT_EQ(win.CurrentElement, "Cesium");
+  EXPECT_EQ(win.TabSet()->currentIndex(), 0);
+}
+
+TEST(MainWindow, SortChoiceOnThePropertiesPageOnlySetsTheFlag) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  win.SelectElement(56);
+  win.PageControl()->setCurrentIndex(1);
+  ChooseNuclide(win, "Ba-137m");
+  win.TabSet()->setCurrentIndex(3);
+  const QString gammas = win.NucInfo()->toPlainText();
+  win.PageControl()->setCurrentIndex(0);
+  win.Action("mnSortByInten")->trigger();
+  EXPECT_FALSE(win.SortByEnergy);
+  EXPECT_EQ(win.NucInfo()->toPlainText(), gammas);
+}
+
+TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  std::filesystem::remove(dir.path() / "Gammas.rec");
+  ScopedRecordingMessages messages;
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Ba-137m"));
+  win.TabSet()->setCurrentIndex(3);
+  ASSERT_EQ(messages.entries.size(), 1);
+  EXPECT_TRUE(messages.lastText().contains("Gammas.rec"));
+  EXPECT_TRUE(win.NucInfo()->toPlainText().contains("Gamma Emissions:"));
+}

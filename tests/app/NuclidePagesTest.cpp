@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "app/NuclidePages.h"
+#include "support/Fixtures.h"
+
+using namespace halvora;
+using halvora::testing::Fixture;
+using halvora::testing::TempDir;
+
+namespace {
+QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+int IndexOfLine(const RichPage& page, const QString& text) {
+  for (int i = 0; i < page.lines.size(); ++i)
+    if (page.lines[i].text == text) return i;
+  return -1;
+}
+
+// Cs-137 fed by two parents, decaying to Ba-137m and Ba-137, plus a branch
+// whose daughter is not in the table.
+struct CaesiumData {
+  Fixture f;
+  int xe137, i137, cs137, ba137m, ba137, ba136;
+  CaesiumData() {
+    f.elements[54].Symbol = "Cs";
+    ba136 = f.AddNuclide("Ba-136", 56);
+    f.nuclides[std::size_t(ba136)].Abundance = 7.854;
+    f.nuclides[std::size_t(ba136)].SpinParity = "0+";
+    ba137 = f.AddNuclide("Ba-137", 56);
+    ba137m = f.AddNuclide("Ba-137m", 56, "2.552 m");
+    i137 = f.AddNuclide("I-137", 53, "24.5 s");
+    xe137 = f.AddNuclide("Xe-137", 54, "3.818 m");
+    cs137 = f.AddNuclide("Cs-137", 55, "30.08 y");
+    f.nuclides[std::size_t(cs137)].SpinParity = "7/2+";
+    f.nuclides[std::size_t(cs137)].Sn = 7.5;
+    f.AddBranch(i137, xe137, "92.86", "b-");
+    f.AddBranch(i137, -1, "7.14", "b-n");
+    f.AddBranch(xe137, cs137, "100", "b-");
+    f.AddBranch(cs137, ba137m, "94.7", "b-");
+    f.AddBranch(cs137, ba137, "5.3", "b-");
+    f.AddBranch(ba137m, ba137, "100", "IT");
+    f.AddLine(cs137, kBeta, 513.97, 94.7, "b-");
+    f.AddLine(cs137, kBeta, 1175.63, 5.3, "b-");
+    f.AddLine(cs137, kXray, 32.194, 3.64, "Ka1");
+    f.AddLine(ba137m, kGamma, 661.657, 89.9, "IT");
+  }
+};
+}  // namespace
+
+TEST(NuclideProperties, LinesParentsDaughtersAndCounts) {
+  CaesiumData d;
+  const NuclearData data = d.f.Build();
+  const RichPage page = BuildNuclideProperties(data, d.cs137, QLatin1Char('.'));
+  EXPECT_EQ(page.lines[0].text, "Cs-137");
+  EXPECT_EQ(page.lines[0].style.size, 24);
+  const int hl = IndexOfLine(page, "Half-Life     :\t30.08 y");
+  ASSERT_GE(hl, 0);
+  EXPECT_EQ(page.lines[hl].labelChars, 11);
+  EXPECT_EQ(page.lines[hl + 1].text, " ");  // no abundance
+  EXPECT_GE(IndexOfLine(page, "Jp :\t\t\t7/2+"), 0);
+  EXPECT_GE(IndexOfLine(page, "Sn :\t\t\t7.50 keV"), 0);
+  EXPECT_GE(IndexOfLine(page, "Sp :"), 0);
+
+  const int parents = IndexOfLine(page, "Possible Parents");
+  const int heading = IndexOfLine(page, "   Parent  \t  Fraction (%)    Decay Mode");
+  ASSERT_GT(heading, parents);
+  EXPECT_EQ(page.lines[heading + 2].text, "   Xe-137   \t" + Blanks(5) + "100 %" + Blanks(5) + "\tb-");
+  EXPECT_EQ(page.lines[heading + 2].style.color, colors::Black);
+
+  const int daughters = IndexOfLine(page, "  Daughter \t  Fraction (%)    Decay Mode");
+  ASSERT_GT(daughters, heading);
+  EXPECT_EQ(page.lines[daughters + 2].text, "   Ba-137m  \t" + Blanks(4) + "94.7 %" + Blanks(5) + "\tb-");
+  EXPECT_EQ(page.lines[daughters + 3].text, "   Ba-137   \t" + Blanks(5) + "5.3 %" + Blanks(5) + "\tb-");
+
+  const int betas = IndexOfLine(page, "  Number of Betas     :\t   2");
+  ASSERT_GE(betas, 0);
+  EXPECT_EQ(page.lines[betas].labelChars, 23);
+  EXPECT_GE(IndexOfLine(page, "  Number of Alphas    :\t   0"), 0);
+  EXPECT_GE(IndexOfLine(page, "  Number of X-Rays    :\t   1"), 0);
+}
+
+TEST(NuclideProperties, StableNuclideWithAbundanceAndAMissingDaughter) {
+  CaesiumData d;
+  const NuclearData data = d.f.Build();
+  const RichPage ba = BuildNuclideProperties(data, d.ba136, QLatin1Char(','));
+  EXPECT_GE(IndexOfLine(ba, "Half-Life     :\tStable"), 0);
+  EXPECT_GE(IndexOfLine(ba, "Abundance     :\t7,854 %"), 0);
+  EXPECT_EQ(IndexOfLine(ba, "  Daughter \t  Fraction (%)    Decay Mode"), -1);  // no branches
+  EXPECT_GE(IndexOfLine(ba, "Jp :\t\t\t0+"), 0);
+
+  const RichPage iodine = BuildNuclideProperties(data, d.i137, QLatin1Char('.'));
+  EXPECT_GE(IndexOfLine(iodine, "   ????     \t" + Blanks(4) + "7.14 %" + Blanks(5) + "\tb-n"), 0);
+
+  // Two records feed Ba-137: both listed, in file order.
+  const RichPage ba137 = BuildNuclideProperties(data, d.ba137, QLatin1Char('.'));
+  const int cs = IndexOfLine(ba137, "   Cs-137   \t" + Blanks(5) + "5.3 %" + Blanks(5) + "\tb-");
+  const int isomer = IndexOfLine(ba137, "   Ba-137m  \t" + Blanks(5) + "100 %" + Blanks(5) + "\tIT");
+  ASSERT_GE(isomer, 0);
+  EXPECT_EQ(cs, isomer + 1);  // the branch records of Ba-137m stand before those of Cs-137
+}
+
+TEST(EmissionPages, WorkedExampleAndCellRules) {
+  const QChar dot('.');
+  EXPECT_EQ(EmissionLineText(kBeta, 317.88, 99.925, "b-", true, dot), "    317.88\t   99.9250\t   b-");
+  EXPECT_EQ(EmissionLineText(kBeta, 317.88, 99.925, "b-", false, dot), "   99.9250\t    317.88\t   b-");
+  EXPECT_EQ(EmissionLineText(kXray, 5, 0.00001, "Ka1", true, dot), "     5.000\t    0.0000    \t   Ka1");
+  EXPECT_EQ(EmissionLineText(kGamma, 5, 0, "IT", true, dot), "      5.00\t" + Blanks(10) + "\t   IT");
+  EXPECT_EQ(EmissionLineText(kAlpha, 5485.56, 84.8, {}, true, dot), "   5485.56\t   84.8000");
+  EXPECT_EQ(EmissionLineText(kAlpha, 12345678.0, 1, {}, true, dot), "12345678.00\t    1.0000");  // never cut
+}
+
+TEST(EmissionPages, OrderByEnergyAndByIntensity) {
+  TempDir dir;
+  Fixture f;
+  const int n = f.AddNuclide("Eu-152", 63, "13.517 y");
+  f.AddLine(n, kGamma, 344.28, 26.5, "e");
+  f.AddLine(n, kGamma, 1408.01, 20.87, "e");
+  f.AddLine(n, kGamma, 121.78, 28.53, "e");
+  f.AddLine(n, kGamma, 344.28, 2.0, "b-");
+  f.AddLine(n, kGamma, 778.9, 0, "b-");
+  f.Write(dir.path());
+  const NuclearData data = f.Build();
+
+  const EmissionPage byEnergy = BuildEmissionPage(data, dir.path(), n, kGamma, true, QLatin1Char('.'));
+  ASSERT_TRUE(byEnergy.error.isEmpty());
+  const int first = IndexOfLine(byEnergy.page, "     (keV)  \t      (%)    \t  Mode  ") + 2;
+  ASSERT_GE(first, 2);
+  QStringList energies;
+  for (int i = first; i < byEnergy.page.lines.size(); ++i) energies.append(byEnergy.page.lines[i].text.left(10).trimmed());
+  EXPECT_EQ(energies, QStringList({"1408.01", "778.90", "344.28", "344.28", "121.78"}));
+  // Equal energies: the stronger line first.
+  EXPECT_TRUE(byEnergy.page.lines[first + 2].text.contains("26.5000"));
+  EXPECT_EQ(byEnergy.page.lines[first].style.color, colors::Black);
+
+  const EmissionPage byIntensity = BuildEmissionPage(data, dir.path(), n, kGamma, false, QLatin1Char('.'));
+  const int top = IndexOfLine(byIntensity.page, "     (%)    \t     (keV)   \t  Mode  ") + 2;
+  QStringList intensities;
+  for (int i = top; i < byIntensity.page.lines.size(); ++i)
+    intensities.append(byIntensity.page.lines[i].text.left(10).trimmed());
+  EXPECT_EQ(intensities, QStringList({"28.5300", "26.5000", "20.8700", "2.0000", ""}));  // no intensity: last
+}
+
+TEST(EmissionPages, EmptyKindAndUnreadableFile) {
+  TempDir dir;
+  CaesiumData d;
+  d.f.Write(dir.path());
+  const NuclearData data = d.f.Build();
+  const EmissionPage alphas = BuildEmissionPage(data, dir.path(), d.cs137, kAlpha, true, QLatin1Char('.'));
+  EXPECT_TRUE(alphas.error.isEmpty());
+  QStringList texts;
+  for (const RichLine& l : alphas.page.lines) texts.append(l.text);
+  EXPECT_EQ(texts, QStringList({"Cs-137", "", "Alpha Emissions:", "", "    Energy  \t   Intensity ",
+                                "     (keV)  \t      (%)    ", ""}));
+
+  std::filesystem::resize_file(dir.path() / "Betas.rec", 32);  // too short for Cs-137's second line
+  const EmissionPage betas = BuildEmissionPage(data, dir.path(), d.cs137, kBeta, true, QLatin1Char('.'));
+  EXPECT_TRUE(betas.error.contains("Betas.rec")) << betas.error.toStdString();
+  EXPECT_EQ(betas.page.lines.last().text, "");  // title and headings only
+}
+
+TEST(ReferencePage, LegendAndRepeatability) {
+  const RichPage page = BuildReferencePage();
+  EXPECT_EQ(page.PlainText(), BuildReferencePage().PlainText());
+  EXPECT_EQ(page.lines.first().text, "Nuclide Reference Source:");
+  const int modes = IndexOfLine(page, "Decay Modes");
+  ASSERT_GT(modes, 0);
+  EXPECT_EQ(page.lines[modes + 2].text, "\t 12C \t= Carbon 12 Emission            ");
+  EXPECT_EQ(page.lines[modes + 9].text, "\t e e \t= Double Electron Capture (ECEC)");
+  EXPECT_EQ(page.lines[modes + 13].text, "\t SF  \t= Spontaneous Fission           ");
+  for (int i = modes + 2; i < page.lines.size(); ++i) EXPECT_EQ(page.lines[i].text.size(), 39);
+  EXPECT_NE(page.PlainText().indexOf("ENDF/B-VIII.1"), -1);
+}

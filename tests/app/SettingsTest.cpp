@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "app/Settings.h"
+#include "support/Fixtures.h"
+
+using namespace halvora;
+using halvora::testing::TempDir;
+
+namespace {
+const QSize kScreen(1024, 768);
+
+QString IniIn(const TempDir& dir) { return QString::fromStdString((dir.path() / kSettingsFileName).string()); }
+
+void WriteIni(const QString& file, const QString& text) {
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(text.toUtf8());
+}
+}  // namespace
+
+TEST(Settings, DefaultsWithoutAFile) {
+  TempDir dir;
+  const MainSettings s = ReadMainSettings(IniIn(dir), kScreen);
+  EXPECT_FALSE(s.top || s.left || s.width || s.height);
+  EXPECT_EQ(s.graphWidth, 575);
+  EXPECT_EQ(s.graphHeight, 470);
+  EXPECT_EQ(s.nucInfoColor, QColor(200, 255, 255));
+  EXPECT_EQ(s.elementEditColor, QColor(255, 255, 192));
+  EXPECT_TRUE(s.sortByEnergy);
+}
+
+TEST(Settings, ValuesOutsideTheScreenAreIgnored) {
+  TempDir dir;
+  WriteIni(IniIn(dir),
+           "[Window]\nTop=0\nLeft=-1\nWidth=1024\nHeight=300\n[Graph]\nWidth=100\nHeight=101\n"
+           "[Color]\nNucInfo=clRed\nElementEdit=garbage\n[Energy]\nSort=0\n");
+  const MainSettings s = ReadMainSettings(IniIn(dir), kScreen);
+  EXPECT_FALSE(s.top.has_value());    // only values above 0
+  EXPECT_FALSE(s.left.has_value());
+  EXPECT_FALSE(s.width.has_value());  // equal to the screen width
+  EXPECT_EQ(s.height, 300);
+  EXPECT_EQ(s.graphWidth, 575);       // 100 is not above 100: the default stays
+  EXPECT_EQ(s.graphHeight, 101);
+  EXPECT_EQ(s.nucInfoColor, QColor(255, 0, 0));
+  EXPECT_EQ(s.elementEditColor, kDefaultElementEditColor);  // unconvertible: default kept
+  EXPECT_FALSE(s.sortByEnergy);
+}
+
+TEST(Settings, ColourTextBothWays) {
+  EXPECT_EQ(ColorToText(QColor(200, 255, 255)), "$00FFFFC8");
+  EXPECT_EQ(ColorToText(QColor(255, 255, 192)), "$00C0FFFF");
+  EXPECT_EQ(ColorToText(QColor(0, 0, 128)), "clNavy");
+  EXPECT_EQ(ColorToText(QColor(1, 2, 3)), "$00030201");
+  EXPECT_EQ(TextToColor("$00030201"), QColor(1, 2, 3));
+  EXPECT_EQ(TextToColor("clAqua"), QColor(0, 255, 255));
+  EXPECT_EQ(TextToColor("clwhite"), QColor(255, 255, 255));
+  EXPECT_FALSE(TextToColor("$FF000000").has_value());  // a system colour: not kept
+  EXPECT_FALSE(TextToColor("clBtnFace").has_value());
+  EXPECT_FALSE(TextToColor("").has_value());
+  for (const QColor c : {QColor(12, 34, 56), QColor(128, 128, 0), QColor(255, 255, 255)})
+    EXPECT_EQ(TextToColor(ColorToText(c)), c);
+}
+
+TEST(Settings, WrittenFileHoldsTheNineKeysAndReadsBack) {
+  TempDir dir;
+  MainSettings s;
+  s.top = 40;
+  s.left = 50;
+  s.height = 500;
+  s.width = 690;
+  s.graphWidth = 640;
+  s.graphHeight = 480;
+  s.nucInfoColor = QColor(1, 2, 3);
+  s.sortByEnergy = false;
+  ASSERT_EQ(WriteMainSettings(IniIn(dir), s), "");
+  QSettings ini(IniIn(dir), QSettings::IniFormat);
+  EXPECT_EQ(ini.allKeys().size(), 9);
+  EXPECT_EQ(ini.value("Color/NucInfo").toString(), "$00030201");
+  EXPECT_EQ(ini.value("Energy/Sort").toString(), "0");
+  const MainSettings back = ReadMainSettings(IniIn(dir), kScreen);
+  EXPECT_EQ(back.top, 40);
+  EXPECT_EQ(back.left, 50);
+  EXPECT_EQ(back.width, 690);
+  EXPECT_EQ(back.graphWidth, 640);
+  EXPECT_EQ(back.nucInfoColor, QColor(1, 2, 3));
+  EXPECT_FALSE(back.sortByEnergy);
+}
+
+TEST(Settings, UnwritableProgramDirFallsBackToTheUserDirectory) {
+  QStandardPaths::setTestModeEnabled(true);
+  TempDir dir;
+  const QString local = QString::fromStdString(dir.path().string());
+  EXPECT_EQ(SettingsFilePath(local), IniIn(dir));
+  // /proc takes no new files, whoever asks; a missing directory none either.
+  for (const QString& bad : {QStringLiteral("/proc"), QStringLiteral("/nonexistent-halvora-dir")}) {
+    const QString path = SettingsFilePath(bad);
+    EXPECT_FALSE(path.startsWith(bad)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("/Halvora.Ini")) << path.toStdString();
+    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+  }
+}
