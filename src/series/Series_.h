@@ -66,7 +66,8 @@ class TSeriesWin : public QMainWindow {
   // printer cannot be started.
   bool PrintTo(QPrinter& printer) const;
 
-  // Redraws the buffer now (the paint handler) and shows it.
+  // Asks for a repaint; the paint handler redraws the whole buffer (walking
+  // the series afresh) and shows it below the button bar.
   void FormPaint();
 
  signals:
