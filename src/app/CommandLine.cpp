@@ -7,6 +7,8 @@
 
 #include "app/ElementPage.h"
 #include "app/NuclidePages.h"
+#include "app/Progeny.h"
+#include "app/ReferenceTables.h"
 #include "app/PageFormat.h"
 #include "data/NuclideQueries.h"
 #include "platform/RecordText.h"
@@ -18,7 +20,10 @@ namespace {
 const char* const kUsage =
     "  halvora [--data-dir DIR] [--quit-after-startup]\n"
     "  halvora --dump element Z\n"
-    "  halvora --dump nuclide NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]\n";
+    "  halvora --dump nuclide NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]\n"
+    "  halvora --dump densities\n"
+    "  halvora --dump abundance solar|surface|ocean\n"
+    "  halvora --export-progeny FILE\n";
 
 int Usage(QTextStream& err, const QString& problem) {
   err << "halvora: " << problem << "\nUsage:\n" << kUsage;
@@ -66,6 +71,19 @@ int DumpNuclide(const NuclearData& data, const CommandLine& command, const QStri
   } else {
     return Usage(err, QStringLiteral("unknown nuclide page: %1").arg(page));
   }
+  return 0;
+}
+int DumpAbundance(const NuclearData& data, const QStringList& args, QTextStream& out, QTextStream& err) {
+  const QStringList columns = {QStringLiteral("solar"), QStringLiteral("surface"), QStringLiteral("ocean")};
+  if (args.size() != 1 || !columns.contains(args[0]))
+    return Usage(err, QStringLiteral("--dump abundance takes solar, surface or ocean."));
+  const AbundanceTable table =
+      BuildAbundanceTable(data, static_cast<AbundanceColumn>(columns.indexOf(args[0]) + 1), UserDecimalSeparator());
+  if (!table.error.isEmpty()) {
+    err << "halvora: " << table.error << '\n';
+    return 1;
+  }
+  out << table.page.PlainText() << '\n';
   return 0;
 }
 }  // namespace
@@ -145,7 +163,18 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     const QStringList args = command.dump.mid(1);
     if (what == QLatin1String("element")) return DumpElement(data, args, out, err);
     if (what == QLatin1String("nuclide")) return DumpNuclide(data, command, args, out, err);
+    if (what == QLatin1String("densities") && args.isEmpty()) {
+      out << BuildDensityTable().PlainText() << '\n';
+      return 0;
+    }
+    if (what == QLatin1String("abundance")) return DumpAbundance(data, args, out, err);
     return Usage(err, QStringLiteral("unknown page for --dump: %1").arg(what));
+  }
+  if (!command.exportProgeny.isEmpty()) {
+    const QString error = WriteProgenyFile(command.exportProgeny, ProgenyLines(data));
+    if (error.isEmpty()) return 0;
+    err << "halvora: " << error << '\n';
+    return 1;
   }
   if (!command.render.isEmpty())
     return Usage(err, QStringLiteral("unknown drawing for --render: %1").arg(command.render.first()));

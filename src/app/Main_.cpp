@@ -33,6 +33,8 @@ QSize ScreenSize() {
   return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
+}  // namespace
+
 void SetBackground(QTextEdit* box, const QColor& color) {
   QPalette p = box->palette();
   p.setColor(QPalette::Base, color);
@@ -40,7 +42,6 @@ void SetBackground(QTextEdit* box, const QColor& color) {
 }
 
 QColor Background(const QTextEdit* box) { return box->palette().color(QPalette::Base); }
-}  // namespace
 
 TMainWin::TMainWin(const StartupOptions& options, QWidget* parent) : QMainWindow(parent), options_(options) {
   setObjectName(QStringLiteral("MainWin"));
@@ -69,10 +70,10 @@ TMainWin::TMainWin(const StartupOptions& options, QWidget* parent) : QMainWindow
   connect(pageControl_, &QTabWidget::currentChanged, this, &TMainWin::PageControlChange);
   connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &TMainWin::mnAboutClick);
 
+  ConnectCommands();
   // Commands whose windows are not part of the program yet.
-  for (const char* name : {"mnPrint", "mnPrintSetup", "mnCopy", "mnSelectAll", "mnPeriodTable",
-                           "mnGeNuclidesTable", "mnDecayCalc", "mnAlphas", "mnBetas", "mnGammas", "mnXRays",
-                           "mnMoreDensity", "mnSolarAbun", "mnEarthAbun", "mnWindAbun", "mnColour", "mnHelp"})
+  for (const char* name : {"mnPeriodTable", "mnGeNuclidesTable", "mnDecayCalc", "mnAlphas", "mnBetas", "mnGammas",
+                           "mnXRays"})
     Action(QLatin1String(name))->setEnabled(false);
   for (QToolButton* b : {periodSpBut_, abunSpBut_, calcSBut_}) b->setEnabled(false);
   SetSeriesEnabled(false);

@@ -12,6 +12,7 @@ class QAction;
 class QActionGroup;
 class QListWidget;
 class QMenu;
+class QPrinter;
 class QTabBar;
 class QTabWidget;
 class QTextEdit;
@@ -25,6 +26,7 @@ struct StartupOptions {
   QString dataDir;       // the record files
   QString settingsFile;  // Halvora.Ini
   bool pauseAtFirstShow = true;  // the 500 ms pause before the splash goes
+  QString helpFile;      // the HTML help; empty: halvora.html beside the executable
 };
 
 class TMainWin : public QMainWindow {
@@ -65,6 +67,14 @@ class TMainWin : public QMainWindow {
   void DrawReference();
   // The nuclide selected in the nuclide list, or -1.
   int CurrentNuclide() const;
+
+  // The text box of the active page: ElementEdit on " Properties ", else NucInfo.
+  QTextEdit* ActiveBox() const;
+  // Prints the element page as plain lines; false when the printer fails.
+  bool PrintElementPage(QPrinter& printer);
+  // Writes the progeny export to path and shows it in NucInfo; an empty
+  // string or the error message.
+  QString MakeProgeny(const QString& path);
   ElementOrder CurrentOrder() const { return order_; }
 
   // Controls, for the handlers of other files and for tests.
@@ -95,6 +105,16 @@ class TMainWin : public QMainWindow {
   void NuclideListClick();
   void TabSetChange(int index);
   void mnAboutClick();
+  void EnableCopy();
+  void mnCopyClick();
+  void mnSelectAllClick();
+  void mnPrintClick();
+  void mnPrintSetupClick();
+  void mnColourClick();
+  void mnHelpClick();
+  void mnMoreDensityClick();
+  void mnSolarAbunClick(int tag);
+  void mnMakeDaughtersTxtClick();
 
  private:
   void FormCreate();
@@ -108,6 +128,8 @@ class TMainWin : public QMainWindow {
   void DrawSubPage(int tab);
   bool NucInfoMouseDown(QPoint pos);
   void ApplyTabColour();
+  void ConnectCommands();
+  void ShowPropertiesPage();
 
   StartupOptions options_;
   NuclearData data_;

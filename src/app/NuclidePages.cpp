@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/PageFormat.h"
+#include "data/DecayModes.h"
 #include "data/EmissionReader.h"
 #include "data/NuclideQueries.h"
 #include "data/TextField.h"
@@ -186,13 +187,8 @@ RichPage BuildReferencePage() {
   b.Size(18).Face(kTimes).Color(colors::Maroon).Bold(true).Add(QStringLiteral("Decay Modes"));
   b.Size(6).Add({});
   b.Size(12).Color(colors::Navy);
-  static const char* const kLegend[][2] = {
-      {"12C", "Carbon 12 Emission"},  {"14C", "Carbon 14 Emission"},   {"a", "Alpha Emission"},
-      {"b-", "Beta Emission"},        {"b+", "Positron Emission"},     {"b-b-", "Two Betas Emission"},
-      {"e", "Electron Cap (EC)"},     {"e e", "Double Electron Capture (ECEC)"},
-      {"IT", "Isomeric Transition"},  {"n", "Neutron Emission"},       {"p", "Proton Emission"},
-      {"SF", "Spontaneous Fission"}};
-  for (const auto& entry : kLegend) b.Add(LegendLine(QLatin1String(entry[0]), QLatin1String(entry[1])));
+  for (const DecayModeInfo& mode : DecayModes())
+    if (mode.inLegend) b.Add(LegendLine(QLatin1String(mode.code), QLatin1String(mode.meaning)));
   return b.Take();
 }
 

@@ -5,6 +5,8 @@ target_sources(halvora_core PRIVATE
   src/app/ElementList.cpp
   src/app/ElementPage.cpp
   src/app/NuclidePages.cpp
+  src/app/ReferenceTables.cpp
+  src/app/Progeny.cpp
 )
 target_sources(halvora_core PRIVATE
   src/app/ToolIcons.cpp
@@ -13,5 +15,6 @@ target_sources(halvora_gui PRIVATE
   src/app/Main_.cpp
   src/app/MainLayout.cpp
   src/app/MainNuclides.cpp
+  src/app/MainCommands.cpp
   src/app/CommandLine.cpp
 )

@@ -5,4 +5,5 @@ target_sources(halvora_data PRIVATE
   src/data/NuclearData.cpp
   src/data/NuclideQueries.cpp
   src/data/EmissionReader.cpp
+  src/data/DecayModes.cpp
 )

@@ -7,4 +7,5 @@ target_sources(halvora_gui PRIVATE
   src/platform/RichTextWriter.cpp
   src/platform/Printing.cpp
   src/platform/MessageBoxService.cpp
+  src/platform/Dialogs.cpp
 )

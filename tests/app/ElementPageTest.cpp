@@ -165,7 +165,10 @@ TEST(ElementPage, RealElementsFromTheData) {
   EXPECT_NE(LineStarting(iron, "Density : \t\t\t"), nullptr);
   EXPECT_NE(LineStarting(iron, "Elemenent Abundance "), nullptr);
   const RichPage mercury = BuildElementPage(data, 80).page;
-  ASSERT_NE(LineStarting(mercury, "Melting Point : \t\t-38.83"), nullptr);
+  const RichLine* melting = LineStarting(mercury, "Melting Point : \t\t");
+  ASSERT_NE(melting, nullptr);
+  const QString value = melting->text.mid(17).section("  ", 0, 0);  // shown verbatim before the unit
+  EXPECT_EQ(QString::number(value.toDouble(), 'f', 2), "-38.83") << value.toStdString();
   EXPECT_NE(LineStarting(mercury, "State :\t\t\tLiquid"), nullptr);
   const RichPage darmstadtium = BuildElementPage(data, 110).page;
   EXPECT_EQ(LineStarting(darmstadtium, "Density"), nullptr);

@@ -12,9 +12,14 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QClipboard>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 
 #include "app/Main_.h"
 #include "app/Settings.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "data/NuclideQueries.h"
 #include "support/Fixtures.h"
@@ -283,4 +288,109 @@ TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_TRUE(messages.lastText().contains("Gammas.rec"));
   EXPECT_TRUE(win.NucInfo()->toPlainText().contains("Gamma Emissions:"));
+}
+
+TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));  // the nuclide page is active
+  QTextCursor c = win.NucInfo()->textCursor();
+  c.setPosition(0);
+  c.setPosition(6, QTextCursor::KeepAnchor);
+  win.NucInfo()->setTextCursor(c);
+  QMenu* edit = win.findChild<QMenu*>("mnEdit");
+  emit edit->aboutToShow();
+  EXPECT_TRUE(win.Action("mnCopy")->isEnabled());
+  win.Action("mnCopy")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "Cs-137");
+
+  // On the properties page the element box decides, even though NucInfo has a selection.
+  win.PageControl()->setCurrentIndex(0);
+  emit edit->aboutToShow();
+  EXPECT_FALSE(win.Action("mnCopy")->isEnabled());
+  EXPECT_FALSE(win.Action("mnPopCopy")->isEnabled());
+  win.Action("mnSelectAll")->trigger();
+  emit edit->aboutToShow();
+  EXPECT_TRUE(win.Action("mnCopy")->isEnabled());
+  win.Action("mnCopy")->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Cesium"));
+}
+
+TEST(MainWindow, PrintsTheElementPageIntoAPdf) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  const QString pdf = QString::fromStdString((dir.path() / "element.pdf").string());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  ASSERT_TRUE(win.PrintElementPage(printer));
+  QProcess p;
+  p.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(text.contains("Actinium")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Atomic Weight")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Reference:")) << text.toStdString();
+}
+
+TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  DialogService fake = Dialogs();
+  QColor offered;
+  fake.colour = [&](const QColor& initial, QWidget*) -> std::optional<QColor> {
+    offered = initial;
+    return QColor(10, 20, 30);
+  };
+  ScopedDialogs dialogs(fake);
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  win.Action("mnColour")->trigger();
+  EXPECT_EQ(offered, QColor(255, 255, 192));
+  EXPECT_EQ(win.ElementEdit()->palette().color(QPalette::Base), QColor(10, 20, 30));
+  EXPECT_EQ(win.NucInfo()->palette().color(QPalette::Base), QColor(200, 255, 255));
+  EXPECT_TRUE(win.TabSet()->styleSheet().contains("#c8ffff"));
+  win.close();
+  QSettings ini(OptionsFor(dir).settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(ini.value("Color/ElementEdit").toString(), "$001E140A");
+}
+
+TEST(MainWindow, DataTablesReplaceTheElementPage) {
+  TempDir dir;
+  Fixture f = ChainData();
+  f.elements[0].SolarAbundance = "70.68";
+  f.Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
+  ASSERT_EQ(win.PageControl()->currentIndex(), 1);
+  win.Action("mnSolarAbun")->trigger();
+  EXPECT_EQ(win.PageControl()->currentIndex(), 0);
+  EXPECT_FALSE(win.TabSet()->isVisible());
+  EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("ELEMENT ABUNDANCE TABLE"));
+  EXPECT_TRUE(win.ElementEdit()->toPlainText().contains("Hydrogen      70.6800000000"));
+  win.Action("mnMoreDensity")->trigger();
+  EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("DENSITIES OF COMMON SUBSTANCES"));
+}
+
+TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  const QString file = QString::fromStdString((dir.path() / "Progeny.txt").string());
+  ASSERT_EQ(win.MakeProgeny(file), "");
+  EXPECT_EQ(win.windowTitle(), "Halvora V4");
+  EXPECT_EQ(win.PageControl()->currentIndex(), 1);
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  const QString written = QString::fromLatin1(out.readAll());
+  EXPECT_EQ(written, win.NucInfo()->toPlainText().replace("\n", "\r\n") + "\r\n");
+  EXPECT_TRUE(written.contains("Cs-137\t94.7\tb-\tBa-137\tBa-137m\r\n"));
+  EXPECT_TRUE(written.contains("Cs-137\t0.01\tSF\t????\t????\r\n"));
+  EXPECT_FALSE(win.Action("mnMakeProgTxt")->isVisible());
 }

@@ -1,0 +1,72 @@
+// Full redraws of the XY graph into a 576 x 382 image: the decay graph window
+// (101 points, grid, labels) and a series of 100 000 points.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "calc/DecayGraph.h"
+#include "plot/xyDraw.h"
+
+using namespace halvora;
+
+namespace {
+
+void Redraw(benchmark::State& state, TxyGraphState& graph) {
+  const QSize size = DecayGraphClientSize();
+  QImage image(size, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawXYGraph(painter, size, graph);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_DecayGraphRedraw(benchmark::State& state) {
+  TxyGraphState graph;
+  SetupDecayGraphControl(graph);
+  DecayGraphRequest r;
+  r.OrigActivity = 1000;
+  r.DecayDays = 3652.5;
+  r.HalfLifeDays = 1925.3;
+  r.TimeUnit = 1;
+  r.GraphCaption = QStringLiteral("Decay of Cobalt : Co-60");
+  BuildDecayGraph(graph, r, {});
+  Redraw(state, graph);
+}
+BENCHMARK(BM_DecayGraphRedraw)->Unit(benchmark::kMillisecond);
+
+// A noisy decay over 100 000 points, drawn as a line (points: arg 1).
+void BM_LongSeriesRedraw(benchmark::State& state) {
+  TxyGraphState graph;
+  SetupDecayGraphControl(graph);
+  graph.SetPlotting(false);
+  TSeries& s = graph.Series(1);
+  s.SetDrawPoints(state.range(0) != 0);
+  s.SetLineColor(QColor(0, 0, 255));
+  const int n = 100000;
+  for (int i = 0; i < n; ++i) s.AddPoint(i, 1000 * std::exp(-i / 30000.0) * (1 + 0.05 * std::sin(i * 0.7)));
+  graph.XAxis().SetMin(0);
+  graph.XAxis().SetMax(n);
+  graph.YAxis().SetMin(0);
+  graph.YAxis().SetMax(1100);
+  graph.SetPlotting(true);
+  Redraw(state, graph);
+}
+BENCHMARK(BM_LongSeriesRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

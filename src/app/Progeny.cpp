@@ -1,0 +1,58 @@
+#include "app/Progeny.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "data/DecayModes.h"
+#include "data/NuclideQueries.h"
+#include "data/TextField.h"
+#include "platform/RecordText.h"
+
+namespace halvora {
+
+QString PredictedDaughter(const NuclearData& data, int z, int a, const QString& mode) {
+  const DecayModeInfo* rule = FindDecayMode(ToRecord(mode));
+  if (!rule || !rule->predictsDaughter) return QStringLiteral("????");
+  const int dz = z + rule->deltaZ;
+  if (dz < 1 || dz > kElementCount) return QStringLiteral("????");
+  return FromRecord(Trimmed(data.Element(dz).Symbol)) + QLatin1Char('-') + QString::number(a + rule->deltaA);
+}
+
+QStringList ProgenyLines(const NuclearData& data, const std::function<void(int)>& progress) {
+  QStringList lines;
+  for (int z = 1; z <= kElementCount; ++z) {
+    if (progress) progress(z * 100 / kElementCount);
+    const IndexRange run = NuclidesOfElement(data, z);
+    for (int i = run.First; i < run.End; ++i) {
+      const TNuclideRec& n = data.Nuclide(i);
+      const std::optional<int> a = MassNumberOf(n.Name);
+      if (n.Branches.IsEmpty()) continue;
+      for (int r = n.BranchFirst(); r < n.BranchEnd(); ++r) {
+        const TDaughterRec& branch = data.Branch(r);
+        const QString mode = FromRecord(Trimmed(branch.DecayMode));
+        QString predicted = QStringLiteral("????");
+        if (!a)
+          lines.append(QStringLiteral("Error: Find A of ") + FromRecord(branch.ParentName));
+        else
+          predicted = PredictedDaughter(data, z, *a, mode);
+        lines.append(QStringList{FromRecord(branch.ParentName), FromRecord(Trimmed(branch.Fraction)), mode,
+                                 predicted, FromRecord(DaughterName(data, r))}
+                         .join(QLatin1Char('\t')));
+      }
+    }
+  }
+  return lines;
+}
+
+QString WriteProgenyFile(const QString& path, const QStringList& lines) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly)) {
+    for (const QString& line : lines) file.write(ToRecord(line).c_str()), file.write("\r\n");
+    if (file.commit()) return {};
+  }
+  return QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                                          file.errorString());
+}
+
+}  // namespace halvora

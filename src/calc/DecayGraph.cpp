@@ -1,0 +1,274 @@
+#include "calc/DecayGraph.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTextStream>
+#include <cmath>
+#include <cstdio>
+
+#include "plot/xyDraw.h"
+
+namespace halvora {
+
+namespace {
+
+// Number reading of the settings dialog: leading blanks, an optional sign,
+// digits with an optional '.', an optional exponent ('E' or 'e', an optional
+// sign, at least one digit), and nothing else.
+bool ReadSettingNumber(const QString& text, double& value) {
+  int i = 0;
+  const int n = text.size();
+  while (i < n && text[i] == QLatin1Char(' ')) ++i;
+  const int start = i;
+  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
+  int digits = 0;
+  bool point = false;
+  while (i < n && (text[i].isDigit() || (text[i] == QLatin1Char('.') && !point))) {
+    if (text[i] == QLatin1Char('.')) point = true;
+    else if (text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ++digits;
+    else return false;
+    ++i;
+  }
+  if (digits == 0) return false;
+  if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+    ++i;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
+    int expDigits = 0;
+    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+      ++expDigits;
+      ++i;
+    }
+    if (expDigits == 0) return false;
+  }
+  if (i != n) return false;
+  bool ok = false;
+  const double v = text.mid(start).toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+// Fixed notation of the settings dialog: `significant` digits at most, exactly
+// `decimals` decimals, '.' as separator.
+QString FixedSettingText(double v, int significant, int decimals) {
+  char buf[400];
+  if (v != 0 && std::isfinite(v)) {
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
+    v = std::strtod(buf, nullptr);
+  }
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  QString text = QString::fromLatin1(buf);
+  if (text.startsWith(QLatin1Char('-')) && text.mid(1).remove(QLatin1Char('0')) == QLatin1String("."))
+    text.remove(0, 1);
+  return text;
+}
+
+}  // namespace
+
+QString TimeAxisTitle(int timeUnit) {
+  switch (timeUnit) {
+    case 1: return QStringLiteral("Decay Time (Years)");
+    case 3: return QStringLiteral("Decay Time (Hours)");
+    case 4: return QStringLiteral("Decay Time (min)");
+    case 5: return QStringLiteral("Decay Time (s)");
+    default: return QStringLiteral("Decay Time (Days)");
+  }
+}
+
+double DaysToTimeUnit(int timeUnit) {
+  switch (timeUnit) {
+    case 1: return 1.0 / 365.25;
+    case 3: return 24.0;
+    case 4: return 24.0 * 60;
+    case 5: return 24.0 * 60 * 60;
+    default: return 1.0;
+  }
+}
+
+QString TimeUnitLabel(int timeUnit) {
+  switch (timeUnit) {
+    case 1: return QStringLiteral("yrs");
+    case 3: return QStringLiteral("hrs");
+    case 4: return QStringLiteral("min");
+    case 5: return QStringLiteral("sec");
+    default: return QStringLiteral("dys");
+  }
+}
+
+void SetupDecayGraphControl(TxyGraphState& g) {
+  g.SetPlotting(false);
+  g.SetColor(Qt::white);
+
+  TAxis& x = g.XAxis();
+  x.SetTitle(QStringLiteral("Time (ms)"));
+  x.SetLogScale(false);
+  x.SetMax(1);
+  x.SetStepSize(0.2);
+  x.SetAutoSizing(true);
+  x.SetAutoStepping(true);
+  x.SetGridlines(true);
+
+  TAxis& y = g.YAxis();
+  y.SetTitle(QStringLiteral("Activity (Bq)"));
+  y.SetLabelDecimals(0);
+  y.SetLogScale(false);
+  y.SetAutoSizing(false);
+  y.SetAutoStepping(true);
+  y.SetGridlines(true);
+
+  g.YAxis_Second().SetShowAxis(false);
+
+  TDimensions d = g.Dimensions();
+  d.LeftMargin = 60;
+  d.RightMargin = 10;
+  d.TopMargin = 22;
+  d.XAxisTitleOffset = 5;
+  d.XAxisLabelOffset = 0;
+  d.YAxisTitleOffset = 10;
+  d.YAxisLabelOffset = 1;
+  d.GraphTitleOffset = 5;
+  g.SetDimensions(d);
+
+  TAppearance a = g.Appearance();
+  a.AxesColor = Qt::red;
+  a.BackgroundColor = Qt::white;
+  a.MarginColor = Qt::white;
+  a.PrintBkgndColor = false;
+  a.ErrorCaption = QStringLiteral("MAX/MIN VALUES INCONSISTENT");
+  a.CrossAtZero = true;
+  a.TitleFont = QFont(QStringLiteral("Times New Roman"));
+  a.TitleFont.setPointSize(10);
+  a.CaptionFont = QFont(QStringLiteral("Times New Roman"));
+  a.CaptionFont.setPixelSize(18);
+  a.CaptionFont.setBold(true);
+  a.LabelFont = QFont(QStringLiteral("Times New Roman"));
+  a.LabelFont.setPointSize(8);
+  g.SetAppearance(a);
+
+  TLegend legend = g.Legend();
+  legend.width = 180;
+  legend.font = QFont(QStringLiteral("Arial"));
+  legend.font.setPointSize(7);
+  g.SetLegend(legend);
+
+  g.SetDragAllowed(false);
+  g.SetPlotting(true);
+}
+
+void BuildDecayGraph(TxyGraphState& g, const DecayGraphRequest& r, const DecayGraphOptions& o) {
+  g.SetPlotting(false);
+  g.ClearSeries();
+
+  TSeries& s = g.Series(1);
+  s.SetDrawPoints(o.DrawPoints);
+  s.SetDrawLine(o.DrawLine);
+  s.SetPointShape(2);
+  s.SetLineColor(QColor(0, 0, 255));
+
+  g.YAxis().SetGridlines(o.DrawGrid);
+  g.XAxis().SetGridlines(o.DrawGrid);
+
+  const double f = DaysToTimeUnit(r.TimeUnit);
+  g.XAxis().SetTitle(TimeAxisTitle(r.TimeUnit));
+  const double xmax = r.DecayDays * f;
+  const double k = std::log(2.0) / (r.HalfLifeDays * f);
+
+  const double a0 = r.OrigActivity;
+  const double dx = xmax * 0.01;
+  const double e = k * dx;
+  s.AddPoint(0, a0);
+  for (int i = 1; i <= 100; ++i) {
+    // A half-life so short that e >= 10000 drops the curve to 0 at once.
+    const double y = e >= 10000 ? 0.0 : a0 / std::exp(i * e);
+    s.AddPoint(i * dx, y);
+  }
+
+  const double sy = a0 * 0.1 * 0.2;
+  const double n = std::trunc(std::log10(sy));
+  TAxis& y = g.YAxis();
+  y.SetMax(a0);
+  y.SetMin(0);
+  y.SetStepSize(std::pow(10.0, n));
+  y.SetTitle(QStringLiteral("Activity (Bq)"));
+
+  g.XAxis().SetMax(xmax);
+  g.XAxis().SetMin(0);
+
+  TAppearance a = g.Appearance();
+  a.GraphTitle = r.GraphCaption;
+  g.SetAppearance(a);
+  g.SetPlotting(true);
+}
+
+GraphSettings ReadGraphSettings(const TxyGraphState& g) {
+  GraphSettings s;
+  s.GraphHeading = g.Appearance().GraphTitle;
+  s.AutoActivity = g.YAxis().AutoSizing();
+  s.AutoTime = g.XAxis().AutoSizing();
+  s.MaxActivity = FixedSettingText(g.YAxis().Max(), 10, 3);
+  s.MinActivity = FixedSettingText(g.YAxis().Min(), 10, 3);
+  s.MaxTime = FixedSettingText(g.XAxis().Max(), 10, 3);
+  s.MinTime = FixedSettingText(g.XAxis().Min(), 10, 3);
+  return s;
+}
+
+void ApplyGraphSettings(TxyGraphState& g, const GraphSettings& s) {
+  g.SetPlotting(false);
+  TAppearance a = g.Appearance();
+  a.GraphTitle = s.GraphHeading;
+  g.SetAppearance(a);
+  g.YAxis().SetAutoSizing(s.AutoActivity);
+  g.XAxis().SetAutoSizing(s.AutoTime);
+  auto fixRange = [](TAxis& axis, const QString& maxText, const QString& minText) {
+    double v = 0;
+    if (ReadSettingNumber(maxText, v)) axis.SetMax(v);
+    if (ReadSettingNumber(minText, v)) axis.SetMin(v);
+    if (axis.Max() < axis.Min()) axis.SetMin(axis.Max() - 1);
+  };
+  if (!s.AutoActivity) fixRange(g.YAxis(), s.MaxActivity, s.MinActivity);
+  if (!s.AutoTime) fixRange(g.XAxis(), s.MaxTime, s.MinTime);
+  g.SetPlotting(true);
+}
+
+QImage DecayGraphImage(const DecayGraphRequest& request, const DecayGraphOptions& options, double dpi) {
+  TxyGraphState graph;
+  SetupDecayGraphControl(graph);
+  BuildDecayGraph(graph, request, options);
+  const QSize size = DecayGraphClientSize();
+  QImage image(size, QImage::Format_RGB32);
+  image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+  image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+  image.fill(graph.Color());
+  QPainter painter(&image);
+  DrawXYGraph(painter, size, graph);
+  return image;
+}
+
+int RenderDecayGraph(const DecayGraphRequest& request, const QString& pngFile, QTextStream& err) {
+  const bool usable = std::isfinite(request.OrigActivity) && request.OrigActivity > 0 &&
+                      std::isfinite(request.DecayDays) && request.DecayDays > 0 &&
+                      std::isfinite(request.HalfLifeDays) && request.HalfLifeDays > 0;
+  if (!usable) {
+    err << "Cannot draw a decay graph: the activity, the decay time and the half-life must be greater than zero."
+        << Qt::endl;
+    return 1;
+  }
+  QImage image;
+  try {
+    image = DecayGraphImage(request);
+  } catch (const TPlotError& e) {
+    err << "Cannot draw the decay graph: " << e.Text() << Qt::endl;
+    return 1;
+  }
+  QImageWriter writer(pngFile, "png");
+  if (!writer.write(image)) {
+    err << "Cannot write the graph picture to " << QDir::toNativeSeparators(pngFile) << ": " << writer.errorString()
+        << Qt::endl;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace halvora

@@ -1,0 +1,31 @@
+#include "platform/Dialogs.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace halvora {
+
+DialogService& Dialogs() {
+  static DialogService service{
+      [](QPrinter& printer, QWidget* parent) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+      },
+      [](QPrinter& printer, QWidget* parent) {
+        QPageSetupDialog dialog(&printer, parent);
+        dialog.exec();
+      },
+      [](const QColor& initial, QWidget* parent) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(initial, parent);
+        if (!c.isValid()) return std::nullopt;
+        return c;
+      },
+      [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+  };
+  return service;
+}
+
+}  // namespace halvora

@@ -1,0 +1,461 @@
+// The decay graph: building the curve and axes, the settings dialog's rules,
+// the graph window and its menu, and the PNG of the command line.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <cmath>
+
+#include "calc/DecayGraph.h"
+#include "calc/Graph_.h"
+#include "calc/Grphset_.h"
+#include "plot/xyDraw.h"
+#include "plot/xyGraph.h"
+
+using namespace halvora;
+
+namespace {
+
+const QColor kCurve(0, 0, 255);
+const QColor kPoints(0, 128, 0);
+const QColor kAxes(255, 0, 0);
+const QColor kGrid(192, 192, 192);
+
+DecayGraphRequest Request(double a0, double days, double halfLifeDays, int unit = 2) {
+  DecayGraphRequest r;
+  r.OrigActivity = a0;
+  r.DecayDays = days;
+  r.HalfLifeDays = halfLifeDays;
+  r.TimeUnit = unit;
+  r.GraphCaption = QStringLiteral("Decay of Cobalt : Co-60");
+  return r;
+}
+
+struct Built {
+  TxyGraphState g;
+  explicit Built(const DecayGraphRequest& r, const DecayGraphOptions& o = {}) {
+    SetupDecayGraphControl(g);
+    BuildDecayGraph(g, r, o);
+  }
+  const TSeries& Curve() { return g.Series(1); }
+  QImage Picture() {
+    QImage image(DecayGraphClientSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    DrawXYGraph(p, image.size(), g);
+    return image;
+  }
+};
+
+QStringList Labels(const TxyGraphState& g, const TAxis& axis) {
+  QStringList out;
+  for (const TTick& t : AxisTicks(g, axis).ticks) out << t.label;
+  return out;
+}
+
+int Count(const QImage& image, const QColor& c, QRect area = QRect()) {
+  if (area.isNull()) area = image.rect();
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == c;
+  return n;
+}
+
+// Rows with text (dark) pixels in the columns 0..width-1.
+int DarkRowSpan(const QImage& image, int width) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < width; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() < 110 && c.green() < 110 && c.blue() < 110) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+}  // namespace
+
+TEST(DecayGraph, BuildsOneHundredAndOnePointsAndFixedAxes) {
+  Built b(Request(1000, 20, 10));  // two half-lives
+  const auto& pts = b.Curve().Points();
+  ASSERT_EQ(pts.size(), 101u);
+  EXPECT_EQ(pts[0].X, 0);
+  EXPECT_EQ(pts[0].Y, 1000);
+  EXPECT_NEAR(pts[50].X, 10, 1e-12);
+  EXPECT_NEAR(pts[50].Y, 500, 1e-9);
+  EXPECT_NEAR(pts[100].X, 20, 1e-12);
+  EXPECT_NEAR(pts[100].Y, 250, 1e-9);
+  for (size_t i = 1; i < pts.size(); ++i) EXPECT_LT(pts[i - 1].X, pts[i].X);
+
+  const TSeries& s = b.Curve();
+  EXPECT_EQ(s.PointShape(), 2);
+  EXPECT_EQ(s.LineColor(), kCurve);
+  EXPECT_EQ(s.PointColor(), kPoints);
+  EXPECT_TRUE(s.Filled());
+  EXPECT_EQ(s.PointSize(), 4);
+
+  const TAxis& y = b.g.YAxis();
+  EXPECT_EQ(y.Max(), 1000);
+  EXPECT_EQ(y.Min(), 0);
+  EXPECT_EQ(y.StepSize(), 10);
+  EXPECT_FALSE(y.AutoSizing());
+  EXPECT_FALSE(y.AutoStepping());
+  EXPECT_EQ(y.Title().toStdString(), "Activity (Bq)");
+  const TAxis& x = b.g.XAxis();
+  EXPECT_EQ(x.Max(), 20);
+  EXPECT_EQ(x.Min(), 0);
+  EXPECT_EQ(x.StepSize(), 0.2);  // never set by the build
+  EXPECT_FALSE(x.AutoSizing());
+  EXPECT_TRUE(x.AutoStepping());
+  EXPECT_EQ(b.g.Appearance().GraphTitle.toStdString(), "Decay of Cobalt : Co-60");
+  EXPECT_TRUE(b.g.Plotting());
+}
+
+TEST(DecayGraph, TheTimeUnitSetsTitleAndScaleButNotTheActivities) {
+  struct Case {
+    int unit;
+    const char* title;
+    double xmax;
+  } cases[] = {
+      {1, "Decay Time (Years)", 2},         {2, "Decay Time (Days)", 730.5},
+      {3, "Decay Time (Hours)", 17532},     {4, "Decay Time (min)", 1051920},
+      {5, "Decay Time (s)", 63115200},
+  };
+  for (const Case& c : cases) {
+    Built b(Request(1000, 730.5, 365.25, c.unit));  // two half-lives over two years
+    EXPECT_EQ(b.g.XAxis().Title().toStdString(), c.title);
+    EXPECT_NEAR(b.g.XAxis().Max(), c.xmax, 1e-9 * c.xmax) << c.unit;
+    EXPECT_NEAR(b.Curve().Points()[1].X, c.xmax * 0.01, 1e-9 * c.xmax) << c.unit;
+    EXPECT_NEAR(b.Curve().Points()[100].Y, 250, 1e-9) << c.unit;
+    EXPECT_NEAR(b.Curve().Points()[50].Y, 500, 1e-9) << c.unit;
+  }
+}
+
+TEST(DecayGraph, ActivityAxisStepComesFromA0) {
+  struct Case {
+    double a0;
+    double storedStep;
+    const char* labels;
+  } cases[] = {
+      // 100 intervals of 10 are too many: drawn with about 100.
+      {1000, 10, "0 100 200 300 400 500 600 700 800 900 1000"},
+      {10, 1, "0 1 2 3 4 5 6 7 8 9 10"},
+      {1, 0.1, "0.0 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0"},
+  };
+  for (const Case& c : cases) {
+    Built b(Request(c.a0, 20, 10));
+    EXPECT_DOUBLE_EQ(b.g.YAxis().StepSize(), c.storedStep) << c.a0;
+    EXPECT_EQ(Labels(b.g, b.g.YAxis()).join(QLatin1Char(' ')).toStdString(), c.labels);
+  }
+}
+
+TEST(DecayGraph, TimeAxisDrawsTheStoredStepUnlessItGivesTooManyIntervals) {
+  Built years(Request(1000, 730.5, 5000, 1));
+  const TAxisTicks t = AxisTicks(years.g, years.g.XAxis());
+  EXPECT_DOUBLE_EQ(t.step, 0.2);
+  EXPECT_EQ(t.decimals, 1);
+  EXPECT_EQ(Labels(years.g, years.g.XAxis()).join(QLatin1Char(' ')).toStdString(),
+            "0.0 0.2 0.4 0.6 0.8 1.0 1.2 1.4 1.6 1.8 2.0");
+
+  Built days(Request(1000, 100, 30, 2));
+  const TAxisTicks d = AxisTicks(days.g, days.g.XAxis());
+  EXPECT_NEAR(d.step, 10, 1e-6);
+  EXPECT_EQ(d.decimals, 0);
+  EXPECT_EQ(Labels(days.g, days.g.XAxis()).join(QLatin1Char(' ')).toStdString(),
+            "0 10 20 30 40 50 60 70 80 90 100");
+}
+
+TEST(DecayGraph, AHalfLifeFarBelowTheStepDropsTheCurveToZeroAtOnce) {
+  Built b(Request(500, 1, 1e-9));  // e = ln 2 x 0.01 / 1e-9, far above 10000
+  const auto& pts = b.Curve().Points();
+  ASSERT_EQ(pts.size(), 101u);
+  EXPECT_EQ(pts[0].Y, 500);
+  for (size_t i = 1; i < pts.size(); ++i) EXPECT_EQ(pts[i].Y, 0) << i;
+}
+
+TEST(DecayGraph, DrawOptionsLeaveAxesAndGridWithoutTheCurve) {
+  struct Case {
+    bool line, points, grid;
+  } cases[] = {{true, true, true}, {false, true, true}, {true, false, true}, {false, false, true}, {true, true, false}};
+  for (const Case& c : cases) {
+    Built b(Request(1000, 20, 10), DecayGraphOptions{c.line, c.points, c.grid});
+    const QImage img = b.Picture();
+    const QRect plot = MakePlotFrame(b.g, img.size()).PlotRect().adjusted(1, 1, -1, -1);
+    EXPECT_EQ(Count(img, kCurve) > 0, c.line) << c.line << c.points << c.grid;
+    EXPECT_EQ(Count(img, kPoints) > 0, c.points) << c.line << c.points << c.grid;
+    EXPECT_EQ(Count(img, kGrid, plot) > 100, c.grid) << c.line << c.points << c.grid;
+    EXPECT_GT(Count(img, kAxes), 500);
+    EXPECT_EQ(b.g.XAxis().Gridlines(), c.grid);
+    EXPECT_EQ(b.g.YAxis().Gridlines(), c.grid);
+  }
+}
+
+TEST(GraphSettings, ShowTheCurrentTitleStatesAndRanges) {
+  Built b(Request(1000, 20, 10));
+  const GraphSettings s = ReadGraphSettings(b.g);
+  EXPECT_EQ(s.GraphHeading.toStdString(), "Decay of Cobalt : Co-60");
+  EXPECT_FALSE(s.AutoActivity);
+  EXPECT_FALSE(s.AutoTime);
+  EXPECT_EQ(s.MaxActivity.toStdString(), "1000.000");
+  EXPECT_EQ(s.MinActivity.toStdString(), "0.000");
+  EXPECT_EQ(s.MaxTime.toStdString(), "20.000");
+  EXPECT_EQ(s.MinTime.toStdString(), "0.000");
+}
+
+TEST(GraphSettings, OkSetsReadableEndsAndKeepsTheMinimumBelowTheMaximum) {
+  struct Case {
+    const char* max;
+    const char* min;
+    double expMax, expMin;
+  } cases[] = {
+      {"5", "8", 5, 4},            // maximum below minimum: minimum = maximum - 1
+      {"5", "5", 5, 5},            // equal values stay
+      {"abc", "8", 1000, 8},       // an unreadable maximum stays
+      {" -2", "1e1", -2, -3},      // leading blanks, exponent
+      {"2000", "", 2000, 0},       // empty minimum stays
+      {"1e3x", "+2.5E+1", 1000, 25},
+      {"3.", ".5", 3, 0.5},
+  };
+  for (const Case& c : cases) {
+    Built b(Request(1000, 20, 10));
+    GraphSettings s = ReadGraphSettings(b.g);
+    s.MaxActivity = QString::fromLatin1(c.max);
+    s.MinActivity = QString::fromLatin1(c.min);
+    s.GraphHeading = QStringLiteral("New heading");
+    ApplyGraphSettings(b.g, s);
+    EXPECT_DOUBLE_EQ(b.g.YAxis().Max(), c.expMax) << c.max << " / " << c.min;
+    EXPECT_DOUBLE_EQ(b.g.YAxis().Min(), c.expMin) << c.max << " / " << c.min;
+    EXPECT_EQ(b.g.Appearance().GraphTitle.toStdString(), "New heading");
+    EXPECT_FALSE(b.g.YAxis().AutoSizing());
+    EXPECT_EQ(b.g.XAxis().Max(), 20);  // the time axis kept its values
+  }
+}
+
+TEST(GraphSettings, EqualEndsShowTheErrorCaptionAndNoCurve) {
+  Built b(Request(1000, 20, 10));
+  const int normalTitle = DarkRowSpan(b.Picture(), 30);
+  GraphSettings s = ReadGraphSettings(b.g);
+  s.MaxActivity = QStringLiteral("5");
+  s.MinActivity = QStringLiteral("5");
+  ApplyGraphSettings(b.g, s);
+  EXPECT_FALSE(b.g.YAxis().Valid());
+  const QImage img = b.Picture();
+  EXPECT_EQ(Count(img, kCurve), 0);
+  EXPECT_EQ(Count(img, kPoints), 0);
+  EXPECT_GT(Count(img, kAxes), 300);
+  // The rotated title in the left margin is now the much longer error caption.
+  EXPECT_EQ(b.g.Appearance().ErrorCaption.toStdString(), "MAX/MIN VALUES INCONSISTENT");
+  EXPECT_GT(DarkRowSpan(img, 30), normalTitle + 100);
+}
+
+TEST(GraphSettings, AutoScaledActivityAxisFollowsTheCurve) {
+  Built b(Request(1000, 100, 10));  // down to about 1 Bq
+  GraphSettings s = ReadGraphSettings(b.g);
+  s.AutoActivity = true;
+  s.MaxActivity = QStringLiteral("5");  // ignored for an auto-scaled axis
+  ApplyGraphSettings(b.g, s);
+  EXPECT_TRUE(b.g.YAxis().AutoSizing());
+  EXPECT_NEAR(b.g.YAxis().Min(), 0, 1e-12);
+  EXPECT_NEAR(b.g.YAxis().Max(), 1100, 1e-5);
+  EXPECT_NEAR(b.g.YAxis().StepSize(), 100, 1e-5);
+}
+
+TEST(GraphSetDlg, LayoutUnitLabelsAndCheckBoxes) {
+  const char* units[] = {"yrs", "dys", "hrs", "min", "sec"};
+  for (int unit = 1; unit <= 5; ++unit) {
+    TGraphSetDlg dlg(unit);
+    EXPECT_EQ(dlg.TLabel1->text().toStdString(), units[unit - 1]);
+    EXPECT_EQ(dlg.TLabel2->text().toStdString(), units[unit - 1]);
+  }
+  TGraphSetDlg dlg(2);
+  EXPECT_EQ(dlg.windowTitle().toStdString(), "Graph Settings ");
+  EXPECT_EQ(dlg.size(), QSize(353, 326));
+  EXPECT_EQ(dlg.MaxVEdit->geometry().topLeft(), QPoint(208, 112));
+  EXPECT_EQ(dlg.MaxVEdit->width(), 97);
+  EXPECT_EQ(dlg.OKBtn->geometry(), QRect(56, 292, 77, 27));
+  EXPECT_EQ(dlg.CancelBtn->geometry(), QRect(236, 292, 77, 27));
+  // Checked at first, with the edits disabled.
+  EXPECT_TRUE(dlg.AutoVCheckB->isChecked());
+  EXPECT_FALSE(dlg.MaxVEdit->isEnabled());
+  EXPECT_FALSE(dlg.MinTEdit->isEnabled());
+  dlg.AutoVCheckB->click();
+  EXPECT_TRUE(dlg.MaxVEdit->isEnabled());
+  EXPECT_TRUE(dlg.MinVEdit->isEnabled());
+  EXPECT_FALSE(dlg.MaxTEdit->isEnabled());
+  dlg.AutoTCheckB->click();
+  EXPECT_TRUE(dlg.MaxTEdit->isEnabled());
+  dlg.AutoVCheckB->click();
+  EXPECT_FALSE(dlg.MinVEdit->isEnabled());
+}
+
+// --- the window ------------------------------------------------------------------
+
+TEST(GraphWin, MenusCaptionAndLifetime) {
+  QPointer<TGraphWin> w = new TGraphWin(Request(1000, 20, 10));
+  EXPECT_EQ(w->windowTitle().toStdString(), "Graph Window");
+  EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
+  QStringList menus;
+  for (QAction* m : w->menuBar()->actions()) {
+    QStringList items;
+    for (QAction* a : m->menu()->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    menus << m->text() + QLatin1Char(':') + items.join(QLatin1Char('|'));
+  }
+  EXPECT_EQ(menus.join(QLatin1Char('\n')).toStdString(),
+            "&File:&Print...|P&rint Setup...|-|C&lose Window\n"
+            "&Edit:&Copy as Bitmap\n"
+            "&Scale:Graph to &Full Scale|-|Set Graph &Properties\n"
+            "&Options:Draw &Line|Draw &Points|Draw &Grid");
+  EXPECT_EQ(w->mnPrint->shortcut(), QKeySequence(QKeySequence::Print));
+  EXPECT_EQ(w->mnCopyPic->shortcut(), QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(w->mnClose->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+  for (QAction* a : {w->mnDLine, w->mnDPoint, w->mnDGrid}) EXPECT_TRUE(a->isCheckable() && a->isChecked());
+
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  EXPECT_EQ(w->windowTitle().toStdString(), "Decay of Cobalt : Co-60");
+  EXPECT_EQ(w->Graph()->size(), DecayGraphClientSize());
+  EXPECT_EQ(w->Graph()->State().Series(1).PointCount(), 101);
+
+  w->mnClose->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+}
+
+TEST(GraphWin, TheWindowShowsTheSamePictureAsTheCommandLine) {
+  const DecayGraphRequest r = Request(3.7e6, 0.004, 0.001, 5);
+  TGraphWin w(r);
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QImage shown = w.Graph()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, DecayGraphImage(r, {}, w.Graph()->logicalDpiY()));
+
+  w.mnCopyPic->trigger();
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(copied.size(), DecayGraphClientSize());
+  EXPECT_EQ(copied, shown);
+}
+
+TEST(GraphWin, RightClickAutoScalesAndFullScaleRebuilds) {
+  TGraphWin w(Request(1000, 10, 1));  // down to about 1 Bq over 0..10 days
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  TxyGraph* graph = w.Graph();
+  QTest::mouseClick(graph, Qt::RightButton, {}, QPoint(200, 200));
+  EXPECT_NEAR(graph->YAxis().Min(), 0, 1e-12);
+  EXPECT_NEAR(graph->YAxis().Max(), 1100, 1e-5);
+  EXPECT_NEAR(graph->XAxis().Min(), -1, 1e-6);
+  EXPECT_NEAR(graph->XAxis().Max(), 11, 1e-6);
+
+  w.mnFullScale->trigger();
+  EXPECT_EQ(graph->YAxis().Max(), 1000);
+  EXPECT_EQ(graph->YAxis().Min(), 0);
+  EXPECT_EQ(graph->XAxis().Max(), 10);
+  EXPECT_EQ(graph->XAxis().Min(), 0);
+
+  w.mnDLine->trigger();
+  EXPECT_FALSE(w.mnDLine->isChecked());
+  EXPECT_FALSE(graph->State().Series(1).DrawLine());
+  EXPECT_EQ(Count(graph->Picture(), kCurve), 0);
+  w.mnDGrid->trigger();
+  EXPECT_FALSE(graph->XAxis().Gridlines());
+  EXPECT_TRUE(graph->State().Series(1).DrawPoints());
+}
+
+TEST(GraphWin, SettingsDialogFromTheMenu) {
+  TGraphWin w(Request(1000, 20, 10, 3));
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QString unitLabel, shownMax;
+  bool maxEnabled = false;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<TGraphSetDlg*>(QApplication::activeModalWidget());
+    if (!dlg) {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TGraphSetDlg*>(top); d && d->isVisible()) dlg = d;
+    }
+    ASSERT_NE(dlg, nullptr);
+    unitLabel = dlg->TLabel1->text();
+    shownMax = dlg->MaxTEdit->text();
+    maxEnabled = dlg->MaxVEdit->isEnabled();
+    dlg->MaxVEdit->setText(QStringLiteral("5"));
+    dlg->MinVEdit->setText(QStringLiteral("8"));
+    dlg->OKBtn->click();
+  });
+  w.mnSetGraph->trigger();
+  EXPECT_EQ(unitLabel.toStdString(), "hrs");
+  EXPECT_EQ(shownMax.toStdString(), "480.000");
+  EXPECT_TRUE(maxEnabled);  // the activity axis is fixed after the build
+  EXPECT_EQ(w.Graph()->YAxis().Max(), 5);
+  EXPECT_EQ(w.Graph()->YAxis().Min(), 4);
+}
+
+TEST(GraphWin, PrintsIntoAPdfAndKeepsItsScreenState) {
+  TGraphWin w(Request(1000, 20, 10));
+  w.setAttribute(Qt::WA_DeleteOnClose, false);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QImage before = w.Graph()->Picture();
+  const TDimensions dims = w.Graph()->State().Dimensions();
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("decay.pdf")));
+  ASSERT_TRUE(w.PrintGraph(printer));
+  EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("decay.pdf"))).size(), 1000);
+  EXPECT_EQ(w.Graph()->State().Dimensions(), dims);
+  EXPECT_EQ(w.Graph()->Picture(), before);
+}
+
+// --- command line ----------------------------------------------------------------
+
+TEST(RenderDecayGraph, WritesTheWindowPictureAsPng) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("decay.png"));
+  QString message;
+  QTextStream err(&message);
+  const DecayGraphRequest r = Request(1000, 3652.5, 1925.3, 1);
+  ASSERT_EQ(RenderDecayGraph(r, file, err), 0);
+  EXPECT_TRUE(message.isEmpty());
+  QImage png(file);
+  ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(png.size(), QSize(576, 382));
+  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), DecayGraphImage(r));
+  EXPECT_GT(Count(png.convertToFormat(QImage::Format_RGB32), kCurve), 100);
+}
+
+TEST(RenderDecayGraph, ReportsAFileThatCannotBeWrittenAndAnUnusableRequest) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("missing/decay.png"));
+  QString message;
+  QTextStream err(&message);
+  EXPECT_EQ(RenderDecayGraph(Request(1000, 10, 5), file, err), 1);
+  err.flush();
+  EXPECT_TRUE(message.contains(QStringLiteral("missing")) && message.contains(QStringLiteral("decay.png")))
+      << message.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(file));
+
+  message.clear();
+  EXPECT_EQ(RenderDecayGraph(Request(1000, 10, 0), dir.filePath(QStringLiteral("zero.png")), err), 1);
+  err.flush();
+  EXPECT_FALSE(message.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("zero.png"))));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The data builder proper: reads the source data and makes the records of the
+// seven files.
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "data/EmissionRecords.h"
+#include "data/Records.h"
+
+namespace mkdata {
+
+class Report;
+
+// The source files under the data directory.
+struct SourcePaths {
+  std::filesystem::path endfDir;      // endf-b-viii.1-decay/
+  std::filesystem::path nubase;       // nubase2020/nubase_4.mas20.txt
+  std::filesystem::path ameRct2;      // ame2020/rct2.mas20.txt
+  std::filesystem::path elementsDir;  // elements/
+  std::filesystem::path xray;         // xray/xraydb-transitions.csv
+};
+
+SourcePaths SourcePathsUnder(const std::filesystem::path& source);
+
+// Throws SourceError naming the first source file or directory that is missing.
+void CheckSources(const SourcePaths& paths);
+
+struct BuiltData {
+  std::vector<halvora::TElementRec> elements;  // Z = 1..111
+  std::vector<halvora::TNuclideRec> nuclides;
+  std::vector<halvora::TDaughterRec> branches;
+  std::array<std::vector<halvora::EmissionLine>, halvora::kEmissionKindCount> lines;
+};
+
+// Builds every record. Throws SourceError for a missing or unreadable source.
+BuiltData BuildData(const SourcePaths& paths, Report& report);
+
+}  // namespace mkdata

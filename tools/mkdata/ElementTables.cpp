@@ -1,0 +1,281 @@
+#include "ElementTables.h"
+
+#include <cmath>
+#include <map>
+
+#include "Report.h"
+#include "SourceError.h"
+#include "TextUtil.h"
+
+namespace mkdata {
+
+namespace {
+
+constexpr double kZeroCelsius = 273.15;
+constexpr double kRoomTemperature = kZeroCelsius + 25;
+
+// A CSV file with a header line: fields by column name.
+class CsvTable {
+ public:
+  CsvTable(const std::filesystem::path& path, char separator = ',') : path_(path) {
+    const auto lines = ReadLines(path);
+    bool header = true;
+    for (const auto& line : lines) {
+      if (line.empty() || line[0] == '#') continue;
+      auto fields = separator == ',' ? SplitCsv(line) : Split(line, separator);
+      if (header) {
+        for (std::size_t i = 0; i < fields.size(); ++i) columns_[Trim(fields[i])] = i;
+        header = false;
+      } else {
+        rows_.push_back(std::move(fields));
+      }
+    }
+  }
+  std::size_t Column(const std::string& name) const {
+    const auto it = columns_.find(name);
+    if (it == columns_.end()) throw SourceError(path_.string() + ": the column \"" + name + "\" is missing.");
+    return it->second;
+  }
+  const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+  static std::string Field(const std::vector<std::string>& row, std::size_t column) {
+    return column < row.size() ? Trim(row[column]) : std::string();
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::map<std::string, std::size_t> columns_;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+std::optional<double> Number(const std::string& text) {
+  const auto d = ParseDecimal(text);
+  if (!d) return std::nullopt;
+  return d->ToDouble();
+}
+
+std::optional<int> AtomicNumber(const std::string& text) {
+  const auto d = ParseDecimal(text);
+  if (!d || d->scale < 0 || d->negative) return std::nullopt;
+  const double v = d->ToDouble();
+  if (v < 1 || v > 200) return std::nullopt;
+  return int(v);
+}
+
+// One row of phase transitions chosen per element: the first that is not a
+// transition between solid forms (tin's grey-white, sulfur's rhombic-monoclinic).
+struct PhaseRow {
+  std::string melting, boiling, critical;  // kelvin, as exported
+  bool transition = false;
+};
+
+}  // namespace
+
+std::string PropertyText(double value, int width, bool* shortened) {
+  return NumberText(CleanDecimal(value), width, shortened);
+}
+
+std::string CelsiusText(const std::string& kelvinText, int width, bool* shortened) {
+  if (shortened) *shortened = false;
+  const auto k = ParseDecimal(kelvinText);
+  if (!k) return {};
+  const Decimal clean = CleanDecimal(k->ToDouble());
+  const int decimals = clean.scale < 0 ? -clean.scale : 0;
+  const Decimal celsius = WithoutTrailingZeros(DecimalRoundedAt(clean.ToDouble() - kZeroCelsius, decimals));
+  return NumberText(celsius, width, shortened, {-5, 9});
+}
+
+char StateAt25C(std::optional<double> meltingK, std::optional<double> boilingK) {
+  if (meltingK && *meltingK > kRoomTemperature) return 'S';
+  if (boilingK && *boilingK <= kRoomTemperature) return 'G';
+  if (meltingK && boilingK) return 'L';
+  if (!meltingK && boilingK) return 'S';  // a sublimation point above room temperature (carbon)
+  if (meltingK && !boilingK) return 'L';
+  return ' ';
+}
+
+void TableCell(int z, int period, std::optional<int> group, std::uint8_t& column, std::uint8_t& row) {
+  if (z >= 58 && z <= 71) {
+    column = std::uint8_t(4 + (z - 58));
+    row = 8;
+  } else if (z >= 90 && z <= 103) {
+    column = std::uint8_t(4 + (z - 90));
+    row = 9;
+  } else {
+    column = std::uint8_t(group ? *group - 1 : 2);  // La and Ac stand in column 2
+    row = std::uint8_t(period);
+  }
+}
+
+std::vector<std::optional<double>> SolarPercent(const std::vector<std::optional<double>>& logEps) {
+  double total = 0;
+  for (const auto& v : logEps)
+    if (v) total += std::pow(10.0, *v - 12);
+  std::vector<std::optional<double>> percent(logEps.size());
+  for (std::size_t i = 0; i < logEps.size(); ++i)
+    if (logEps[i] && total > 0) percent[i] = 100 * std::pow(10.0, *logEps[i] - 12) / total;
+  return percent;
+}
+
+std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path& dir, int count,
+                                                     Report& report) {
+  const CsvTable elements(dir / "mendeleev-elements.csv");
+  const CsvTable phases(dir / "mendeleev-phasetransitions.csv");
+  const CsvTable ionisation(dir / "mendeleev-ionization-first.csv");
+  const CsvTable solar(dir / "asplund2009-solar.tsv", '\t');
+
+  std::vector<halvora::TElementRec> records(static_cast<std::size_t>(count));
+  std::vector<bool> seen(static_cast<std::size_t>(count), false);
+
+  // Shortened and missing values go to the report, named by element and field.
+  auto put = [&](halvora::TElementRec& rec, std::string halvora::TElementRec::*field, const char* name,
+                 const std::string& text, bool shortened, const std::string& source) {
+    rec.*field = text;
+    if (shortened)
+      report.Note("Value written in a shorter form to fit its field",
+                  rec.Symbol + " " + name + " " + source + " -> " + text);
+  };
+
+  const std::size_t cZ = elements.Column("atomic_number"), cSymbol = elements.Column("symbol"),
+                    cName = elements.Column("name"), cWeight = elements.Column("atomic_weight"),
+                    cDensity = elements.Column("density"), cHeat = elements.Column("specific_heat_capacity"),
+                    cVap = elements.Column("evaporation_heat"), cFusion = elements.Column("fusion_heat"),
+                    cCrust = elements.Column("abundance_crust"), cSea = elements.Column("abundance_sea"),
+                    cPeriod = elements.Column("period"), cGroup = elements.Column("group_id"),
+                    cRadioactive = elements.Column("is_radioactive");
+  std::vector<int> periods(static_cast<std::size_t>(count), 0);
+  std::vector<std::optional<int>> groups(static_cast<std::size_t>(count));
+  for (const auto& row : elements.Rows()) {
+    const auto z = AtomicNumber(CsvTable::Field(row, cZ));
+    if (!z || *z > count) continue;
+    auto& rec = records[std::size_t(*z - 1)];
+    seen[std::size_t(*z - 1)] = true;
+    rec.Symbol = CsvTable::Field(row, cSymbol);
+    rec.Name = CsvTable::Field(row, cName);
+    if (rec.Symbol.size() > 3 || rec.Symbol.empty())
+      throw SourceError((dir / "mendeleev-elements.csv").string() + ": the symbol of element " +
+                        std::to_string(*z) + " is not valid.");
+    if (rec.Name.size() > 16) {
+      report.Note("Element name longer than 16 characters, cut", rec.Name);
+      rec.Name.resize(16);
+    }
+    const std::string weight = CsvTable::Field(row, cWeight);
+    if (const auto w = Number(weight)) {
+      const Decimal clean = CleanDecimal(*w);
+      bool shortened = false;
+      std::string text;
+      if (CsvTable::Field(row, cRadioactive) == "1" && clean.scale >= 0) {
+        text = "[" + PlainText(clean) + "]";  // mass number of the longest-lived isotope
+      } else {
+        text = NumberText(clean, 12, &shortened);
+      }
+      put(rec, &halvora::TElementRec::AtomicWeight, "atomic weight", text, shortened, weight);
+    }
+    struct Column {
+      std::size_t column;
+      std::string halvora::TElementRec::*field;
+      const char* name;
+    };
+    const Column plain[] = {
+        {cDensity, &halvora::TElementRec::Density, "density"},
+        {cHeat, &halvora::TElementRec::SpecificHeat, "specific heat"},
+        {cVap, &halvora::TElementRec::HeatOfVaporisation, "heat of vaporisation"},
+        {cFusion, &halvora::TElementRec::HeatOfFusion, "heat of fusion"},
+        {cCrust, &halvora::TElementRec::SurfaceAbundance, "surface abundance"},
+        {cSea, &halvora::TElementRec::OceanAbundance, "ocean abundance"},
+    };
+    for (const auto& c : plain) {
+      const std::string source = CsvTable::Field(row, c.column);
+      const auto v = Number(source);
+      if (!v) continue;
+      bool shortened = false;
+      const std::string text = PropertyText(*v, kPropertyWidth, &shortened);
+      put(rec, c.field, c.name, text, shortened, source);
+    }
+    if (const auto p = Number(CsvTable::Field(row, cPeriod))) periods[std::size_t(*z - 1)] = int(*p);
+    if (const auto g = Number(CsvTable::Field(row, cGroup))) groups[std::size_t(*z - 1)] = int(*g);
+  }
+  for (int z = 1; z <= count; ++z)
+    if (!seen[std::size_t(z - 1)])
+      throw SourceError((dir / "mendeleev-elements.csv").string() + ": element " + std::to_string(z) +
+                        " is missing.");
+
+  // Phase transitions: the first row of an element that is not a solid-solid transition.
+  std::map<int, PhaseRow> phase;
+  {
+    const std::size_t cZp = phases.Column("atomic_number"), cMelt = phases.Column("melting_point"),
+                      cBoil = phases.Column("boiling_point"), cCrit = phases.Column("critical_temperature"),
+                      cTransition = phases.Column("is_transition");
+    for (const auto& row : phases.Rows()) {
+      const auto z = AtomicNumber(CsvTable::Field(row, cZp));
+      if (!z || *z > count) continue;
+      PhaseRow p{CsvTable::Field(row, cMelt), CsvTable::Field(row, cBoil), CsvTable::Field(row, cCrit),
+                 CsvTable::Field(row, cTransition) == "1"};
+      auto it = phase.find(*z);
+      if (it == phase.end() || (it->second.transition && !p.transition)) phase[*z] = p;
+    }
+  }
+
+  std::map<int, std::string> firstIonisation;
+  {
+    const std::size_t cZi = ionisation.Column("atomic_number"), cEnergy = ionisation.Column("ionization_energy");
+    for (const auto& row : ionisation.Rows())
+      if (const auto z = AtomicNumber(CsvTable::Field(row, cZi)); z && *z <= count)
+        firstIonisation[*z] = CsvTable::Field(row, cEnergy);
+  }
+
+  std::vector<std::optional<double>> logEps(static_cast<std::size_t>(count));
+  {
+    const std::size_t cZs = solar.Column("Z"), cPhoto = solar.Column("photosphere"),
+                      cMeteor = solar.Column("meteorites");
+    for (const auto& row : solar.Rows()) {
+      const auto z = AtomicNumber(CsvTable::Field(row, cZs));
+      if (!z || *z > count) continue;
+      auto v = Number(CsvTable::Field(row, cPhoto));
+      if (!v) v = Number(CsvTable::Field(row, cMeteor));
+      logEps[std::size_t(*z - 1)] = v;
+    }
+  }
+  const auto solarPercent = SolarPercent(logEps);
+
+  for (int z = 1; z <= count; ++z) {
+    auto& rec = records[std::size_t(z - 1)];
+    std::optional<double> meltingK, boilingK;
+    if (const auto it = phase.find(z); it != phase.end()) {
+      const PhaseRow& p = it->second;
+      const std::pair<const std::string*, std::string halvora::TElementRec::*> temps[] = {
+          {&p.melting, &halvora::TElementRec::MeltingPoint},
+          {&p.boiling, &halvora::TElementRec::BoilingPoint},
+          {&p.critical, &halvora::TElementRec::CriticalPoint}};
+      const char* names[] = {"melting point", "boiling point", "critical point"};
+      for (int k = 0; k < 3; ++k) {
+        if (temps[k].first->empty()) continue;
+        bool shortened = false;
+        const std::string text = CelsiusText(*temps[k].first, kPropertyWidth, &shortened);
+        put(rec, temps[k].second, names[k], text, shortened, *temps[k].first + " K");
+      }
+      meltingK = Number(p.melting);
+      boilingK = Number(p.boiling);
+    }
+    if (const auto it = firstIonisation.find(z); it != firstIonisation.end()) {
+      if (const auto v = Number(it->second)) {
+        bool shortened = false;
+        const std::string text = PropertyText(*v, kPropertyWidth, &shortened);
+        put(rec, &halvora::TElementRec::IonisingPotential, "ionising potential", text, shortened, it->second);
+      }
+    }
+    if (const auto& s = solarPercent[std::size_t(z - 1)]) {
+      // log eps is given to two decimals (about 2 %): three significant digits.
+      bool shortened = false;
+      const std::string text = NumberText(DecimalFromDouble(*s, 3), kPropertyWidth, &shortened);
+      put(rec, &halvora::TElementRec::SolarAbundance, "solar abundance", text, shortened, "");
+    }
+    const bool synthetic = z == 43 || z == 61 || z >= 93;
+    rec.State = synthetic ? 'C' : StateAt25C(meltingK, boilingK);
+    if (rec.State == ' ') report.Note("Element without a state (no melting or boiling point)", rec.Symbol);
+    TableCell(z, periods[std::size_t(z - 1)], groups[std::size_t(z - 1)], rec.TableColumn, rec.TableRow);
+    rec.FirstNuclide = -1;
+  }
+  return records;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,109 @@
+#include "HalfLifeText.h"
+
+#include <array>
+
+#include "NumberText.h"
+#include "TextUtil.h"
+
+namespace mkdata {
+
+namespace {
+
+struct UnitFold {
+  const char* source;
+  const char* unit;
+  int exponent;
+};
+
+// NUBASE units and how they are written with the program's units.
+constexpr std::array<UnitFold, 21> kUnits{{
+    {"ys", "ps", -12}, {"zs", "ps", -9}, {"as", "ps", -6}, {"fs", "ps", -3}, {"ps", "ps", 0},
+    {"ns", "ns", 0},   {"us", "us", 0},  {"ms", "ms", 0},  {"s", "s", 0},     {"m", "m", 0},
+    {"h", "h", 0},     {"d", "d", 0},    {"y", "y", 0},    {"ky", "y", 3},    {"My", "y", 6},
+    {"Gy", "y", 9},    {"Ty", "y", 12},  {"Py", "y", 15},  {"Ey", "y", 18},   {"Zy", "y", 21},
+    {"Yy", "y", 24},
+}};
+
+// Writes number + blank + unit into the field, dropping digits when needed.
+HalfLifeResult Compose(const std::string& qualifier, const Decimal& number, bool exponentForm,
+                       const std::string& unit, PlainRange range) {
+  HalfLifeResult result;
+  const int width = kHalfLifeWidth - int(qualifier.size()) - 1 - int(unit.size());
+  if (exponentForm) {
+    Decimal d = number;
+    std::string text = ExponentText(d);
+    while (int(text.size()) > width && d.SignificantDigits() > 1) {
+      d = RoundSignificant(d, d.SignificantDigits() - 1);
+      text = ExponentText(d);
+      result.shortened = true;
+    }
+    result.text = qualifier + text + " " + unit;
+  } else {
+    result.text = qualifier + NumberText(number, width, &result.shortened, range) + " " + unit;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::optional<HalfLifeResult> NubaseHalfLifeText(std::string_view value, std::string_view unit) {
+  std::string raw;
+  for (char c : value)
+    if (c != ' ') raw += c;
+  if (raw == "stbl") return HalfLifeResult{"stable", false};
+  std::string qualifier;
+  bool systematic = false;
+  std::string number;
+  for (char c : raw) {
+    if (c == '<' || c == '>' || c == '~') {
+      if (qualifier.empty()) qualifier = std::string(1, c);
+    } else if (c == '#') {
+      systematic = true;
+    } else {
+      number += c;
+    }
+  }
+  if (qualifier.empty() && systematic) qualifier = "~";
+  const auto d = ParseDecimal(number);
+  if (!d) return std::nullopt;
+  const std::string u = Trim(unit);
+  for (const auto& fold : kUnits) {
+    if (u != fold.source) continue;
+    if (fold.exponent == 0) {
+      // The number as written: NUBASE gives it in its own digits.
+      const std::string text = qualifier + number + " " + fold.unit;
+      if (int(text.size()) <= kHalfLifeWidth) return HalfLifeResult{text, false};
+      return Compose(qualifier, *d, false, fold.unit, {-3, 4});
+    }
+    Decimal folded = *d;
+    folded.scale += fold.exponent;
+    return Compose(qualifier, folded, true, fold.unit, {});
+  }
+  return std::nullopt;
+}
+
+HalfLifeResult EndfHalfLifeText(double seconds, double uncertainty, bool stable) {
+  if (stable) return {"stable", false};
+  if (!(seconds > 0)) return {"?", false};
+  struct Unit {
+    const char* name;
+    double seconds;
+  };
+  static constexpr Unit kScale[] = {
+      {"y", 365.25 * 86400}, {"d", 86400}, {"h", 3600}, {"m", 60},     {"s", 1},
+      {"ms", 1e-3},          {"us", 1e-6}, {"ns", 1e-9}, {"ps", 1e-12},
+  };
+  const Unit* unit = &kScale[std::size(kScale) - 1];
+  for (const auto& u : kScale) {
+    if (seconds >= u.seconds * (1 - 1e-9)) {
+      unit = &u;
+      break;
+    }
+  }
+  const double value = seconds / unit->seconds;
+  const Decimal d = ValueWithUncertainty(value, uncertainty / unit->seconds, 4);
+  // Years from 100000 on and picoseconds below 0.001 take the exponent form.
+  return Compose("", d, false, unit->name, {-3, 4});
+}
+
+}  // namespace mkdata
