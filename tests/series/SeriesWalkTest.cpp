@@ -436,9 +436,17 @@ TEST(SeriesRealData, Uranium238ChainReachesLead206AndTheTextHoldsEveryMember) {
   const SeriesTextLines text = SeriesTextWalk(data, u238);
   EXPECT_TRUE(text.Problem.isEmpty());
   const QString copy = SeriesText(text.Lines);
-  for (const QString& name : Names(data, ChainWalk(data, u238, kFilterOffThreshold)))
-    EXPECT_TRUE(copy.contains("= " + name + " ")) << name.toStdString();
-  EXPECT_TRUE(copy.startsWith("  U-238   = Th-234  "));
+  EXPECT_TRUE(copy.startsWith("  U-238   "));
+  // Every member the chain shows with the filter off is in the copy, and
+  // every cell of the copy is such a member.
+  const QStringList all = Names(data, ChainWalk(data, u238, kFilterOffThreshold));
+  for (const QString& name : all.mid(1)) EXPECT_TRUE(copy.contains("= " + name + " ")) << name.toStdString();
+  int cells = 0;
+  for (const QString& line : text.Lines) {
+    EXPECT_EQ(line.size() % 10, 0);
+    for (int k = 0; k < line.size(); k += 10) cells += !line.mid(k, 10).trimmed().isEmpty();
+  }
+  EXPECT_EQ(cells, all.size());
 }
 
 TEST(SeriesRealData, MetastableMassNumbers) {
