@@ -7,16 +7,29 @@
 #include "app/CommandLine.h"
 #include "app/Main_.h"
 #include "app/Settings.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBoxService.h"
 #include "ui/Splash_.h"
 
+namespace {
+// Qt's note that XDG_RUNTIME_DIR is unset (as for root in a container) says
+// nothing about the program; keep it out of the output of scripts.
+QtMessageHandler g_defaultHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  g_defaultHandler(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace halvora;
+  g_defaultHandler = qInstallMessageHandler(QuietHandler);
   if (HeadlessRequested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");  // no display is needed
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvora"));
   QApplication::setApplicationVersion(QStringLiteral("4"));
+  InstallFontSubstitutes();
 
   QTextStream out(stdout), err(stderr);
   CommandLine command;

@@ -9,6 +9,9 @@
 #include "app/NuclidePages.h"
 #include "app/Progeny.h"
 #include "app/ReferenceTables.h"
+#include "calc/CalcDump.h"
+#include "calc/DecayGraph.h"
+#include "search/SearchDump.h"
 #include "app/PageFormat.h"
 #include "data/NuclideQueries.h"
 #include "platform/RecordText.h"
@@ -23,6 +26,10 @@ const char* const kUsage =
     "  halvora --dump nuclide NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]\n"
     "  halvora --dump densities\n"
     "  halvora --dump abundance solar|surface|ocean\n"
+    "  halvora --dump decay HALFLIFE A0 [Y D H M S]\n"
+    "  halvora --dump dates D1 D2\n"
+    "  halvora --dump search alpha|beta|gamma|xray E R P\n"
+    "  halvora --render decay-graph FILE.png HALFLIFE A0 [Y D H M S]\n"
     "  halvora --export-progeny FILE\n";
 
 int Usage(QTextStream& err, const QString& problem) {
@@ -168,6 +175,10 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
       return 0;
     }
     if (what == QLatin1String("abundance")) return DumpAbundance(data, args, out, err);
+    if (what == QLatin1String("decay")) return DumpDecay(data, args, out, err);
+    if (what == QLatin1String("dates")) return DumpDates(data, args, out, err);
+    if (what == QLatin1String("search"))
+      return DumpSearch(data, QDir(command.dataDir).absolutePath().toStdString(), args, out, err);
     return Usage(err, QStringLiteral("unknown page for --dump: %1").arg(what));
   }
   if (!command.exportProgeny.isEmpty()) {
@@ -176,8 +187,22 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     err << "halvora: " << error << '\n';
     return 1;
   }
-  if (!command.render.isEmpty())
-    return Usage(err, QStringLiteral("unknown drawing for --render: %1").arg(command.render.first()));
+  if (!command.render.isEmpty()) {
+    const QString what = command.render.first();
+    const QStringList args = command.render.mid(1);
+    if (what == QLatin1String("decay-graph")) {
+      DecayGraphRequest request;
+      QString error;
+      if (args.size() < 3)
+        return Usage(err, QStringLiteral("--render decay-graph needs FILE.png HALFLIFE A0 [Y D H M S]."));
+      if (!DecayGraphRequestFromArgs(args.mid(1), request, error)) {
+        err << "halvora: " << error << '\n';
+        return 1;
+      }
+      return RenderDecayGraph(request, args[0], err);
+    }
+    return Usage(err, QStringLiteral("unknown drawing for --render: %1").arg(what));
+  }
   return Usage(err, QStringLiteral("nothing to do."));
 }
 

@@ -47,6 +47,7 @@ QListWidget* MakeList(const QString& name) {
   list->setObjectName(name);
   list->setFont(Font("Courier New", 10, true));
   list->setUniformItemSizes(true);
+  list->setTextElideMode(Qt::ElideNone);  // rows are clipped, never shortened
   return list;
 }
 

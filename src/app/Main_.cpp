@@ -71,14 +71,14 @@ TMainWin::TMainWin(const StartupOptions& options, QWidget* parent) : QMainWindow
   connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &TMainWin::mnAboutClick);
 
   ConnectCommands();
+  ConnectWindows();
   // Commands whose windows are not part of the program yet.
-  for (const char* name : {"mnPeriodTable", "mnGeNuclidesTable", "mnDecayCalc", "mnAlphas", "mnBetas", "mnGammas",
-                           "mnXRays"})
-    Action(QLatin1String(name))->setEnabled(false);
-  for (QToolButton* b : {periodSpBut_, abunSpBut_, calcSBut_}) b->setEnabled(false);
+  for (const char* name : {"mnPeriodTable", "mnGeNuclidesTable"}) Action(QLatin1String(name))->setEnabled(false);
+  for (QToolButton* b : {periodSpBut_, abunSpBut_}) b->setEnabled(false);
   SetSeriesEnabled(false);
 
   FormCreate();
+  if (!loadFailed_) CreateChildWindows();
 }
 
 TMainWin::~TMainWin() = default;

@@ -20,6 +20,8 @@ class QToolButton;
 
 namespace halvora {
 
+class TCalcDlg;
+
 // Where the main window finds its data and settings (set by the program
 // entry from the command line; tests point them at fixtures).
 struct StartupOptions {
@@ -87,6 +89,7 @@ class TMainWin : public QMainWindow {
   QToolButton* SortButton() const { return sortButton_; }
   QToolButton* SeriesSBut() const { return seriesSBut_; }
   QAction* Action(const QString& objectName) const;
+  TCalcDlg* CalcDlg() const { return calcDlg_; }
 
  signals:
   void FirstShowDone();
@@ -115,6 +118,8 @@ class TMainWin : public QMainWindow {
   void mnMoreDensityClick();
   void mnSolarAbunClick(int tag);
   void mnMakeDaughtersTxtClick();
+  void CalcSButClick();
+  void mSearchClick(int tag);
 
  private:
   void FormCreate();
@@ -129,6 +134,8 @@ class TMainWin : public QMainWindow {
   bool NucInfoMouseDown(QPoint pos);
   void ApplyTabColour();
   void ConnectCommands();
+  void CreateChildWindows();
+  void ConnectWindows();
   void ShowPropertiesPage();
 
   StartupOptions options_;
@@ -152,6 +159,7 @@ class TMainWin : public QMainWindow {
   QMenu* editPopUp_ = nullptr;
   QActionGroup* orderGroup_ = nullptr;
   QActionGroup* emissionOrderGroup_ = nullptr;
+  TCalcDlg* calcDlg_ = nullptr;
 };
 
 }  // namespace halvora

@@ -16,5 +16,6 @@ target_sources(halvora_gui PRIVATE
   src/app/MainLayout.cpp
   src/app/MainNuclides.cpp
   src/app/MainCommands.cpp
+  src/app/MainWindows.cpp
   src/app/CommandLine.cpp
 )

@@ -8,64 +8,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calc/NumberText.h"
 #include "plot/xyDraw.h"
 
 namespace halvora {
 
-namespace {
-
-// Number reading of the settings dialog: leading blanks, an optional sign,
-// digits with an optional '.', an optional exponent ('E' or 'e', an optional
-// sign, at least one digit), and nothing else.
-bool ReadSettingNumber(const QString& text, double& value) {
-  int i = 0;
-  const int n = text.size();
-  while (i < n && text[i] == QLatin1Char(' ')) ++i;
-  const int start = i;
-  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
-  int digits = 0;
-  bool point = false;
-  while (i < n && (text[i].isDigit() || (text[i] == QLatin1Char('.') && !point))) {
-    if (text[i] == QLatin1Char('.')) point = true;
-    else if (text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ++digits;
-    else return false;
-    ++i;
-  }
-  if (digits == 0) return false;
-  if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
-    ++i;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
-    int expDigits = 0;
-    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-      ++expDigits;
-      ++i;
-    }
-    if (expDigits == 0) return false;
-  }
-  if (i != n) return false;
-  bool ok = false;
-  const double v = text.mid(start).toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
-
-// Fixed notation of the settings dialog: `significant` digits at most, exactly
-// `decimals` decimals, '.' as separator.
-QString FixedSettingText(double v, int significant, int decimals) {
-  char buf[400];
-  if (v != 0 && std::isfinite(v)) {
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
-    v = std::strtod(buf, nullptr);
-  }
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  QString text = QString::fromLatin1(buf);
-  if (text.startsWith(QLatin1Char('-')) && text.mid(1).remove(QLatin1Char('0')) == QLatin1String("."))
-    text.remove(0, 1);
-  return text;
-}
-
-}  // namespace
 
 QString TimeAxisTitle(int timeUnit) {
   switch (timeUnit) {
@@ -207,10 +154,10 @@ GraphSettings ReadGraphSettings(const TxyGraphState& g) {
   s.GraphHeading = g.Appearance().GraphTitle;
   s.AutoActivity = g.YAxis().AutoSizing();
   s.AutoTime = g.XAxis().AutoSizing();
-  s.MaxActivity = FixedSettingText(g.YAxis().Max(), 10, 3);
-  s.MinActivity = FixedSettingText(g.YAxis().Min(), 10, 3);
-  s.MaxTime = FixedSettingText(g.XAxis().Max(), 10, 3);
-  s.MinTime = FixedSettingText(g.XAxis().Min(), 10, 3);
+  s.MaxActivity = FormatFixed(g.YAxis().Max(), 10, 3);
+  s.MinActivity = FormatFixed(g.YAxis().Min(), 10, 3);
+  s.MaxTime = FormatFixed(g.XAxis().Max(), 10, 3);
+  s.MinTime = FormatFixed(g.XAxis().Min(), 10, 3);
   return s;
 }
 
@@ -222,9 +169,9 @@ void ApplyGraphSettings(TxyGraphState& g, const GraphSettings& s) {
   g.YAxis().SetAutoSizing(s.AutoActivity);
   g.XAxis().SetAutoSizing(s.AutoTime);
   auto fixRange = [](TAxis& axis, const QString& maxText, const QString& minText) {
-    double v = 0;
-    if (ReadSettingNumber(maxText, v)) axis.SetMax(v);
-    if (ReadSettingNumber(minText, v)) axis.SetMin(v);
+    // Unreadable (or unrepresentable) values leave the axis as it is.
+    if (const auto max = ParseNumber(maxText); max && std::isfinite(*max)) axis.SetMax(*max);
+    if (const auto min = ParseNumber(minText); min && std::isfinite(*min)) axis.SetMin(*min);
     if (axis.Max() < axis.Min()) axis.SetMin(axis.Max() - 1);
   };
   if (!s.AutoActivity) fixRange(g.YAxis(), s.MaxActivity, s.MinActivity);

@@ -1,3 +1,14 @@
 # Sources of src/calc: core files to halvora_core, windows to halvora_gui.
-target_sources(halvora_core PRIVATE src/calc/DecayGraph.cpp)
-target_sources(halvora_gui PRIVATE src/calc/Graph_.cpp src/calc/Grphset_.cpp)
+target_sources(halvora_core PRIVATE
+  src/calc/NumberText.cpp
+  src/calc/DecayCalc.cpp
+  src/calc/DateInterval.cpp
+  src/calc/CalcDump.cpp
+  src/calc/DecayGraph.cpp
+)
+target_sources(halvora_gui PRIVATE
+  src/calc/Calc_.cpp
+  src/calc/Entdate_.cpp
+  src/calc/Graph_.cpp
+  src/calc/Grphset_.cpp
+)

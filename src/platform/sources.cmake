@@ -2,6 +2,7 @@ target_sources(halvora_core PRIVATE
   src/platform/RecordText.cpp
   src/platform/Messages.cpp
   src/platform/RichPage.cpp
+  src/platform/Fonts.cpp
 )
 target_sources(halvora_gui PRIVATE
   src/platform/RichTextWriter.cpp

@@ -170,7 +170,9 @@ TEST(ElementPage, RealElementsFromTheData) {
   const QString value = melting->text.mid(17).section("  ", 0, 0);  // shown verbatim before the unit
   EXPECT_EQ(QString::number(value.toDouble(), 'f', 2), "-38.83") << value.toStdString();
   EXPECT_NE(LineStarting(mercury, "State :\t\t\tLiquid"), nullptr);
+  // A synthetic element: no phase points, no heats, no abundance block.
   const RichPage darmstadtium = BuildElementPage(data, 110).page;
-  EXPECT_EQ(LineStarting(darmstadtium, "Density"), nullptr);
+  EXPECT_NE(LineStarting(darmstadtium, "State :\t\t\tSynthentic"), nullptr);
+  EXPECT_EQ(LineStarting(darmstadtium, "Melting Point"), nullptr);
   EXPECT_EQ(LineStarting(darmstadtium, "Elemenent Abundance"), nullptr);
 }

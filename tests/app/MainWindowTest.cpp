@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -19,6 +22,7 @@
 
 #include "app/Main_.h"
 #include "app/Settings.h"
+#include "calc/Calc_.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "data/NuclideQueries.h"
@@ -393,4 +397,41 @@ TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
   EXPECT_TRUE(written.contains("Cs-137\t94.7\tb-\tBa-137\tBa-137m\r\n"));
   EXPECT_TRUE(written.contains("Cs-137\t0.01\tSF\t????\t????\r\n"));
   EXPECT_FALSE(win.Action("mnMakeProgTxt")->isVisible());
+}
+
+TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  ASSERT_NE(win.CalcDlg(), nullptr);
+  EXPECT_FALSE(win.CalcDlg()->isVisible());  // created hidden at start-up
+
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
+  win.Action("mnDecayCalc")->trigger();
+  TCalcDlg* calc = win.CalcDlg();
+  EXPECT_TRUE(calc->isVisible());
+  EXPECT_EQ(calc->Heading->text(), "Cs-137");
+  EXPECT_EQ(calc->Element->text(), "Cesium");
+  EXPECT_EQ(calc->HalfLife->text(), "30.08 y");
+  EXPECT_NEAR(calc->HalfLifeDays, 30.08 * 365.25, 1e-6);
+
+  // The Graph button opens a window of its own.
+  calc->BqEdit->setText("1000");
+  calc->YearEdit->setText("60");
+  const int before = int(QApplication::topLevelWidgets().size());
+  calc->GraphBut->click();
+  int graphs = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == "Decay of Cesium : Cs-137" && w->isVisible()) ++graphs;
+  EXPECT_EQ(graphs, 1);
+  EXPECT_GT(int(QApplication::topLevelWidgets().size()), before);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle().startsWith("Decay of")) w->close();
+
+  // A stable nuclide opens the typed half-life mode.
+  win.SelectNuclide(FindNuclide(win.Data(), "Ba-137"));
+  win.Action("mnDecayCalc")->trigger();
+  EXPECT_EQ(calc->Element->text(), "User Selected");
+  EXPECT_TRUE(calc->HalfLEdit->isVisible());
 }

@@ -1,0 +1,2 @@
+# The main window's pages written into their text boxes, and its start-up.
+halvora_bench(bench_app SOURCES app_bench.cpp LIBS halvora_gui)

@@ -1,0 +1,120 @@
+// The emission search over every nuclide of the table (no stop).
+//   bench_search            the record files of the build (build/bin), or a
+//                           synthetic set of 3712 nuclides when there are none
+// Environment: HALVORA_DATA_DIR names another directory of record files.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "data/Globals.h"
+#include "platform/Messages.h"
+#include "search/SearchRules.h"
+#include "search/Search_.h"
+
+using namespace halvora;
+
+namespace {
+
+struct BenchData {
+  NuclearData data;
+  std::filesystem::path dir;
+  std::string source;
+};
+
+// 3712 nuclides with 0..40 gamma lines each (about 74000 records), energies
+// spread over 10..3000 keV.
+void WriteSynthetic(BenchData& b) {
+  b.dir = std::filesystem::temp_directory_path() / "halvora-bench-search";
+  std::filesystem::create_directories(b.dir);
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> count(0, 40);
+  std::uniform_real_distribution<double> energy(10, 3000), intensity(0, 100);
+  std::vector<TElementRec> elements(kElementCount);
+  std::vector<TNuclideRec> nuclides(3712);
+  std::vector<std::uint8_t> bytes;
+  std::int32_t record = 0;
+  for (std::size_t i = 0; i < nuclides.size(); ++i) {
+    TNuclideRec& n = nuclides[i];
+    n.Name = "X-" + std::to_string(i + 1);
+    n.AtomicNumber = 1;
+    const int lines = count(rng);
+    n.Emission[kGamma] = lines ? IndexRange{record, record + lines} : IndexRange{-1, -1};
+    for (int k = 0; k < lines; ++k, ++record) {
+      std::uint8_t rec[kEmissionRecSize];
+      EncodeEmission(kGamma, {energy(rng), intensity(rng), "b-"}, rec);
+      bytes.insert(bytes.end(), rec, rec + kEmissionRecSize);
+    }
+  }
+  std::ofstream(b.dir / "Gammas.rec", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  b.data.Assign(elements, nuclides, {});
+  b.source = "synthetic: 3712 nuclides, " + std::to_string(record) + " gamma records";
+}
+
+const BenchData& Data() {
+  static BenchData b = [] {
+    BenchData d;
+    const QByteArray env = qgetenv("HALVORA_DATA_DIR");
+    d.dir = env.isEmpty() ? std::filesystem::path(HALVORA_RECORD_DIR) : std::filesystem::path(env.toStdString());
+    if (LoadRecordFiles(d.dir, d.data).ok() && FindEmissionFile(d.dir, kGamma)) {
+      d.source = "record files in " + d.dir.string();
+    } else {
+      WriteSynthetic(d);
+    }
+    std::fprintf(stderr, "search data: %s (%d nuclides)\n", d.source.c_str(), d.data.NuclideCount());
+    return d;
+  }();
+  return b;
+}
+
+// The matching alone: open the file, search every nuclide, close it.
+void BM_SearchMatching(benchmark::State& state) {
+  const BenchData& b = Data();
+  const SearchInputCheck input = CheckSearchInput("661.66", "1", "0.01");
+  const QStringList rows = AllNuclideRows(b.data);
+  for (auto _ : state) {
+    EmissionFile file;
+    if (!file.Open(b.dir, kGamma)) state.SkipWithError(file.error().c_str());
+    const SearchRunResult result = RunEmissionSearch(b.data, file, kGamma, input.bounds, rows);
+    benchmark::DoNotOptimize(result.found.size());
+    if (result.searched != int(rows.size())) state.SkipWithError("the search did not finish");
+  }
+  state.counters["nuclides"] = double(rows.size());
+}
+BENCHMARK(BM_SearchMatching)->Unit(benchmark::kMillisecond);
+
+// The window's "Start Search": the controls, the gauge, the found list and the
+// message processing after every nuclide.
+void BM_SearchWindow(benchmark::State& state) {
+  const BenchData& b = Data();
+  ScopedRecordingMessages messages;
+  TSearchWin win(b.data);
+  win.Prepare(b.dir, kGamma);
+  win.show();
+  QCoreApplication::processEvents();
+  win.PhotonEdit->setText("661.66");
+  win.RangeEdit->setText("1");
+  for (auto _ : state) win.SearchButClick();
+  if (!messages.entries.isEmpty()) state.SkipWithError(messages.entries.first().text.toStdString().c_str());
+  state.counters["nuclides"] = double(win.SrcLst->count());
+  state.counters["found"] = double(win.ResLst->count());
+}
+BENCHMARK(BM_SearchWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Reading and writing numbers in the calculator, the date dialog and the graph
+// settings. Numbers are always read and written with '.' as the decimal point,
+// so that a value written into one field can be read back from it.
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace halvora {
+
+// Reads a number: leading blanks, an optional sign, digits with an optional
+// '.', and an optional exponent ('E' or 'e', an optional sign, at least one
+// digit). Anything else is an error, an empty text and trailing characters
+// (trailing blanks too) included. A number too large for a double reads as an
+// infinity of its sign (the caller reports the overflow); one too small reads
+// as 0.
+std::optional<double> ParseNumber(QStringView text);
+
+// The whole-number form: leading blanks, an optional sign and digits; an empty
+// text, any other character or a value beyond the int range is an error.
+std::optional<int> ParseInteger(QStringView text);
+
+// Rounds to p significant digits and drops trailing zeros. Plain decimal
+// notation unless the rounded number has more than p integer digits or is
+// smaller than 0.0001 in magnitude; then one digit, the fraction, "E", a minus
+// sign only for negative exponents and the exponent without leading zeros:
+// 123456 with p = 5 gives "1.2346E5", 0.00005 gives "5E-5", 0 gives "0".
+// NaN and infinities come out as "NAN", "INF" and "-INF".
+QString FormatGeneral(double x, int p);
+
+// Rounds to p significant digits, and at most d decimals, and writes exactly
+// d decimals (12.5 with p = 5, d = 2 gives "12.50"). A number with more than
+// p integer digits is written as FormatGeneral(x, p) writes it.
+QString FormatFixed(double x, int p, int d);
+
+}  // namespace halvora

@@ -1,0 +1,106 @@
+#pragma once
+// The rules of the emission search: reading and checking the three input
+// fields, the energy window, the nuclide rows of the two lists, the matching
+// of lines and the loop over the nuclides to search.
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/Globals.h"
+
+namespace halvora {
+
+// "Alpha", "Beta", "Gamma" or "X-Ray" for kinds 0 to 3 (empty otherwise).
+QString EmissionKindWord(int kind);
+
+// Reads a number typed into a search field: optional leading spaces, an
+// optional sign, digits with an optional "." (whatever the locale), an
+// optional exponent ("e" or "E", optional sign, digits). Nothing may follow,
+// and at least one digit must stand before the exponent. An empty field is
+// malformed. A value too large for a double reads as an infinity of its sign,
+// one too small as zero.
+std::optional<double> ParseSearchNumber(const QString& text);
+
+// A message box the search shows for bad input.
+struct SearchProblem {
+  QString message;
+  QString caption;
+};
+
+// The search parameters, each held in the 6-byte real format of the record
+// files, as are the window bounds Low = Energy - Range and High = Energy + Range.
+struct SearchBounds {
+  double Energy = 0;       // keV
+  double Range = 0;        // half-width of the window, keV
+  double Probability = 0;  // minimum intensity, percent (exclusive)
+  double Low = 0;
+  double High = 0;
+};
+
+// The parameters held in the 6-byte format, and the window bounds formed in
+// extended precision from the held values and then held in the same format.
+SearchBounds MakeSearchBounds(double energy, double range, double probability);
+
+struct SearchInputCheck {
+  std::optional<SearchProblem> problem;  // the first problem found, if any
+  SearchBounds bounds;                   // valid only when there is no problem
+  bool ok() const { return !problem.has_value(); }
+};
+
+// Reads the three fields and checks them in order, stopping at the first
+// problem: energy, range and probability text; energy within 0.001..50000 keV;
+// range within 0.0001..1000 keV; probability not above 100 %. The limits are
+// compared with the numbers as typed; the accepted values are then held in
+// the 6-byte format.
+SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rangeText,
+                                  const QString& probabilityText);
+
+// True when Low < Energy < High and Intensity > Probability (all strict).
+bool LineMatches(const EmissionLine& line, const SearchBounds& bounds);
+
+// The error text for an emission file that is not in the data directory.
+QString MissingSearchFileMessage(const std::filesystem::path& file);
+
+// A nuclide row of the search lists: the 1-based nuclide number right-aligned
+// in 5 characters, two spaces, the nuclide's name.
+QString NuclideRowText(const NuclearData& data, int index);
+// Every nuclide of the table, in table order.
+QStringList AllNuclideRows(const NuclearData& data);
+// The nuclide index of a row (the number in its first five characters, less
+// one); -1 when those characters are not a number.
+int NuclideIndexOfRow(const QString& row);
+
+// The clipboard text of a list: a heading, then the rows, each line ending
+// in CR LF. Tag 1 is the found list, tag 2 the list to search.
+QString SearchListClipboardText(int tag, const QString& energyText, const QString& rangeText,
+                                const QStringList& rows);
+
+// The gauge value after row i of n: (i * 100) div n.
+int SearchGaugePercent(int row, int rowCount);
+
+enum class NuclideMatch { NotFound, Found, ReadError };
+
+// Reads the nuclide's lines of the file's kind in order and stops at the
+// first one that matches. ReadError leaves the reason in file.error().
+NuclideMatch SearchNuclide(EmissionFile& file, const TNuclideRec& nuclide, int kind, const SearchBounds& bounds);
+
+struct SearchRunResult {
+  QStringList found;    // the rows found, in the order searched
+  int searched = 0;     // rows finished (a read failure ends the run before its row is finished)
+  std::string error;    // a read failure: names the file and the record
+};
+
+// The search loop: for every row, while afterRow keeps returning true, looks
+// for a matching line of the nuclide of the row. afterRow(row, found) is
+// called once a row is finished; returning false stops the loop there (the
+// stop flag). A row whose number is not a nuclide of the table is not found.
+// A read failure ends the loop with the error set.
+SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, int kind,
+                                  const SearchBounds& bounds, const QStringList& rows,
+                                  const std::function<bool(int row, bool found)>& afterRow = {});
+
+}  // namespace halvora

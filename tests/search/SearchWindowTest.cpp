@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Messages.h"
+#include "search/Search_.h"
+#include "support/Fixtures.h"
+
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace halvora;
+using halvora::testing::Fixture;
+using halvora::testing::TempDir;
+
+namespace {
+
+// Seven nuclides: every one but the third has a gamma line inside 661.66 +/- 1.
+struct SearchSetup {
+  TempDir dir;
+  Fixture f;
+  NuclearData data;
+  SearchSetup() {
+    const char* names[] = {"Cs-137", "Ba-137m", "Co-60", "Eu-152", "I-131", "Sb-125", "Ag-110m"};
+    const int z[] = {55, 56, 27, 63, 53, 51, 47};
+    for (int i = 0; i < 7; ++i) {
+      const int n = f.AddNuclide(names[i], z[i]);
+      f.AddLine(n, kGamma, i == 2 ? 1332.5 : 661.5, 10.0);
+    }
+    f.Write(dir.path());
+    data = f.Build();
+  }
+};
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows.append(list->item(i)->text());
+  return rows;
+}
+
+void Enter(TSearchWin& win, const QString& e, const QString& r, const QString& p) {
+  win.PhotonEdit->setText(e);
+  win.RangeEdit->setText(r);
+  win.ProbEdit->setText(p);
+}
+
+bool Idle(const TSearchWin& win) {
+  return win.SearchBut->isEnabled() && win.TrxBtn->isEnabled() && win.RemoveBut->isEnabled() &&
+         win.AllBut->isEnabled() && win.OKBtn->isEnabled() && !win.StopBut->isEnabled() &&
+         win.Progress->isHidden() && !win.IsSearching();
+}
+
+TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
+  SearchSetup s;
+  const struct {
+    int kind;
+    const char *caption, *label, *head;
+  } cases[] = {{kAlpha, "Search for Alpha Emission", "Alpha Energy:", "Elements Found with Alpha"},
+               {kBeta, "Search for Beta Emission", "Beta Energy:", "Elements Found with Beta"},
+               {kGamma, "Search for Gamma Emission", "Gamma Energy:", "Elements Found with Gamma"},
+               {kXray, "Search for X-Ray Emission", "X-Ray Energy:", "Elements Found with X-Ray"}};
+  for (const auto& c : cases) {
+    TSearchWin win(s.data);
+    win.Prepare(s.dir.path(), c.kind);
+    win.show();
+    EXPECT_EQ(win.windowTitle(), c.caption);
+    EXPECT_EQ(win.EnergyLab->text(), c.label);
+    EXPECT_EQ(win.DstHead->text(), c.head);
+    // The labels fit their places beside the fields and inside the window.
+    EXPECT_LT(win.EnergyLab->geometry().right(), win.PhotonEdit->x()) << c.label;
+    EXPECT_LE(win.DstHead->geometry().right(), win.width()) << c.head;
+    EXPECT_EQ(Rows(win.SrcLst), AllNuclideRows(s.data));
+    EXPECT_EQ(win.ResLst->count(), 0);
+    EXPECT_EQ(win.ProbEdit->text(), "0.01");
+    EXPECT_TRUE(Idle(win));
+    if (c.kind == kGamma && qEnvironmentVariableIsSet("HALVORA_SEARCH_PNG")) {
+      Enter(win, "661.66", "1", "0.01");
+      win.SearchButClick();
+      win.grab().save(qEnvironmentVariable("HALVORA_SEARCH_PNG"));
+    }
+  }
+}
+
+TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
+  SearchSetup s;
+  ScopedRecordingMessages messages;
+  TSearchWin win(s.data);
+  win.Prepare(s.dir.path(), kGamma);
+  win.show();
+  Enter(win, "661.66", "1", "0.01");
+  std::vector<int> percents;
+  QObject::connect(&win, &TSearchWin::rowSearched, [&](int row, int percent) {
+    EXPECT_EQ(row, int(percents.size()));
+    percents.push_back(percent);
+    EXPECT_TRUE(win.IsSearching());
+    EXPECT_FALSE(win.SearchBut->isEnabled());
+    EXPECT_FALSE(win.TrxBtn->isEnabled());
+    EXPECT_FALSE(win.RemoveBut->isEnabled());
+    EXPECT_FALSE(win.AllBut->isEnabled());
+    EXPECT_FALSE(win.OKBtn->isEnabled());
+    EXPECT_TRUE(win.StopBut->isEnabled());
+    EXPECT_TRUE(win.Progress->isVisible());
+    EXPECT_EQ(win.Progress->progress(), percent);
+    EXPECT_EQ(win.ResLst->count(), 0);  // the rows found are shown at the end
+    EXPECT_FALSE(win.close());  // the window refuses to close while searching
+  });
+  win.SearchButClick();
+  // n = 7 rows: (i * 100) div 7, ending at 6 * 100 div 7 = 85.
+  EXPECT_EQ(percents, (std::vector<int>{0, 14, 28, 42, 57, 71, 85}));
+  EXPECT_TRUE(Idle(win));
+  EXPECT_TRUE(win.isVisible());
+  EXPECT_TRUE(messages.entries.isEmpty());
+  QStringList expected = AllNuclideRows(s.data);
+  expected.removeAt(2);
+  EXPECT_EQ(Rows(win.ResLst), expected);
+}
+
+TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgnored) {
+  SearchSetup s;
+  TSearchWin win(s.data);
+  win.Prepare(s.dir.path(), kGamma);
+  win.show();
+  Enter(win, "661.66", "1", "0.01");
+  std::vector<int> rows;
+  bool pressed = false;
+  QObject::connect(&win, &TSearchWin::rowSearched, [&](int row, int) {
+    rows.push_back(row);
+    if (row != 1 || pressed) return;
+    pressed = true;
+    // Pressed while the window processes its input after row 1.
+    QMetaObject::invokeMethod(&win, [&] {
+      win.StopBut->click();
+      // Stopping: closing and starting are possible again at once...
+      EXPECT_TRUE(win.OKBtn->isEnabled());
+      EXPECT_TRUE(win.SearchBut->isEnabled());
+      EXPECT_TRUE(win.IsSearching());
+      // ...but a second start does not run inside the first.
+      win.SearchBut->click();
+    }, Qt::QueuedConnection);
+  });
+  win.SearchButClick();
+  EXPECT_EQ(rows, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Rows(win.ResLst), AllNuclideRows(s.data).mid(0, 2));
+  EXPECT_TRUE(Idle(win));
+
+  // A new start after the loop has ended runs the whole list again.
+  rows.clear();
+  QObject::disconnect(&win, &TSearchWin::rowSearched, nullptr, nullptr);
+  win.SearchButClick();
+  EXPECT_EQ(win.ResLst->count(), 6);
+}
+
+TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
+  SearchSetup s;
+  ScopedRecordingMessages messages;
+  TSearchWin win(s.data);
+  win.Prepare(s.dir.path(), kGamma);
+  win.show();
+  int searched = 0;
+  QObject::connect(&win, &TSearchWin::rowSearched, [&] { ++searched; });
+
+  // Fill the found list first: bad input must leave both lists as they are.
+  Enter(win, "661.66", "1", "0.01");
+  win.SearchButClick();
+  const QStringList found = Rows(win.ResLst);
+  ASSERT_EQ(found.size(), 6);
+  searched = 0;
+
+  Enter(win, "", "", "0.01");
+  win.SearchButClick();
+  ASSERT_EQ(messages.entries.size(), 1);
+  EXPECT_EQ(messages.entries[0].caption, "Energy Input Error");
+  EXPECT_EQ(messages.entries[0].text, "Particle Energy has Incorrect Format");
+  Enter(win, "661.66", "1", "100.5");
+  win.SearchButClick();
+  ASSERT_EQ(messages.entries.size(), 2);
+  EXPECT_EQ(messages.entries[1].caption, "Precenatge Input Error");
+  EXPECT_EQ(searched, 0);
+  EXPECT_EQ(Rows(win.ResLst), found);
+  EXPECT_EQ(win.SrcLst->count(), s.data.NuclideCount());
+
+  std::filesystem::remove(s.dir.path() / "Gammas.rec");
+  Enter(win, "661.66", "1", "0.01");
+  win.SearchButClick();
+  ASSERT_EQ(messages.entries.size(), 3);
+  EXPECT_EQ(messages.entries[2].icon, MessageIcon::Error);
+  EXPECT_EQ(messages.entries[2].text,
+            "Unable to find required Data File:\r" + QString::fromStdString((s.dir.path() / "Gammas.rec").string()) +
+                "\r\rPlease place ALL files (Executable and Record files, *.rec) \rin the same directory.");
+  EXPECT_EQ(searched, 0);
+  EXPECT_EQ(Rows(win.ResLst), found);
+  EXPECT_TRUE(Idle(win));
+}
+
+TEST(SearchWindow, ReadFailureStopsTheSearchWithTheFileNamed) {
+  SearchSetup s;
+  std::vector<TNuclideRec> nuclides = s.data.Nuclides();
+  nuclides[3].Emission[kGamma] = {5, 99};  // past the end of Gammas.rec (7 records)
+  NuclearData broken;
+  broken.Assign(s.f.elements, nuclides, s.data.Branches());
+  ScopedRecordingMessages messages;
+  TSearchWin win(broken);
+  win.Prepare(s.dir.path(), kGamma);
+  win.show();
+  Enter(win, "661.66", "1", "0.01");
+  win.SearchButClick();
+  ASSERT_EQ(messages.entries.size(), 1);
+  EXPECT_EQ(messages.entries[0].icon, MessageIcon::Error);
+  EXPECT_TRUE(messages.entries[0].text.contains(QString::fromStdString((s.dir.path() / "Gammas.rec").string())))
+      << messages.entries[0].text.toStdString();
+  EXPECT_EQ(Rows(win.ResLst), (QStringList{NuclideRowText(broken, 0), NuclideRowText(broken, 1)}));
+  EXPECT_TRUE(Idle(win));
+}
+
+TEST(SearchWindow, ListButtons) {
+  SearchSetup s;
+  TSearchWin win(s.data);
+  win.Prepare(s.dir.path(), kGamma);
+  win.show();
+  const QStringList all = AllNuclideRows(s.data);
+
+  // Transfer with an empty found list changes nothing.
+  win.SrcLst->item(4)->setSelected(true);
+  win.TrxBtn->click();
+  EXPECT_EQ(Rows(win.SrcLst), all);
+
+  // Remove takes every selected row.
+  win.SrcLst->item(1)->setSelected(true);
+  win.SrcLst->item(6)->setSelected(true);
+  win.RemoveBut->click();
+  EXPECT_EQ(Rows(win.SrcLst), (QStringList{all[0], all[2], all[3], all[5]}));
+
+  // Searching the narrowed list, then transferring the found rows.
+  Enter(win, "661.66", "1", "0.01");
+  win.SearchBut->click();
+  EXPECT_EQ(Rows(win.ResLst), (QStringList{all[0], all[3], all[5]}));
+  win.TrxBtn->click();
+  EXPECT_EQ(Rows(win.SrcLst), (QStringList{all[0], all[3], all[5]}));
+  EXPECT_EQ(win.ResLst->count(), 0);
+
+  // An empty search list ends the search at once with nothing found.
+  win.SrcLst->selectAll();
+  win.RemoveBut->click();
+  EXPECT_EQ(win.SrcLst->count(), 0);
+  int searched = 0;
+  QObject::connect(&win, &TSearchWin::rowSearched, [&] { ++searched; });
+  win.SearchBut->click();
+  EXPECT_EQ(searched, 0);
+  EXPECT_EQ(win.ResLst->count(), 0);
+  EXPECT_TRUE(Idle(win));
+
+  // Replace All brings every nuclide back and empties the found list.
+  win.SearchBut->click();
+  win.AllBut->click();
+  EXPECT_EQ(Rows(win.SrcLst), all);
+}
+
+TEST(SearchWindow, ContextMenuCopiesEitherListWithItsHeading) {
+  SearchSetup s;
+  TSearchWin win(s.data);
+  win.Prepare(s.dir.path(), kGamma);
+  win.show();
+  Enter(win, "1332.5", "0.5 ", "0.01");  // the typed texts are copied as they stand
+  win.RangeEdit->setText("0.5");
+  win.SearchBut->click();
+  ASSERT_EQ(win.ResLst->count(), 1);
+  EXPECT_TRUE(win.SrcLst->actions().contains(win.mnCopyFound));
+  EXPECT_TRUE(win.ResLst->actions().contains(win.mnCopySearch));
+
+  win.mnCopyFound->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "Elements Found with Emssions: 1332.5 +/-0.5 keV\r\n" + NuclideRowText(s.data, 2) + "\r\n");
+  win.mnCopySearch->trigger();
+  const QString search = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(search.startsWith("Elements to Search for Emssions: 1332.5 +/-0.5 keV\r\n"));
+  EXPECT_EQ(search.count("\r\n"), 1 + s.data.NuclideCount());
+}
+
+TEST(SearchWindow, ShowSearchReturnsTheFoundRowLeftSelected) {
+  SearchSetup s;
+  {
+    TSearchWin win(s.data);
+    QTimer::singleShot(0, &win, [&] {
+      Enter(win, "661.66", "1", "0.01");
+      win.SearchBut->click();
+      win.ResLst->setCurrentRow(3);  // the fifth nuclide (the third is not found)
+      win.OKBtn->click();
+    });
+    EXPECT_EQ(win.ShowSearch(s.dir.path(), kGamma), 4);
+  }
+  {
+    TSearchWin win(s.data);
+    QTimer::singleShot(0, &win, [&] {
+      Enter(win, "661.66", "1", "0.01");
+      QTest::keyClick(win.PhotonEdit, Qt::Key_Return);  // Return in a field starts the search
+      EXPECT_EQ(win.ResLst->count(), 6);
+      QTest::keyClick(win.ResLst, Qt::Key_Escape);  // nothing selected
+    });
+    EXPECT_EQ(win.ShowSearch(s.dir.path(), kGamma), -1);
+  }
+}
+
+}  // namespace
