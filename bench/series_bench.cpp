@@ -1,0 +1,86 @@
+// One full paint of a natural decay series in each view into a 575 x 470
+// buffer, as the series window does on every repaint and scroll step. Uses
+// the real record files when the build made them, otherwise a hand-made table
+// of the same series.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "series/SeriesDraw.h"
+#include "series_fixture.h"
+
+namespace {
+
+const halvora::NuclearData& Data(bool* real = nullptr) {
+  static bool isReal = false;
+  static const halvora::NuclearData data = [] {
+    halvora::NuclearData loaded;
+    if (halvora::LoadRecordFiles(HALVORA_RECORD_DIR, loaded).ok()) {
+      isReal = true;
+      return loaded;
+    }
+    return series_bench::NaturalSeriesFixture();
+  }();
+  if (real) *real = isReal;
+  return data;
+}
+
+void PaintSeries(benchmark::State& state, const char* name, halvora::SeriesViewKind view) {
+  bool real = false;
+  const halvora::NuclearData& data = Data(&real);
+  const auto root = halvora::SeriesRootOf(data, halvora::FindSeriesNuclide(data, QString::fromLatin1(name)));
+  if (!root) {
+    state.SkipWithError("nuclide not in the tables");
+    return;
+  }
+  halvora::SeriesViewState viewState;
+  viewState.Root = *root;
+  viewState.View = view;
+  const QSize client(575, 470);
+  viewState.VertPos = halvora::InitialVertPos(view, halvora::SeriesScrollRanges(view, client, *root));
+  QImage buffer(client, QImage::Format_RGB32);
+  halvora::SetSeriesResolution(buffer);
+  std::size_t members = 0;
+  for (auto _ : state) {
+    buffer.fill(Qt::white);
+    QPainter painter(&buffer);
+    halvora::DrawSeriesView(painter, client, data, viewState);
+    painter.end();
+    benchmark::DoNotOptimize(buffer.constBits());
+  }
+  members = view == halvora::SeriesViewKind::Chain
+                ? halvora::ChainWalk(data, root->Nuclide, viewState.Threshold).Members.size()
+                : halvora::ChartWalk(data, *root, viewState.Threshold).Members.size();
+  state.SetLabel(std::string(real ? "real data, " : "fixture, ") + std::to_string(members) + " members");
+}
+
+void BM_PaintChain_U238(benchmark::State& s) { PaintSeries(s, "U-238", halvora::SeriesViewKind::Chain); }
+void BM_PaintChart_U238(benchmark::State& s) { PaintSeries(s, "U-238", halvora::SeriesViewKind::Chart); }
+void BM_PaintChain_Th232(benchmark::State& s) { PaintSeries(s, "Th-232", halvora::SeriesViewKind::Chain); }
+void BM_PaintChart_Th232(benchmark::State& s) { PaintSeries(s, "Th-232", halvora::SeriesViewKind::Chart); }
+BENCHMARK(BM_PaintChain_U238)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintChart_U238)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintChain_Th232)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintChart_Th232)->Unit(benchmark::kMillisecond);
+
+// The walks alone, with the filter off (every branch).
+void BM_TextWalk_U238(benchmark::State& state) {
+  const halvora::NuclearData& data = Data();
+  const int u238 = halvora::FindSeriesNuclide(data, QStringLiteral("U-238"));
+  for (auto _ : state) benchmark::DoNotOptimize(halvora::SeriesTextWalk(data, u238).Lines.size());
+}
+BENCHMARK(BM_TextWalk_U238)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// Drawing the decay series: the chain view (DrawLinear) and the tri-linear
+// chart (DrawTable), with the geometry they share with the window (scroll
+// ranges, member places, the drag step). The same functions paint the window
+// buffer, the clipboard picture, the printed page and test images.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include "series/SeriesWalk.h"
+
+namespace halvora {
+
+enum class SeriesViewKind { Chain, Chart };
+
+// What a drawing of a series needs besides the tables.
+struct SeriesViewState {
+  SeriesRoot Root;
+  SeriesViewKind View = SeriesViewKind::Chain;
+  int Threshold = kFilterOnThreshold;
+  int HorzPos = 0;  // position of the horizontal scroll bar (b)
+  int VertPos = 0;  // position of the vertical scroll bar (s)
+};
+
+// What a drawing measured and met.
+struct SeriesDrawResult {
+  int CharWidth = 0;  // chain view: width of "H" in 12-point Times New Roman
+  QString Problem;    // the walk's problem, empty when the series is complete
+};
+
+// The colours of the two views.
+namespace series_colours {
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kMaroon(128, 0, 0);
+inline const QColor kGreen(0, 128, 0);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kFuchsia(255, 0, 255);
+inline const QColor kOlive(128, 128, 0);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kSilver(192, 192, 192);
+}  // namespace series_colours
+
+QColor ColourOf(BranchColour colour);
+
+// Times New Roman at a point size.
+QFont SeriesFont(int points, bool bold = false);
+
+// Draws text with the top-left corner of its cell at (x, y), on an opaque
+// background of the painter's background colour (white in both views).
+void TextOutOpaque(QPainter& painter, int x, int y, const QString& text);
+
+// Draws text rotated counter-clockwise by angle tenths of a degree about
+// (x, y), the top-left corner of its unrotated cell (900 reads upwards).
+void AngleTextOut(QPainter& painter, int angle, const QString& text, int x, int y);
+
+// The chart grid for a client area: (width - 70) div 50 columns and
+// (height - 70) div 50 rows.
+struct ChartGrid {
+  int ColCount = 0;
+  int RowCount = 0;
+};
+ChartGrid ChartGridFor(QSize client);
+
+// Where a chart member of mass number a and atomic number z is drawn: X is the
+// horizontal centre, Y the top of its symbol.
+QPoint ChartPlace(const SeriesRoot& root, int a, int z, int horzPos, int vertPos);
+// A chart member is drawn only when X > 40 and Y > 0.
+bool ChartMemberShown(QPoint place);
+
+// Scroll ranges (both from 0) and the positions a view starts at.
+struct SeriesScroll {
+  int HorzMax = 250;
+  int VertMax = 250;
+};
+SeriesScroll SeriesScrollRanges(SeriesViewKind view, QSize client, const SeriesRoot& root);
+// Chain: 0. Chart: 3, or the range maximum when that is smaller.
+int InitialVertPos(SeriesViewKind view, const SeriesScroll& ranges);
+
+// The scroll position during a drag: start + (startCoord - coord) div unit,
+// divided towards zero (unit: CharWidth in the chain view, 50 in the chart).
+int DragPosition(int startPos, int startCoord, int coord, int unit);
+constexpr int kChartDragUnit = 50;
+
+// The chain view at scroll positions (b, s); returns CharWidth.
+SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const SeriesViewState& state);
+// The chart view for a client area of the given size.
+SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
+// Fills the area white and draws the current view.
+SeriesDrawResult DrawSeriesView(QPainter& painter, QSize client, const NuclearData& data,
+                                const SeriesViewState& state);
+
+// A white image of the client size at 96 dots per inch with the view drawn
+// in it, as the window shows it below its button bar.
+QImage SeriesPicture(QSize client, const NuclearData& data, const SeriesViewState& state,
+                     SeriesDrawResult* result = nullptr);
+
+// Prepares an image for drawing at the screen resolution the sizes are given
+// for (96 dots per inch, so 12 points are 16 pixels).
+void SetSeriesResolution(QImage& image);
+
+}  // namespace halvora

@@ -1,0 +1,315 @@
+#include "series/SeriesWalk.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "platform/RecordText.h"
+
+namespace halvora {
+
+namespace {
+
+// A decimal real number as a whole: optional sign, digits with an optional
+// point and fraction (at least one digit), optional exponent.
+bool ReadDecimal(const std::string& text, double& value) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  auto digit = [&](std::size_t k) { return k < n && std::isdigit(static_cast<unsigned char>(text[k])); };
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (digit(i)) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digit(i)) return false;
+    while (digit(i)) ++i;
+  }
+  if (i != n) return false;
+  bool ok = false;
+  value = QLocale::c().toDouble(QString::fromLatin1(text.data(), qsizetype(n)), &ok);
+  return ok && std::isfinite(value);
+}
+
+QString NameOf(const NuclearData& data, int nuclide) { return FromRecord(data.Nuclide(nuclide).Name); }
+
+// What the three walks share: the tables, the member list and the guards.
+class Walker {
+ public:
+  explicit Walker(const NuclearData& data) : data_(data) {}
+
+  // True when the member may be visited; false (with the reason noted once)
+  // when the walk has reached one of its guards.
+  bool MayVisit(int depth, int parentNuclide) {
+    if (stopped_) return false;
+    if (visited_ >= kMaxSeriesMembers) {
+      Note(QStringLiteral("cut short after %1 members").arg(kMaxSeriesMembers));
+      stopped_ = true;
+      return false;
+    }
+    if (depth > kMaxSeriesDepth) {
+      Note(QStringLiteral("cut short at %1, %2 generations down (the decay branches loop)")
+               .arg(NameOf(data_, parentNuclide))
+               .arg(kMaxSeriesDepth));
+      return false;
+    }
+    ++visited_;
+    return true;
+  }
+
+  void Note(const QString& problem) {
+    if (problem_.isEmpty()) problem_ = problem;
+  }
+
+  // Runs a walk; an index outside a table ends it with the reason noted.
+  template <typename F>
+  void Run(F&& walk) {
+    try {
+      walk();
+    } catch (const DataError& e) {
+      Note(QStringLiteral("damaged decay data: %1").arg(QString::fromStdString(e.what())));
+    }
+  }
+
+  const QString& Problem() const { return problem_; }
+
+ protected:
+  const NuclearData& data_;
+
+ private:
+  QString problem_;
+  int visited_ = 0;
+  bool stopped_ = false;
+};
+
+class ChainWalker : public Walker {
+ public:
+  ChainWalker(const NuclearData& data, int threshold) : Walker(data), threshold_(threshold) {}
+
+  void Visit(int n, int ownRow, int depth, SeriesMember member) {
+    const IndexRange range = data_.Nuclide(n).Branches;  // checks n before it is kept
+    member.Nuclide = n;
+    member.Depth = depth;
+    member.Row = ownRow;
+    const int self = int(result.Members.size());
+    result.Members.push_back(std::move(member));
+
+    if (range.IsEmpty()) return;
+    const bool several = range.End - 1 > range.First;
+    int p = ownRow;
+    for (int i = range.First; i < range.End; ++i) {
+      const TDaughterRec& branch = data_.Branch(i);
+      const BranchPercentage pct = BranchPercent(branch.Fraction, BranchView::Chain);
+      if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
+      if (!MayVisit(depth + 1, n)) continue;
+      SeriesMember child;
+      child.Parent = self;
+      child.Branch = i;
+      child.Ordinal = i - range.First;
+      child.Label = pct.Label;
+      if (i == range.First) {
+        child.ShowLabel = several;
+        Visit(branch.DaughterIndex, p, depth + 1, std::move(child));
+      } else {
+        ++currentRow_;
+        child.ShowLabel = true;
+        child.FromRow = p;
+        p = currentRow_;
+        Visit(branch.DaughterIndex, p, depth + 1, std::move(child));
+      }
+    }
+  }
+
+  SeriesWalk result;
+  int currentRow_ = 0;
+
+ private:
+  int threshold_;
+};
+
+constexpr BranchColour kOrdinalColours[] = {BranchColour::Red, BranchColour::Fuchsia, BranchColour::Olive,
+                                            BranchColour::Blue};
+
+class ChartWalker : public Walker {
+ public:
+  ChartWalker(const NuclearData& data, int threshold) : Walker(data), threshold_(threshold) {}
+
+  void Visit(int n, int a, int z, int depth, int parent, int branchIndex, int ordinal, const std::string& label) {
+    const IndexRange range = data_.Nuclide(n).Branches;  // checks n before it is kept
+    SeriesMember member;
+    member.Nuclide = n;
+    member.Depth = depth;
+    member.Parent = parent;
+    member.Branch = branchIndex;
+    member.Ordinal = ordinal;
+    member.Label = BranchPercent(label, BranchView::Chart).Label;
+    member.A = a;
+    member.Z = z;
+    member.Colour = colour_;
+    const int self = int(result.Members.size());
+    result.Members.push_back(std::move(member));
+
+    if (range.IsEmpty()) return;
+    const bool single = range.First == range.End - 1;
+    for (int i = range.First; i < range.End; ++i) {
+      const int k = i - range.First;
+      if (k < 4) colour_ = kOrdinalColours[k];
+      const TDaughterRec& branch = data_.Branch(i);
+      const BranchPercentage pct = BranchPercent(branch.Fraction, BranchView::Chart);
+      if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
+      const TNuclideRec& daughter = data_.Nuclide(branch.DaughterIndex);
+      const std::optional<int> mass = MassNumberOf(daughter.Name);
+      if (!mass) {
+        Note(QStringLiteral("%1 has no mass number and is left out").arg(FromRecord(daughter.Name)));
+        continue;
+      }
+      if (!MayVisit(depth + 1, n)) continue;
+      Visit(branch.DaughterIndex, *mass, daughter.AtomicNumber, depth + 1, self, i, k,
+            single ? std::string() : branch.Fraction);
+    }
+  }
+
+  SeriesWalk result;
+
+ private:
+  int threshold_;
+  BranchColour colour_ = BranchColour::Red;
+};
+
+class TextWalker : public Walker {
+ public:
+  explicit TextWalker(const NuclearData& data) : Walker(data) {}
+
+  void Visit(int n, int depth) {
+    QString cell = (depth == 1 ? QStringLiteral("  ") : QStringLiteral("= ")) + NameOf(data_, n);
+    line += cell.left(10).leftJustified(10, QLatin1Char(' '));
+    const IndexRange range = data_.Nuclide(n).Branches;
+    if (range.IsEmpty()) return;
+    for (int i = range.First; i < range.End; ++i) {
+      const TDaughterRec& branch = data_.Branch(i);
+      if (branch.DaughterIndex <= 0) continue;
+      if (!MayVisit(depth, n)) continue;  // depth counts from 1 here
+      if (i != range.First) {
+        lines.append(line);
+        line = QString(depth * 10, QLatin1Char(' '));
+      }
+      Visit(branch.DaughterIndex, depth + 1);
+    }
+  }
+
+  QStringList lines;
+  QString line;
+};
+
+}  // namespace
+
+BranchPercentage BranchPercent(const std::string& fraction, BranchView view, const QLocale& locale) {
+  BranchPercentage result;
+  const std::string s = Trimmed(fraction);
+  if (s.size() < 2) {
+    result.Label = FromRecord(s);
+    return result;
+  }
+  std::string rest = s;
+  if (!std::isdigit(static_cast<unsigned char>(rest.front()))) rest.erase(0, 1);
+  double value = 0;
+  if (!ReadDecimal(Trimmed(rest), value)) return result;
+  result.Percent = value;
+  if (view == BranchView::Chain) {
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    result.Label = plain.toString(value, 'f', value > 99.9 ? 0 : 2) + QLatin1Char('%');
+  } else {
+    // Half to the even neighbour, as the default rounding mode does.
+    const double rounded = std::nearbyint(value);
+    result.Label = QString::number(rounded, 'f', 0) + QLatin1Char('%');
+  }
+  return result;
+}
+
+bool BranchPasses(const TDaughterRec& branch, double percent, int threshold) {
+  return branch.DaughterIndex > 0 && percent >= threshold;
+}
+
+std::optional<SeriesRoot> SeriesRootOf(const NuclearData& data, int index) {
+  if (index < 0 || index >= data.NuclideCount()) return std::nullopt;
+  const TNuclideRec& rec = data.Nuclide(index);
+  const std::optional<int> mass = MassNumberOf(rec.Name);
+  if (!mass) return std::nullopt;
+  return SeriesRoot{index, rec.AtomicNumber, *mass};
+}
+
+QString SeriesCaption(const NuclearData& data, const SeriesRoot& root) {
+  QString element = QStringLiteral("????");
+  QString nuclide = QStringLiteral("????");
+  try {
+    element = FromRecord(data.Element(root.Z).Name);
+  } catch (const DataError&) {
+  }
+  try {
+    nuclide = FromRecord(data.Nuclide(root.Nuclide).Name);
+  } catch (const DataError&) {
+  }
+  return QStringLiteral("Decay Series for ") + element + QStringLiteral(" : ") + nuclide;
+}
+
+QString CaptionWithProblem(const QString& caption, const QString& problem) {
+  if (problem.isEmpty()) return caption;
+  return caption + QStringLiteral(" - incomplete: ") + problem;
+}
+
+int FindSeriesNuclide(const NuclearData& data, const QString& name) {
+  const QString wanted = name.trimmed();
+  if (wanted.isEmpty()) return -1;
+  const int exact = FindNuclide(data, ToRecord(wanted));
+  if (exact >= 0) return exact;
+  for (int i = 0; i < data.NuclideCount(); ++i)
+    if (FromRecord(Trimmed(data.Nuclide(i).Name)).compare(wanted, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+SeriesWalk ChainWalk(const NuclearData& data, int root, int threshold) {
+  ChainWalker walker(data, threshold);
+  walker.Run([&] {
+    walker.MayVisit(0, root);
+    walker.Visit(root, 0, 0, SeriesMember{});
+  });
+  walker.result.RowCount = walker.result.Members.empty() ? 0 : walker.currentRow_ + 1;
+  walker.result.Problem = walker.Problem();
+  return std::move(walker.result);
+}
+
+SeriesWalk ChartWalk(const NuclearData& data, const SeriesRoot& root, int threshold) {
+  ChartWalker walker(data, threshold);
+  walker.Run([&] {
+    walker.MayVisit(0, root.Nuclide);
+    walker.Visit(root.Nuclide, root.A, root.Z, 0, -1, -1, -1, std::string());
+  });
+  walker.result.Problem = walker.Problem();
+  return std::move(walker.result);
+}
+
+SeriesTextLines SeriesTextWalk(const NuclearData& data, int root) {
+  TextWalker walker(data);
+  walker.Run([&] {
+    walker.MayVisit(0, root);
+    walker.Visit(root, 1);
+  });
+  SeriesTextLines result;
+  result.Lines = walker.lines;
+  result.Lines.append(walker.line);
+  result.Problem = walker.Problem();
+  return result;
+}
+
+QString SeriesText(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) text += line + QLatin1String("\r\n");
+  return text;
+}
+
+}  // namespace halvora
