@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "charts/Canvas.h"
+#include "platform/Canvas.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "data/Globals.h"

@@ -15,7 +15,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
-#include "charts/Canvas.h"
+#include "platform/Canvas.h"
 #include "platform/BusyCursor.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"

@@ -9,7 +9,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "charts/Canvas.h"
+#include "platform/Canvas.h"
 #include "platform/RecordText.h"
 
 namespace halvora {

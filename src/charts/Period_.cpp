@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "charts/Canvas.h"
+#include "platform/Canvas.h"
 #include "platform/BusyCursor.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QPolygon>
 
-#include "charts/Canvas.h"
+#include "platform/Canvas.h"
 #include "platform/RecordText.h"
 
 namespace halvora {

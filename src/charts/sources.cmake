@@ -1,6 +1,5 @@
 # Sources of src/charts: core files to halvora_core, windows to halvora_gui.
 target_sources(halvora_core PRIVATE
-  src/charts/Canvas.cpp
   src/charts/NuclideChart.cpp
   src/charts/PeriodicTable.cpp
 )

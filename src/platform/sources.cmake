@@ -3,6 +3,7 @@ target_sources(halvora_core PRIVATE
   src/platform/Messages.cpp
   src/platform/RichPage.cpp
   src/platform/Fonts.cpp
+  src/platform/Canvas.cpp
 )
 target_sources(halvora_gui PRIVATE
   src/platform/RichTextWriter.cpp

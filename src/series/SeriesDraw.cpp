@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Canvas.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
@@ -46,21 +47,10 @@ QFont SeriesFont(int points, bool bold) {
 }
 
 void TextOutOpaque(QPainter& painter, int x, int y, const QString& text) {
-  if (text.isEmpty()) return;
-  const QFontMetrics metrics = painter.fontMetrics();
-  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), painter.background());
-  painter.drawText(QPoint(x, y + metrics.ascent()), text);
+  if (!text.isEmpty()) TextOut(painter, x, y, text, painter.background().color());
 }
 
-void AngleTextOut(QPainter& painter, int angle, const QString& text, int x, int y) {
-  painter.save();
-  painter.translate(x, y);
-  painter.rotate(-angle / 10.0);
-  TextOutOpaque(painter, 0, 0, text);
-  painter.restore();
-}
-
-ChartGrid ChartGridFor(QSize client) {
+SeriesChartGrid SeriesChartGridFor(QSize client) {
   // Integer division towards zero, so a tiny area gives no rows, never fewer.
   return {(client.width() - 70) / 50, (client.height() - 70) / 50};
 }
@@ -73,7 +63,7 @@ bool ChartMemberShown(QPoint place) { return place.y() > 0 && place.x() > 40; }
 
 SeriesScroll SeriesScrollRanges(SeriesViewKind view, QSize client, const SeriesRoot& root) {
   if (view == SeriesViewKind::Chain) return {250, 500};
-  const ChartGrid grid = ChartGridFor(client);
+  const SeriesChartGrid grid = SeriesChartGridFor(client);
   return {std::max(0, (root.A - grid.ColCount + 3) / 2), std::max(0, root.Z - grid.RowCount + 2)};
 }
 
@@ -152,10 +142,10 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
 
   SetFont(painter, 10, kMaroon, true);
   TextOutOpaque(painter, 135, 5, QStringLiteral("ATOMIC MASS - A"));
-  AngleTextOut(painter, 900, QStringLiteral("ATOMIC NUMBER - Z"), 3, 250);
+  AngleTextOut(painter, 900, QStringLiteral("ATOMIC NUMBER - Z"), 3, 250, painter.background().color());
   SetFont(painter, 10, kNavy);
 
-  const ChartGrid grid = ChartGridFor(client);
+  const SeriesChartGrid grid = SeriesChartGridFor(client);
   const QPen gridPen = LinePen(kSilver, 1);
   for (int i = 0; i <= grid.ColCount; ++i) {
     if (i > 0) {

@@ -53,17 +53,13 @@ QFont SeriesFont(int points, bool bold = false);
 // background of the painter's background colour (white in both views).
 void TextOutOpaque(QPainter& painter, int x, int y, const QString& text);
 
-// Draws text rotated counter-clockwise by angle tenths of a degree about
-// (x, y), the top-left corner of its unrotated cell (900 reads upwards).
-void AngleTextOut(QPainter& painter, int angle, const QString& text, int x, int y);
-
 // The chart grid for a client area: (width - 70) div 50 columns and
 // (height - 70) div 50 rows.
-struct ChartGrid {
+struct SeriesChartGrid {
   int ColCount = 0;
   int RowCount = 0;
 };
-ChartGrid ChartGridFor(QSize client);
+SeriesChartGrid SeriesChartGridFor(QSize client);
 
 // Where a chart member of mass number a and atomic number z is drawn: X is the
 // horizontal centre, Y the top of its symbol.

@@ -8,7 +8,7 @@
 #include <QTextStream>
 
 #include "ChartFixtures.h"
-#include "charts/Canvas.h"
+#include "platform/Canvas.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "support/Fixtures.h"

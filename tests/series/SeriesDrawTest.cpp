@@ -104,9 +104,9 @@ TEST(SeriesChart, MembersInTheLabelMarginAreNotDrawnButTheirDescendantsAre) {
 }
 
 TEST(SeriesChart, GridAndScrollGeometry) {
-  EXPECT_EQ(ChartGridFor({575, 470}).ColCount, 10);
-  EXPECT_EQ(ChartGridFor({575, 470}).RowCount, 8);
-  EXPECT_EQ(ChartGridFor({60, 60}).RowCount, 0);  // towards zero, never negative
+  EXPECT_EQ(SeriesChartGridFor({575, 470}).ColCount, 10);
+  EXPECT_EQ(SeriesChartGridFor({575, 470}).RowCount, 8);
+  EXPECT_EQ(SeriesChartGridFor({60, 60}).RowCount, 0);  // towards zero, never negative
 
   const SeriesRoot u{1, 92, 238};
   const SeriesScroll chart = SeriesScrollRanges(SeriesViewKind::Chart, {575, 470}, u);

@@ -106,7 +106,7 @@ TEST(SeriesWindow, ViewChangesSetRangesAndStartPositions) {
   const QSize client = win->ClientSize();
 
   win->MenuAction("mnTable")->trigger();
-  const ChartGrid grid = ChartGridFor(client);
+  const SeriesChartGrid grid = SeriesChartGridFor(client);
   EXPECT_EQ(win->View(), SeriesViewKind::Chart);
   EXPECT_TRUE(win->SpButChart()->isChecked());
   EXPECT_FALSE(win->MenuAction("mnLinear")->isChecked());
@@ -137,7 +137,7 @@ TEST(SeriesWindow, ViewChangesSetRangesAndStartPositions) {
   win->MenuAction("mnTable")->trigger();
   win->SideScrollBar()->setValue(win->SideScrollBar()->maximum());
   win->resize(win->size() + QSize(200, 300));
-  const ChartGrid larger = ChartGridFor(win->ClientSize());
+  const SeriesChartGrid larger = SeriesChartGridFor(win->ClientSize());
   EXPECT_EQ(win->SideScrollBar()->maximum(), 92 - larger.RowCount + 2);
   EXPECT_EQ(win->SideScrollBar()->value(), win->SideScrollBar()->maximum());
   EXPECT_EQ(win->ViewState().VertPos, win->SideScrollBar()->value());

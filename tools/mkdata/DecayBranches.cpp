@@ -32,8 +32,8 @@ double PositronShare(const EndfMaterial& m) {
 
 std::vector<halvora::TDaughterRec> DecayBranches(const EndfMaterial& m, const std::string& parent, double share,
                                                  const StateLookup& states, Report& report) {
-  std::vector<halvora::TDaughterRec> branches;
-  auto add = [&](const FractionResult& fraction, const DecayMode& mode, double rfs) {
+  std::vector<std::pair<double, halvora::TDaughterRec>> branches;  // with the fraction in percent
+  auto add = [&](double percent, const FractionResult& fraction, const DecayMode& mode, double rfs) {
     halvora::TDaughterRec b;
     b.ParentName = parent;
     b.Fraction = fraction.text;
@@ -45,7 +45,7 @@ std::vector<halvora::TDaughterRec> DecayBranches(const EndfMaterial& m, const st
       b.DaughterIndex = states.index(z, a, isomer);
       if (b.DaughterIndex < 0) report.Note(kDaughterMissing, parent + " " + mode.code + " -> " + states.name(z, a, isomer));
     }
-    branches.push_back(b);
+    branches.emplace_back(percent, b);
   };
   for (const auto& dm : m.modes) {
     const auto mode = ModeOfRtyp(dm.rtyp);
@@ -56,13 +56,22 @@ std::vector<halvora::TDaughterRec> DecayBranches(const EndfMaterial& m, const st
     const bool capture = mode->steps.size() == 1 && mode->steps[0] == DecayStep::CaptureOrBetaPlus;
     if (capture && share > 0) {
       const double percent = 100 * dm.br;
-      add(FractionTextWithDigits(percent * share, kSplitDigits), *ModeOfRtyp(dm.rtyp, true), dm.rfs);
-      if (share < 1) add(FractionTextWithDigits(percent * (1 - share), kSplitDigits), *mode, dm.rfs);
+      add(percent * share, FractionTextWithDigits(percent * share, kSplitDigits), *ModeOfRtyp(dm.rtyp, true), dm.rfs);
+      if (share < 1)
+        add(percent * (1 - share), FractionTextWithDigits(percent * (1 - share), kSplitDigits), *mode, dm.rfs);
     } else {
-      add(FractionText(dm.br, dm.dbr), *mode, dm.rfs);
+      add(100 * dm.br, FractionText(dm.br, dm.dbr), *mode, dm.rfs);
     }
   }
-  return branches;
+  // The strongest branch first (equal ones in the file's order): the series
+  // drawing keeps a nuclide's first branch on its own row, so the main decay
+  // runs along one row, and the pages list the main daughter first.
+  std::stable_sort(branches.begin(), branches.end(),
+                   [](const auto& x, const auto& y) { return x.first > y.first; });
+  std::vector<halvora::TDaughterRec> records;
+  records.reserve(branches.size());
+  for (auto& [percent, rec] : branches) records.push_back(std::move(rec));
+  return records;
 }
 
 }  // namespace mkdata

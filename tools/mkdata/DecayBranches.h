@@ -1,6 +1,7 @@
 #pragma once
-// The decay-branch records of one ENDF material: one per decay mode, in the
-// file's order, an EC/beta+ mode split into "b+" and "e" by the positron share.
+// The decay-branch records of one ENDF material: one per decay mode, the
+// strongest first (equal ones in the file's order), an EC/beta+ mode split
+// into "b+" and "e" by the positron share.
 #include <functional>
 #include <string>
 #include <vector>

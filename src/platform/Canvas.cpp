@@ -1,4 +1,4 @@
-#include "charts/Canvas.h"
+#include "platform/Canvas.h"
 
 #include <QFontMetrics>
 
