@@ -14,6 +14,7 @@
 #include "charts/NucTble_.h"
 #include "charts/Period_.h"
 #include "search/SearchDump.h"
+#include "series/SeriesModes.h"
 #include "app/PageFormat.h"
 #include "data/NuclideQueries.h"
 #include "platform/RecordText.h"
@@ -31,7 +32,9 @@ const char* const kUsage =
     "  halvora --dump decay HALFLIFE A0 [Y D H M S]\n"
     "  halvora --dump dates D1 D2\n"
     "  halvora --dump search alpha|beta|gamma|xray E R P\n"
+    "  halvora --dump series NAME\n"
     "  halvora --render decay-graph FILE.png HALFLIFE A0 [Y D H M S]\n"
+    "  halvora --render series NAME chain|chart FILE.png [WIDTHxHEIGHT]\n"
     "  halvora --render periodic-table FILE.png\n"
     "  halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]\n"
     "  halvora --export-progeny FILE\n";
@@ -180,6 +183,7 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     }
     if (what == QLatin1String("abundance")) return DumpAbundance(data, args, out, err);
     if (what == QLatin1String("decay")) return DumpDecay(data, args, out, err);
+    if (what == QLatin1String("series")) return DumpSeries(data, args, out, err);
     if (what == QLatin1String("dates")) return DumpDates(data, args, out, err);
     if (what == QLatin1String("search"))
       return DumpSearch(data, QDir(command.dataDir).absolutePath().toStdString(), args, out, err);
@@ -206,6 +210,7 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
       return RenderDecayGraph(request, args[0], err);
     }
     if (what == QLatin1String("periodic-table")) return RenderPeriodicTable(data, args, err);
+    if (what == QLatin1String("series")) return RenderSeries(data, args, err);
     if (what == QLatin1String("chart")) {
       QStringList chartArgs = args;
       if (!command.scroll.isEmpty()) chartArgs << QStringLiteral("--scroll=") + command.scroll;

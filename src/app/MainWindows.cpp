@@ -10,6 +10,7 @@
 #include "charts/NucTble_.h"
 #include "charts/Period_.h"
 #include "search/Search_.h"
+#include "series/Series_.h"
 
 namespace halvora {
 
@@ -27,6 +28,8 @@ void TMainWin::ConnectWindows() {
   connect(periodSpBut_, &QToolButton::clicked, this, &TMainWin::mnPeriodTableClick);
   connect(Action(QStringLiteral("mnPeriodTable")), &QAction::triggered, this, &TMainWin::mnPeriodTableClick);
   connect(abunSpBut_, &QToolButton::clicked, this, &TMainWin::AbunSpButClick);
+  connect(seriesSBut_, &QToolButton::clicked, this, &TMainWin::SeriesSButClick);
+  connect(Action(QStringLiteral("mnDecaySeries")), &QAction::triggered, this, &TMainWin::SeriesSButClick);
   connect(Action(QStringLiteral("mnGeNuclidesTable")), &QAction::triggered, this, &TMainWin::AbunSpButClick);
   connect(calcSBut_, &QToolButton::clicked, this, &TMainWin::CalcSButClick);
   connect(Action(QStringLiteral("mnDecayCalc")), &QAction::triggered, this, &TMainWin::CalcSButClick);
@@ -56,6 +59,19 @@ void TMainWin::AbunSpButClick() {
     GraphHeight = size.height();
   });
   chart->show();
+}
+
+void TMainWin::SeriesSButClick() {
+  const int i = CurrentNuclide();
+  if (i < 0) return;
+  // A nuclide whose name gives no mass number opens nothing.
+  TSeriesWin* series = OpenSeriesWindow(data_, i, QSize(GraphWidth, GraphHeight));
+  if (series)
+    connect(series, &TSeriesWin::closedWithSize, this, [this](QSize size) {
+      GraphWidth = size.width();
+      GraphHeight = size.height();
+    });
+  elementList_->setFocus();
 }
 
 void TMainWin::mSearchClick(int tag) {

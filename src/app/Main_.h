@@ -123,6 +123,7 @@ class TMainWin : public QMainWindow {
   void CalcSButClick();
   void mnPeriodTableClick();
   void AbunSpButClick();
+  void SeriesSButClick();
   void mSearchClick(int tag);
 
  private:

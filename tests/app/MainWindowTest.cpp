@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -23,6 +24,10 @@
 #include "app/Main_.h"
 #include "app/Settings.h"
 #include "calc/Calc_.h"
+#include "charts/NucTble_.h"
+#include "charts/Period_.h"
+#include "charts/PeriodicTable.h"
+#include "series/Series_.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "data/NuclideQueries.h"
@@ -434,4 +439,67 @@ TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   win.Action("mnDecayCalc")->trigger();
   EXPECT_EQ(calc->Element->text(), "User Selected");
   EXPECT_TRUE(calc->HalfLEdit->isVisible());
+}
+
+namespace {
+template <typename W>
+W* OpenWindowOf() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* typed = qobject_cast<W*>(w); typed && typed->isVisible()) return typed;
+  return nullptr;
+}
+}  // namespace
+
+TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
+  ASSERT_TRUE(win.SeriesSBut()->isEnabled());
+  win.SeriesSBut()->click();
+  TSeriesWin* series = OpenWindowOf<TSeriesWin>();
+  ASSERT_NE(series, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(series));
+  QApplication::processEvents();  // the window fits its frame once the frame is known
+  EXPECT_TRUE(series->windowTitle().contains("Cs-137")) << series->windowTitle().toStdString();
+  EXPECT_EQ(series->frameGeometry().size(), QSize(575, 470));
+  series->resize(640, 500);
+  const QSize closedAt = series->frameGeometry().size();
+  series->close();
+  QApplication::processEvents();
+  EXPECT_EQ(QSize(win.GraphWidth, win.GraphHeight), closedAt);
+
+  win.Action("mnGeNuclidesTable")->trigger();
+  TAbunWin* chart = OpenWindowOf<TAbunWin>();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+  QApplication::processEvents();
+  EXPECT_EQ(chart->frameGeometry().size(), closedAt);
+  chart->close();
+}
+
+TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
+  TempDir dir;
+  Fixture f = ChainData();
+  f.elements[54].TableColumn = 0;  // caesium's cell: column 0 of period 6
+  f.elements[54].TableRow = 6;
+  f.elements[0].TableRow = 1;
+  f.Write(dir.path());
+  TMainWin win(OptionsFor(dir));
+  win.show();
+  ASSERT_NE(win.PerTable(), nullptr);
+  // Click caesium's cell once the modal table is up.
+  QTimer::singleShot(0, [&] {
+    QWidget* pic = win.PerTable()->findChild<QWidget*>("Pic");
+    ASSERT_NE(pic, nullptr);
+    const QPoint cell = PeriodicCellRect({0, 6}).center();
+    QTest::mouseMove(pic, cell);
+    QTest::mouseClick(pic, Qt::LeftButton, {}, cell);
+  });
+  QTimer::singleShot(5000, win.PerTable(), [&] { win.PerTable()->reject(); });  // never hang
+  win.Action("mnPeriodTable")->trigger();
+  EXPECT_EQ(win.CurrentElement, "Cesium");
+  ASSERT_NE(win.ElementList()->currentItem(), nullptr);
+  EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("55"));
 }
