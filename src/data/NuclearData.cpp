@@ -1,6 +1,7 @@
 #include "data/NuclearData.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 
 #include "data/RecordCodec.h"
 
@@ -64,16 +65,29 @@ void NuclearData::Assign(std::vector<TElementRec> elements, std::vector<TNuclide
   branches_ = std::move(branches);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw DataError(path.filename().string() + ": the file cannot be opened.");
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw DataError(path.filename().string() + ": the file size cannot be read.");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+namespace {
+// A whole file in memory, read with one call into an uninitialised buffer.
+struct FileBytes {
+  std::unique_ptr<std::uint8_t[]> data;
+  std::size_t size = 0;
+};
+
+FileBytes ReadFileBytes(const std::filesystem::path& path) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) throw DataError(path.filename().string() + ": the file cannot be opened.");
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) throw DataError(path.filename().string() + ": the file size cannot be read.");
+  FileBytes bytes{std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(size)), std::size_t(size)};
+  if (size > 0 && std::fread(bytes.data.get(), 1, bytes.size, file.get()) != bytes.size)
     throw DataError(path.filename().string() + ": the file cannot be read.");
   return bytes;
+}
+}  // namespace
+
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
+  const FileBytes bytes = ReadFileBytes(path);
+  return std::vector<std::uint8_t>(bytes.data.get(), bytes.data.get() + bytes.size);
 }
 
 LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) {
@@ -86,30 +100,33 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
 
   const char* current = kElementFile;
   try {
-    const auto elementBytes = ReadWholeFile(paths[0]);
+    const FileBytes elementFile = ReadFileBytes(paths[0]);
     current = kNuclideFile;
-    const auto nuclideBytes = ReadWholeFile(paths[1]);
+    const FileBytes nuclideFile = ReadFileBytes(paths[1]);
     current = kDaughterFile;
-    const auto branchBytes = ReadWholeFile(paths[2]);
+    const FileBytes branchFile = ReadFileBytes(paths[2]);
+    const std::uint8_t* const elementBytes = elementFile.data.get();
+    const std::uint8_t* const nuclideBytes = nuclideFile.data.get();
+    const std::uint8_t* const branchBytes = branchFile.data.get();
 
     current = kElementFile;
-    const int elementRecords = RecordCount(kElementFile, elementBytes.size(), kElementRecSize);
+    const int elementRecords = RecordCount(kElementFile, elementFile.size, kElementRecSize);
     if (elementRecords < kElementCount)
       throw DataError(std::string(kElementFile) + ": the file holds " + std::to_string(elementRecords) +
                       " element records; " + std::to_string(kElementCount) + " are needed.");
     current = kNuclideFile;
-    const int nuclideCount = RecordCount(kNuclideFile, nuclideBytes.size(), kNuclideRecSize);
+    const int nuclideCount = RecordCount(kNuclideFile, nuclideFile.size, kNuclideRecSize);
     current = kDaughterFile;
-    const int branchCount = RecordCount(kDaughterFile, branchBytes.size(), kDaughterRecSize);
+    const int branchCount = RecordCount(kDaughterFile, branchFile.size, kDaughterRecSize);
 
     current = kElementFile;
     std::vector<TElementRec> elements;
     elements.reserve(kElementCount);
     for (int k = 0; k < kElementCount; ++k) {
-      const std::uint8_t* rec = elementBytes.data() + std::size_t(k) * kElementRecSize;
+      const std::uint8_t* rec = elementBytes + std::size_t(k) * kElementRecSize;
       const std::string where = RecordRef(kElementFile, k, "element " + std::to_string(k + 1));
-      if (auto field = OverlongElementField(rec); !field.empty())
-        throw DataError(where + ": the length of " + field + " is larger than its field.");
+      if (auto field = OverlongElementField(rec); field)
+        throw DataError(where + ": the length of " + std::string(field) + " is larger than its field.");
       elements.push_back(DecodeElement(rec));
       const int first = elements.back().FirstNuclide;
       if (first < -1 || first >= nuclideCount)
@@ -121,12 +138,12 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     std::vector<TNuclideRec> nuclides;
     nuclides.reserve(std::size_t(nuclideCount));
     for (int i = 0; i < nuclideCount; ++i) {
-      const std::uint8_t* rec = nuclideBytes.data() + std::size_t(i) * kNuclideRecSize;
-      if (auto field = OverlongNuclideField(rec); !field.empty())
-        throw DataError(RecordRef(kNuclideFile, i) + ": the length of " + field +
+      const std::uint8_t* rec = nuclideBytes + std::size_t(i) * kNuclideRecSize;
+      if (auto field = OverlongNuclideField(rec); field)
+        throw DataError(RecordRef(kNuclideFile, i) + ": the length of " + std::string(field) +
                         " is larger than its field.");
-      nuclides.push_back(DecodeNuclide(rec));
-      const TNuclideRec& n = nuclides.back();
+      TNuclideRec& n = nuclides.emplace_back();
+      DecodeNuclide(rec, n);
       auto where = [&] { return RecordRef(kNuclideFile, i, n.Name); };
       if (n.AtomicNumber < 1 || n.AtomicNumber > kElementCount)
         throw DataError(where() + ": AtomicNumber " + std::to_string(n.AtomicNumber) +
@@ -138,11 +155,11 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     std::vector<TDaughterRec> branches;
     branches.reserve(std::size_t(branchCount));
     for (int i = 0; i < branchCount; ++i) {
-      const std::uint8_t* rec = branchBytes.data() + std::size_t(i) * kDaughterRecSize;
-      if (auto field = OverlongDaughterField(rec); !field.empty())
-        throw DataError(RecordRef(kDaughterFile, i) + ": the length of " + field +
+      const std::uint8_t* rec = branchBytes + std::size_t(i) * kDaughterRecSize;
+      if (auto field = OverlongDaughterField(rec); field)
+        throw DataError(RecordRef(kDaughterFile, i) + ": the length of " + std::string(field) +
                         " is larger than its field.");
-      branches.push_back(DecodeDaughter(rec));
+      DecodeDaughter(rec, branches.emplace_back());
       if (branches.back().DaughterIndex >= nuclideCount)
         throw DataError(RecordRef(kDaughterFile, i, branches.back().ParentName) + ": DaughterIndex " +
                         std::to_string(branches.back().DaughterIndex) +

@@ -17,9 +17,13 @@ double DecodeReal6(const std::uint8_t* b) {
   std::uint64_t fraction = 0;
   for (int i = 4; i >= 1; --i) fraction = (fraction << 8) | b[i];
   fraction |= std::uint64_t(b[5] & 0x7F) << 32;
-  const double mantissa = 1.0 + double(fraction) / double(kFractionScale);
-  const double value = std::ldexp(mantissa, exponent - kBias);
-  return (b[5] & 0x80) ? -value : value;
+  // Every value of the format is a normal double: compose its bits directly
+  // (the 39 fraction bits on top of the double's 52, the exponent re-biased).
+  const std::uint64_t bits = (std::uint64_t(b[5] & 0x80) << 56) |
+                             (std::uint64_t(exponent - kBias + 1023) << 52) | (fraction << (52 - kFractionBits));
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
 }
 
 bool EncodeReal6(double value, std::uint8_t* b) {

@@ -15,6 +15,12 @@ std::int32_t GetInt32(const std::uint8_t* p) {
   return static_cast<std::int32_t>(u);
 }
 
+// Reads a text field straight into a string (no temporary).
+void AssignText(std::string& target, const std::uint8_t* field, int maxLen) {
+  const int length = field[0] < maxLen ? field[0] : maxLen;
+  target.assign(reinterpret_cast<const char*>(field + 1), std::size_t(length));
+}
+
 void PutInt32(std::int32_t v, std::uint8_t* p) {
   const auto u = static_cast<std::uint32_t>(v);
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
@@ -87,19 +93,24 @@ std::string EncodeElement(const TElementRec& rec, std::uint8_t* b) {
   return {};
 }
 
-std::string OverlongElementField(const std::uint8_t* b) {
+const char* OverlongElementField(const std::uint8_t* b) {
   for (const auto& slot : kElementText)
     if (TextLengthOverflows(b + slot.offset, slot.maxLen)) return slot.name;
-  return {};
+  return nullptr;
 }
 
 TNuclideRec DecodeNuclide(const std::uint8_t* b) {
   TNuclideRec rec;
-  rec.Name = DecodeText(b + kNucName, kNucNameLen);
+  DecodeNuclide(b, rec);
+  return rec;
+}
+
+void DecodeNuclide(const std::uint8_t* b, TNuclideRec& rec) {
+  AssignText(rec.Name, b + kNucName, kNucNameLen);
   rec.AtomicNumber = b[kNucZ];
-  rec.HalfLife = DecodeText(b + kNucHalfLife, kNucHalfLifeLen);
+  AssignText(rec.HalfLife, b + kNucHalfLife, kNucHalfLifeLen);
   rec.Abundance = DecodeReal6(b + kNucAbundance);
-  rec.SpinParity = DecodeText(b + kNucSpin, kNucSpinLen);
+  AssignText(rec.SpinParity, b + kNucSpin, kNucSpinLen);
   rec.Sn = DecodeReal6(b + kNucSn);
   rec.Sp = DecodeReal6(b + kNucSp);
   for (int k = 0; k < kEmissionKindCount; ++k) {
@@ -108,7 +119,6 @@ TNuclideRec DecodeNuclide(const std::uint8_t* b) {
   }
   rec.Branches.First = GetInt32(b + kNucRanges + 32);
   rec.Branches.End = GetInt32(b + kNucRanges + 36);
-  return rec;
 }
 
 std::string EncodeNuclide(const TNuclideRec& rec, std::uint8_t* b) {
@@ -129,20 +139,24 @@ std::string EncodeNuclide(const TNuclideRec& rec, std::uint8_t* b) {
   return {};
 }
 
-std::string OverlongNuclideField(const std::uint8_t* b) {
+const char* OverlongNuclideField(const std::uint8_t* b) {
   if (TextLengthOverflows(b + kNucName, kNucNameLen)) return "Name";
   if (TextLengthOverflows(b + kNucHalfLife, kNucHalfLifeLen)) return "HalfLife";
   if (TextLengthOverflows(b + kNucSpin, kNucSpinLen)) return "SpinParity";
-  return {};
+  return nullptr;
 }
 
 TDaughterRec DecodeDaughter(const std::uint8_t* b) {
   TDaughterRec rec;
-  rec.ParentName = DecodeText(b + kDauParent, kDauParentLen);
-  rec.Fraction = DecodeText(b + kDauFraction, kDauFractionLen);
-  rec.DecayMode = DecodeText(b + kDauMode, kDauModeLen);
-  rec.DaughterIndex = GetInt32(b + kDauIndex);
+  DecodeDaughter(b, rec);
   return rec;
+}
+
+void DecodeDaughter(const std::uint8_t* b, TDaughterRec& rec) {
+  AssignText(rec.ParentName, b + kDauParent, kDauParentLen);
+  AssignText(rec.Fraction, b + kDauFraction, kDauFractionLen);
+  AssignText(rec.DecayMode, b + kDauMode, kDauModeLen);
+  rec.DaughterIndex = GetInt32(b + kDauIndex);
 }
 
 std::string EncodeDaughter(const TDaughterRec& rec, std::uint8_t* b) {
@@ -154,11 +168,11 @@ std::string EncodeDaughter(const TDaughterRec& rec, std::uint8_t* b) {
   return {};
 }
 
-std::string OverlongDaughterField(const std::uint8_t* b) {
+const char* OverlongDaughterField(const std::uint8_t* b) {
   if (TextLengthOverflows(b + kDauParent, kDauParentLen)) return "ParentName";
   if (TextLengthOverflows(b + kDauFraction, kDauFractionLen)) return "Fraction";
   if (TextLengthOverflows(b + kDauMode, kDauModeLen)) return "DecayMode";
-  return {};
+  return nullptr;
 }
 
 // ---- emission records ----

@@ -12,6 +12,9 @@ namespace halvora {
 TElementRec DecodeElement(const std::uint8_t* bytes);
 TNuclideRec DecodeNuclide(const std::uint8_t* bytes);
 TDaughterRec DecodeDaughter(const std::uint8_t* bytes);
+// The same, into an existing record (the loader fills its tables in place).
+void DecodeNuclide(const std::uint8_t* bytes, TNuclideRec& rec);
+void DecodeDaughter(const std::uint8_t* bytes, TDaughterRec& rec);
 
 // The encoders fill all bytes of the record (reserved and unused bytes zero).
 // They return an empty string on success, otherwise the name of the field
@@ -21,9 +24,9 @@ std::string EncodeNuclide(const TNuclideRec& rec, std::uint8_t* bytes);
 std::string EncodeDaughter(const TDaughterRec& rec, std::uint8_t* bytes);
 
 // The name of the first text field whose length byte exceeds its field, or
-// an empty string when all fit.
-std::string OverlongElementField(const std::uint8_t* bytes);
-std::string OverlongNuclideField(const std::uint8_t* bytes);
-std::string OverlongDaughterField(const std::uint8_t* bytes);
+// nullptr when all fit.
+const char* OverlongElementField(const std::uint8_t* bytes);
+const char* OverlongNuclideField(const std::uint8_t* bytes);
+const char* OverlongDaughterField(const std::uint8_t* bytes);
 
 }  // namespace halvora

@@ -30,7 +30,10 @@ bool PrintPicture(QPrinter& printer, const QImage& picture, const QString& title
   if (!painter.begin(&printer)) return false;
   const int dpi = printer.resolution();
   const QRect target = PicturePlacement(QSize(printer.width(), printer.height()), dpi, picture.size());
+  // The title font is asked for as "TimesNewRoman"; where no font has that
+  // name, the serif hint makes the stand-in a serif face too.
   QFont font(QStringLiteral("TimesNewRoman"), 12);
+  font.setStyleHint(QFont::Serif);
   painter.setFont(font);
   const QFontMetrics metrics(painter.font(), &printer);
   const int top = dpi - metrics.height();

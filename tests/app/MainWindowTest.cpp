@@ -503,3 +503,25 @@ TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   ASSERT_NE(win.ElementList()->currentItem(), nullptr);
   EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("55"));
 }
+
+TEST(MainWindow, HelpOpensTheHelpPageBesideTheProgram) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  DialogService fake = Dialogs();
+  QUrl opened;
+  fake.openUrl = [&](const QUrl& url) {
+    opened = url;
+    return false;  // no viewer: nothing is reported
+  };
+  ScopedDialogs dialogs(fake);
+  ScopedRecordingMessages messages;
+  StartupOptions options = OptionsFor(dir);
+  options.helpFile = QStringLiteral(HALVORA_RECORD_DIR) + "/halvora.html";
+  TMainWin win(options);
+  win.show();
+  win.Action("mnHelp")->trigger();
+  EXPECT_TRUE(opened.isLocalFile());
+  EXPECT_TRUE(QFile::exists(opened.toLocalFile())) << opened.toString().toStdString();
+  EXPECT_TRUE(messages.entries.isEmpty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the busy cursor is gone again
+}

@@ -2,6 +2,7 @@
 
 #include "app/NuclidePages.h"
 #include "support/Fixtures.h"
+#include "support/RealData.h"
 
 using namespace halvora;
 using halvora::testing::Fixture;
@@ -169,4 +170,37 @@ TEST(ReferencePage, LegendAndRepeatability) {
   EXPECT_EQ(page.lines[modes + 13].text, "\t SF  \t= Spontaneous Fission           ");
   for (int i = modes + 2; i < page.lines.size(); ++i) EXPECT_EQ(page.lines[i].text.size(), 39);
   EXPECT_NE(page.PlainText().indexOf("ENDF/B-VIII.1"), -1);
+}
+
+TEST(NuclideProperties, RealCaesium137) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  const int cs = halvora::testing::RealNuclide("Cs-137");
+  const RichPage page = BuildNuclideProperties(data, cs, QLatin1Char('.'));
+  const QString text = page.PlainText();
+  EXPECT_TRUE(text.contains("   Xe-137   \t     100 %     \tb-")) << text.toStdString();
+  const int daughters = IndexOfLine(page, "  Daughter \t  Fraction (%)    Decay Mode");
+  ASSERT_GT(daughters, 0);
+  EXPECT_EQ(page.lines[daughters + 2].text, "   Ba-137m  \t    94.7 %     \tb-");  // the strongest branch first
+  EXPECT_EQ(page.lines[daughters + 3].text, "   Ba-137   \t     5.3 %     \tb-");
+  const TNuclideRec& n = data.Nuclide(cs);
+  const char* labels[] = {"Alphas    ", "Betas     ", "Gammas    ", "X-Rays    "};
+  for (int k = 0; k < kEmissionKindCount; ++k)
+    EXPECT_GE(IndexOfLine(page, QStringLiteral("  Number of %1:\t%2")
+                                    .arg(QLatin1String(labels[k]))
+                                    .arg(n.EmissionRange(k).StoredCount(), 4)),
+              0)
+        << labels[k];
+}
+
+TEST(EmissionPages, RealCobalt60ByIntensity) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  const EmissionPage page = BuildEmissionPage(data, halvora::testing::RecordDir(),
+                                              halvora::testing::RealNuclide("Co-60"), kGamma, false, QLatin1Char('.'));
+  ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+  const int first = IndexOfLine(page.page, "     (%)    \t     (keV)   \t  Mode  ") + 2;
+  ASSERT_GE(first, 2);
+  EXPECT_TRUE(page.page.lines[first].text.contains("1332.49")) << page.page.lines[first].text.toStdString();
+  EXPECT_TRUE(page.page.lines[first + 1].text.contains("1173.23")) << page.page.lines[first + 1].text.toStdString();
 }
