@@ -1,2 +1,2 @@
 # Drawing the XY graph: the decay graph window's full redraw, and long series.
-halvora_bench(bench_plot SOURCES plot_bench.cpp LIBS halvora_core)
+halvora_bench(bench_plot GUI SOURCES plot_bench.cpp LIBS halvora_core)
