@@ -24,16 +24,19 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
   using namespace halvora;
   g_defaultHandler = qInstallMessageHandler(QuietHandler);
-  if (HeadlessRequested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // no display is needed
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Halvora"));
-  QApplication::setApplicationVersion(QStringLiteral("4"));
-  InstallFontSubstitutes();
-
+  QCoreApplication::setApplicationName(QStringLiteral("Halvora"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("4"));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   QTextStream out(stdout), err(stderr);
   CommandLine command;
-  if (const int status = ParseCommandLine(QApplication::arguments(), command, out, err); status >= 0) return status;
+  if (const int status = ParseCommandLine(arguments, command, out, err); status >= 0) return status;
+  if (command.Headless() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // no display is needed
+
+  QApplication app(argc, argv);
+  InstallFontSubstitutes();
+  if (command.dataDir.isEmpty()) command.dataDir = QApplication::applicationDirPath();
   if (command.Headless()) return RunHeadless(command, out, err);
 
   auto* splash = new TSplashScreen;

@@ -102,13 +102,6 @@ int DumpAbundance(const NuclearData& data, const QStringList& args, QTextStream&
 }
 }  // namespace
 
-bool HeadlessRequested(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    for (const char* flag : {"--dump", "--render", "--export-progeny", "--help", "-h", "--version", "-v"})
-      if (std::strcmp(argv[i], flag) == 0 || std::strncmp(argv[i], "--export-progeny=", 17) == 0) return true;
-  return false;
-}
-
 int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStream& out, QTextStream& err) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Halvora: radioactive decay data reference"));
@@ -149,8 +142,6 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
     result.dataDir = parser.value(dataDir);
   else if (!env.isEmpty())
     result.dataDir = QString::fromLocal8Bit(env);
-  else
-    result.dataDir = QCoreApplication::applicationDirPath();
 
   result.quitAfterStartup = parser.isSet(quit);
   result.sort = parser.value(sort);

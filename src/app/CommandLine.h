@@ -8,7 +8,7 @@
 namespace halvora {
 
 struct CommandLine {
-  QString dataDir;             // --data-dir, HALVORA_DATA_DIR or the executable's directory
+  QString dataDir;             // --data-dir or HALVORA_DATA_DIR; empty: the executable's directory
   bool quitAfterStartup = false;
   QStringList dump;            // --dump WHAT [ARGS...]
   QStringList render;          // --render WHAT [ARGS...]
@@ -18,12 +18,10 @@ struct CommandLine {
   bool Headless() const { return !dump.isEmpty() || !render.isEmpty() || !exportProgeny.isEmpty(); }
 };
 
-// True when argv asks for a mode that opens no window (checked before the
-// application object exists, to choose the offscreen platform).
-bool HeadlessRequested(int argc, char** argv);
-
-// Parses the arguments. Returns -1 to go on, otherwise the exit status
-// (0 after --help or --version, 2 after a bad option with a message on err).
+// Parses the arguments (before the application object exists, so that the
+// modes without windows can choose the offscreen platform). Returns -1 to go
+// on, otherwise the exit status (0 after --help or --version, 2 after a bad
+// option with a message on err).
 int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStream& out, QTextStream& err);
 
 // Runs a mode without windows; returns the exit status.
