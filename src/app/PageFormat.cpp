@@ -24,12 +24,8 @@ QChar UserDecimalSeparator() {
   return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-QString PadLeft(const QString& text, int width) {
-  return text.size() >= width ? text : QString(width - text.size(), QLatin1Char(' ')) + text;
-}
+QString PadLeft(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }
 
-QString PadRight(const QString& text, int width) {
-  return text.size() >= width ? text : text + QString(width - text.size(), QLatin1Char(' '));
-}
+QString PadRight(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
 
 }  // namespace halvora

@@ -148,7 +148,7 @@ TCalcDlg::TCalcDlg(QWidget* parent)
   setWindowTitle(QStringLiteral("Decay Calculation"));
   setModal(false);
   setFixedSize(481, 423);
-  setFont(DialogFont(DialogSansSerif(), 8, true));
+  setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8, true));
 
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -159,7 +159,7 @@ TCalcDlg::TCalcDlg(QWidget* parent)
   SetColor(Heading, kNavy);
 
   ChemicalLabel = MakeLabel(this, QStringLiteral("Element Name:"), 152, 18);
-  ChemicalLabel->setFont(DialogFont(DialogSansSerif(), 10, true));  // the system font: a bold sans serif
+  ChemicalLabel->setFont(DialogFont(QStringLiteral("System"), 10, true));
   ChemicalLabel->adjustSize();
   SetColor(ChemicalLabel, kMaroon);
 

@@ -13,6 +13,7 @@
 #include "calc/CalcFonts.h"
 #include "calc/DateInterval.h"
 #include "platform/Messages.h"
+#include "ui/WindowText.h"
 
 namespace halvora {
 
@@ -20,17 +21,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& color) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, color);
-  label->setPalette(pal);
-  label->move(x, y);
-  label->adjustSize();
-  return label;
-}
 
 void SetLabelText(QLabel* label, const QString& text) {
   label->setText(text);
@@ -45,7 +35,7 @@ TDecDatesDlg::TDecDatesDlg(QWidget* parent, std::optional<bool> dayFirst, std::o
       dayFirst_(dayFirst.value_or(SystemDayFirst())),
       separator_(separator.value_or(SystemDateSeparator())) {
   setFixedSize(297, 311);
-  setFont(DialogFont(DialogSansSerif(), 8, true));
+  setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8, true));
   setModal(true);
   setWindowTitle(QStringLiteral("Enter Dates in the form of: ") + DatePattern(dayFirst_).toUpper());
 
@@ -61,8 +51,8 @@ TDecDatesDlg::TDecDatesDlg(QWidget* parent, std::optional<bool> dayFirst, std::o
   const QFont slashFont = DialogFont(QStringLiteral("Courier"), 15, true);
   const QFont resultFont = DialogFont(QStringLiteral("Times New Roman"), 10, true);
 
-  SayStartLabel = MakeLabel(this, QStringLiteral("Starting Date:"), 24, 24, sayFont, kNavy);
-  SayFinalLabel = MakeLabel(this, QStringLiteral("Final Date:"), 24, 64, sayFont, kNavy);
+  SayStartLabel = PlaceLabel(this, "SayStartLabel", QStringLiteral("Starting Date:"), {24, 24}, sayFont, kNavy);
+  SayFinalLabel = PlaceLabel(this, "SayFinalLabel", QStringLiteral("Final Date:"), {24, 64}, sayFont, kNavy);
 
   const auto makeEdit = [&](int x, int y, int w) {
     auto* edit = new QLineEdit(this);
@@ -79,10 +69,10 @@ TDecDatesDlg::TDecDatesDlg(QWidget* parent, std::optional<bool> dayFirst, std::o
   EndMonthEdit = makeEdit(184, 64, 33);
   EndYearEdit = makeEdit(236, 64, 41);
   for (int y : {24, 64})
-    for (int x : {168, 220}) MakeLabel(this, QStringLiteral("/"), x, y, slashFont, Qt::black);
+    for (int x : {168, 220}) PlaceLabel(this, "SlashLabel", QStringLiteral("/"), {x, y}, slashFont, Qt::black);
 
   ErrorLabel = new QLabel(this);
-  ErrorLabel->setFont(DialogFont(DialogSansSerif(), 12, true));
+  ErrorLabel->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 12, true));
   {
     QPalette pal = ErrorLabel->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
@@ -92,16 +82,16 @@ TDecDatesDlg::TDecDatesDlg(QWidget* parent, std::optional<bool> dayFirst, std::o
   ErrorLabel->setGeometry(16, 99, 265, 20);
   ErrorLabel->hide();
 
-  TotFromLabel = MakeLabel(this, QStringLiteral("The total time from: "), 16, 128, resultFont, kNavy);
-  StartLabel = MakeLabel(this, QString(), 176, 128, resultFont, kMaroon);
-  TotToLabel = MakeLabel(this, QStringLiteral(" to: "), 128, 152, resultFont, kNavy);
-  FinalLabel = MakeLabel(this, QString(), 176, 152, resultFont, kMaroon);
-  TotDaysLab = MakeLabel(this, QStringLiteral("Equals total Days of:"), 24, 188, resultFont, kNavy);
-  CompDayLab = MakeLabel(this, QString(), 176, 188, resultFont, kMaroon);
-  SolYearLabel = MakeLabel(this, QStringLiteral("Or equals to Years: "), 32, 224, resultFont, kNavy);
-  TotYealLabel = MakeLabel(this, QString(), 176, 224, resultFont, kMaroon);
-  SolDayLabel = MakeLabel(this, QStringLiteral("and Days: "), 92, 248, resultFont, kNavy);
-  TotDayLabel = MakeLabel(this, QString(), 176, 248, resultFont, kMaroon);
+  TotFromLabel = PlaceLabel(this, "TotFromLabel", QStringLiteral("The total time from: "), {16, 128}, resultFont, kNavy);
+  StartLabel = PlaceLabel(this, "StartLabel", QString(), {176, 128}, resultFont, kMaroon);
+  TotToLabel = PlaceLabel(this, "TotToLabel", QStringLiteral(" to: "), {128, 152}, resultFont, kNavy);
+  FinalLabel = PlaceLabel(this, "FinalLabel", QString(), {176, 152}, resultFont, kMaroon);
+  TotDaysLab = PlaceLabel(this, "TotDaysLab", QStringLiteral("Equals total Days of:"), {24, 188}, resultFont, kNavy);
+  CompDayLab = PlaceLabel(this, "CompDayLab", QString(), {176, 188}, resultFont, kMaroon);
+  SolYearLabel = PlaceLabel(this, "SolYearLabel", QStringLiteral("Or equals to Years: "), {32, 224}, resultFont, kNavy);
+  TotYealLabel = PlaceLabel(this, "TotYealLabel", QString(), {176, 224}, resultFont, kMaroon);
+  SolDayLabel = PlaceLabel(this, "SolDayLabel", QStringLiteral("and Days: "), {92, 248}, resultFont, kNavy);
+  TotDayLabel = PlaceLabel(this, "TotDayLabel", QString(), {176, 248}, resultFont, kMaroon);
 
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setGeometry(32, 280, 77, 27);

@@ -2,10 +2,9 @@
 
 #include <QDir>
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 
+#include "calc/NumberText.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
@@ -18,73 +17,6 @@ QString EmissionKindWord(int kind) {
     case kXray: return QStringLiteral("X-Ray");
     default: return {};
   }
-}
-
-namespace {
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-}  // namespace
-
-std::optional<double> ParseSearchNumber(const QString& text) {
-  const int n = int(text.size());
-  int i = 0;
-  while (i < n && text[i] == QLatin1Char(' ')) ++i;
-  bool negative = false;
-  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-    negative = text[i] == QLatin1Char('-');
-    ++i;
-  }
-  std::string digits;  // the number without sign, for the conversion
-  int intDigits = 0, fracDigits = 0;
-  int firstNonZero = -1;  // position of the first non-zero digit among all digits
-  auto takeDigit = [&](QChar c) {
-    if (c != QLatin1Char('0') && firstNonZero < 0) firstNonZero = intDigits + fracDigits;
-    digits += char(c.unicode());
-  };
-  while (i < n && IsDigit(text[i])) {
-    takeDigit(text[i++]);
-    ++intDigits;
-  }
-  if (i < n && text[i] == QLatin1Char('.')) {
-    digits += '.';
-    ++i;
-    while (i < n && IsDigit(text[i])) {
-      takeDigit(text[i++]);
-      ++fracDigits;
-    }
-  }
-  if (intDigits + fracDigits == 0) return std::nullopt;
-  long long exponent = 0;
-  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-    digits += 'e';
-    ++i;
-    bool expNegative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-      expNegative = text[i] == QLatin1Char('-');
-      if (expNegative) digits += '-';
-      ++i;
-    }
-    int expDigits = 0;
-    while (i < n && IsDigit(text[i])) {
-      if (exponent < 1000000000LL) exponent = exponent * 10 + (text[i].unicode() - '0');
-      digits += char(text[i++].unicode());
-      ++expDigits;
-    }
-    if (expDigits == 0) return std::nullopt;
-    if (expNegative) exponent = -exponent;
-  }
-  if (i != n) return std::nullopt;
-
-  double value = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec == std::errc::result_out_of_range) {
-    // Overflow or underflow: the decimal order of magnitude of the first
-    // significant digit tells which.
-    const long long order = firstNonZero < 0 ? 0 : exponent + (intDigits - 1 - firstNonZero);
-    value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  } else if (ec != std::errc() || end != digits.data() + digits.size()) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
 }
 
 SearchBounds MakeSearchBounds(double energy, double range, double probability) {
@@ -106,11 +38,11 @@ SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rang
     check.problem = SearchProblem{QString::fromLatin1(message), caption};
     return check;
   };
-  const std::optional<double> energy = ParseSearchNumber(energyText);
+  const std::optional<double> energy = ParseNumber(energyText);
   if (!energy) return fail("Particle Energy has Incorrect Format", energyCaption);
-  const std::optional<double> range = ParseSearchNumber(rangeText);
+  const std::optional<double> range = ParseNumber(rangeText);
   if (!range) return fail("Energy Range has Incorrect Format", energyCaption);
-  const std::optional<double> probability = ParseSearchNumber(probabilityText);
+  const std::optional<double> probability = ParseNumber(probabilityText);
   if (!probability) return fail("Probability has Incorrect Format", energyCaption);
   if (*energy < 0.001 || *energy > 50000) return fail("Particle Energy is outside allowable range", energyCaption);
   if (*range < 0.0001 || *range > 1000) return fail("Energy Range is outside allowable range", energyCaption);

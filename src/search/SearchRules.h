@@ -17,14 +17,6 @@ namespace halvora {
 // "Alpha", "Beta", "Gamma" or "X-Ray" for kinds 0 to 3 (empty otherwise).
 QString EmissionKindWord(int kind);
 
-// Reads a number typed into a search field: optional leading spaces, an
-// optional sign, digits with an optional "." (whatever the locale), an
-// optional exponent ("e" or "E", optional sign, digits). Nothing may follow,
-// and at least one digit must stand before the exponent. An empty field is
-// malformed. A value too large for a double reads as an infinity of its sign,
-// one too small as zero.
-std::optional<double> ParseSearchNumber(const QString& text);
-
 // A message box the search shows for bad input.
 struct SearchProblem {
   QString message;

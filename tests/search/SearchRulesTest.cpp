@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/NumberText.h"
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
@@ -82,9 +83,9 @@ TEST(SearchInput, ChecksInOrderAndReportsOnlyTheFirstProblem) {
 }
 
 TEST(SearchInput, ValuesAreReadWhateverTheLocaleAndHeldInTheSixByteFormat) {
-  EXPECT_EQ(ParseSearchNumber("  -2.5e-1"), -0.25);
-  EXPECT_EQ(ParseSearchNumber("1E3"), 1000.0);
-  EXPECT_EQ(ParseSearchNumber("007"), 7.0);
+  EXPECT_EQ(ParseNumber(u"  -2.5e-1"), -0.25);
+  EXPECT_EQ(ParseNumber(u"1E3"), 1000.0);
+  EXPECT_EQ(ParseNumber(u"007"), 7.0);
 
   const SearchInputCheck check = CheckSearchInput("661.66", "1", "0.01");
   ASSERT_TRUE(check.ok());
