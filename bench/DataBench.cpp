@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/Globals.h"
+#include "data/EmissionReader.h"
+#include "data/NuclearData.h"
+#include "data/Records.h"
 
 namespace {
 

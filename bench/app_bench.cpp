@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
-#include "app/Main_.h"
+#include "app/MainWindow.h"
 #include "data/NuclideQueries.h"
 
 using namespace halvora;
@@ -35,7 +35,7 @@ int MostGammaLines(const NuclearData& data) {
 void BM_StartupToFirstShow(benchmark::State& state) {
   QTemporaryDir settings;
   for (auto _ : state) {
-    TMainWin win(Options(settings));
+    MainWindow win(Options(settings));
     win.show();
     benchmark::DoNotOptimize(win.ElementList()->count());
   }
@@ -44,7 +44,7 @@ BENCHMARK(BM_StartupToFirstShow)->Unit(benchmark::kMillisecond);
 
 void BM_DrawCurrentElement(benchmark::State& state) {
   QTemporaryDir settings;
-  TMainWin win(Options(settings));
+  MainWindow win(Options(settings));
   win.show();
   int z = 1;
   for (auto _ : state) {
@@ -56,7 +56,7 @@ BENCHMARK(BM_DrawCurrentElement)->Unit(benchmark::kMillisecond);
 
 void BM_DrawNuclideProperties(benchmark::State& state) {
   QTemporaryDir settings;
-  TMainWin win(Options(settings));
+  MainWindow win(Options(settings));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "U-238"));
   for (auto _ : state) win.DrawNuclideProperties();
@@ -65,7 +65,7 @@ BENCHMARK(BM_DrawNuclideProperties)->Unit(benchmark::kMillisecond);
 
 void BM_GammaPageOfTheNuclideWithMostLines(benchmark::State& state) {
   QTemporaryDir settings;
-  TMainWin win(Options(settings));
+  MainWindow win(Options(settings));
   win.show();
   const int nuclide = MostGammaLines(win.Data());
   win.SelectNuclide(nuclide);

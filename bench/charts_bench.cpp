@@ -12,7 +12,8 @@
 #include "platform/Canvas.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
-#include "data/Globals.h"
+#include "data/NuclearData.h"
+#include "data/Records.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ const char* const kLives[] = {"stable", "?", "2.5 ms", "12.3 m", "5.01 h", "10.2
 
 // 111 elements, about 3700 ground states in a band around the stable valley.
 NuclearData SyntheticData() {
-  std::vector<TElementRec> elements(kElementCount);
-  std::vector<TNuclideRec> nuclides;
+  std::vector<ElementRecord> elements(kElementCount);
+  std::vector<NuclideRecord> nuclides;
   int k = 0;
   for (int z = 1; z <= kElementCount; ++z) {
-    TElementRec& e = elements[std::size_t(z - 1)];
+    ElementRecord& e = elements[std::size_t(z - 1)];
     e.Symbol = std::string(1, char('A' + z % 26)) + char('a' + z / 26);
     e.Name = "Element";
     e.State = "SLGC"[z % 4];
@@ -35,7 +36,7 @@ NuclearData SyntheticData() {
     e.FirstNuclide = int(nuclides.size());
     const int centre = z == 1 ? 2 : int(z * (2.0 + 0.006 * z));
     for (int a = std::max(z, centre - 16); a <= centre + 17; ++a) {
-      TNuclideRec n;
+      NuclideRecord n;
       n.Name = e.Symbol + "-" + std::to_string(a);
       n.AtomicNumber = std::uint8_t(z);
       n.HalfLife = kLives[k++ % 8];
@@ -71,7 +72,7 @@ const Source& Data() {
 int CellsInView(const NuclearData& data, QSize size, ChartScroll scroll) {
   const ChartGrid grid = MakeChartGrid(size, scroll);
   int cells = 0;
-  for (const TNuclideRec& n : data.Nuclides())
+  for (const NuclideRecord& n : data.Nuclides())
     if (const auto a = ChartMassNumber(n.Name); a && grid.InView(grid.ColumnOfMass(*a), grid.RowOfZ(n.AtomicNumber)))
       ++cells;
   return cells;
@@ -126,11 +127,11 @@ BENCHMARK(BM_ChartPaint575x470Initial)->Unit(benchmark::kMillisecond);
 // Worst case: every one of the 37 x 20 cells of a 1920 x 1080 view filled.
 void BM_ChartPaint1920x1080EveryCell(benchmark::State& state) {
   static const NuclearData full = [] {
-    std::vector<TElementRec> elements(kElementCount);
-    std::vector<TNuclideRec> nuclides;
+    std::vector<ElementRecord> elements(kElementCount);
+    std::vector<NuclideRecord> nuclides;
     for (int z = 1; z <= 20; ++z)
       for (int a = 1; a <= 37; ++a) {
-        TNuclideRec n;
+        NuclideRecord n;
         n.Name = "Xx-" + std::to_string(a);
         n.AtomicNumber = std::uint8_t(z);
         n.HalfLife = kLives[(a + z) % 8];

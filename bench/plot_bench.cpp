@@ -8,13 +8,13 @@
 #include <cmath>
 
 #include "calc/DecayGraph.h"
-#include "plot/xyDraw.h"
+#include "plot/PlotPainter.h"
 
 using namespace halvora;
 
 namespace {
 
-void Redraw(benchmark::State& state, TxyGraphState& graph) {
+void Redraw(benchmark::State& state, PlotModel& graph) {
   const QSize size = DecayGraphClientSize();
   QImage image(size, QImage::Format_RGB32);
   for (auto _ : state) {
@@ -27,7 +27,7 @@ void Redraw(benchmark::State& state, TxyGraphState& graph) {
 }
 
 void BM_DecayGraphRedraw(benchmark::State& state) {
-  TxyGraphState graph;
+  PlotModel graph;
   SetupDecayGraphControl(graph);
   DecayGraphRequest r;
   r.OrigActivity = 1000;
@@ -42,10 +42,10 @@ BENCHMARK(BM_DecayGraphRedraw)->Unit(benchmark::kMillisecond);
 
 // A noisy decay over 100 000 points, drawn as a line (points: arg 1).
 void BM_LongSeriesRedraw(benchmark::State& state) {
-  TxyGraphState graph;
+  PlotModel graph;
   SetupDecayGraphControl(graph);
   graph.SetPlotting(false);
-  TSeries& s = graph.Series(1);
+  PlotSeries& s = graph.Series(1);
   s.SetDrawPoints(state.range(0) != 0);
   s.SetLineColor(QColor(0, 0, 255));
   const int n = 100000;

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
-#include "app/Main_.h"
+#include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxService.h"
-#include "ui/Splash_.h"
+#include "ui/SplashScreen.h"
 
 namespace {
 // Qt's note that XDG_RUNTIME_DIR is unset (as for root in a container) says
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   if (command.dataDir.isEmpty()) command.dataDir = QApplication::applicationDirPath();
   if (command.Headless()) return RunHeadless(command, out, err);
 
-  auto* splash = new TSplashScreen;
+  auto* splash = new SplashScreen;
   splash->ShowNow();
 
   MessageBoxService messageBoxes;
@@ -48,14 +48,14 @@ int main(int argc, char** argv) {
   options.dataDir = command.dataDir;
   options.settingsFile = SettingsFilePath(QApplication::applicationDirPath());
   options.pauseAtFirstShow = !command.quitAfterStartup;
-  TMainWin mainWin(options);
+  MainWindow mainWin(options);
   if (mainWin.LoadFailed()) {
     delete splash;
     return 1;
   }
   mainWin.SetSplash(splash);
   if (command.quitAfterStartup)
-    QObject::connect(&mainWin, &TMainWin::FirstShowDone, &app, [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
+    QObject::connect(&mainWin, &MainWindow::FirstShowDone, &app, [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
   mainWin.show();
   const int status = app.exec();
   SetMessageService(nullptr);

@@ -13,10 +13,13 @@
 #include <fstream>
 #include <random>
 
-#include "data/Globals.h"
+#include "data/EmissionReader.h"
+#include "data/EmissionRecords.h"
+#include "data/NuclearData.h"
+#include "data/Records.h"
 #include "platform/Messages.h"
 #include "search/SearchRules.h"
-#include "search/Search_.h"
+#include "search/EmissionSearchDialog.h"
 
 using namespace halvora;
 
@@ -36,12 +39,12 @@ void WriteSynthetic(BenchData& b) {
   std::mt19937 rng(12345);
   std::uniform_int_distribution<int> count(0, 40);
   std::uniform_real_distribution<double> energy(10, 3000), intensity(0, 100);
-  std::vector<TElementRec> elements(kElementCount);
-  std::vector<TNuclideRec> nuclides(3712);
+  std::vector<ElementRecord> elements(kElementCount);
+  std::vector<NuclideRecord> nuclides(3712);
   std::vector<std::uint8_t> bytes;
   std::int32_t record = 0;
   for (std::size_t i = 0; i < nuclides.size(); ++i) {
-    TNuclideRec& n = nuclides[i];
+    NuclideRecord& n = nuclides[i];
     n.Name = "X-" + std::to_string(i + 1);
     n.AtomicNumber = 1;
     const int lines = count(rng);
@@ -95,13 +98,13 @@ BENCHMARK(BM_SearchMatching)->Unit(benchmark::kMillisecond);
 void BM_SearchWindow(benchmark::State& state) {
   const BenchData& b = Data();
   ScopedRecordingMessages messages;
-  TSearchWin win(b.data);
+  EmissionSearchDialog win(b.data);
   win.Prepare(b.dir, kGamma);
   win.show();
   QCoreApplication::processEvents();
   win.PhotonEdit->setText("661.66");
   win.RangeEdit->setText("1");
-  for (auto _ : state) win.SearchButClick();
+  for (auto _ : state) win.runSearch();
   if (!messages.entries.isEmpty()) state.SkipWithError(messages.entries.first().text.toStdString().c_str());
   state.counters["nuclides"] = double(win.SrcLst->count());
   state.counters["found"] = double(win.ResLst->count());

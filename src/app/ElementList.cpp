@@ -7,7 +7,7 @@
 
 namespace halvora {
 
-QString ElementRow(const TElementRec& e, int z, ElementOrder order) {
+QString ElementRow(const ElementRecord& e, int z, ElementOrder order) {
   const QString name = FromRecord(e.Name);
   const QString symbol = FromRecord(e.Symbol);
   if (order == ElementOrder::Name) return PadRight(PadRight(name, 15) + symbol, 20) + QString::number(z);

@@ -13,7 +13,7 @@ enum class ElementOrder { Name = 1, Symbol = 2, Number = 3 };
 // Name order: Name padded to 15, then Symbol, the whole padded to 20, then Z.
 // Symbol and number orders: Symbol padded to 4, then Name, the whole padded
 // to 20, then Z. Padding only adds blanks.
-QString ElementRow(const TElementRec& element, int z, ElementOrder order);
+QString ElementRow(const ElementRecord& element, int z, ElementOrder order);
 
 // The 111 rows in the order: by a case-insensitive comparison of the whole
 // row for the name and symbol orders, by atomic number for the number order.

@@ -18,7 +18,7 @@ bool Present(const std::string& text) { return text.size() >= 2; }
 }  // namespace
 
 ElementPage BuildElementPage(const NuclearData& data, int z) {
-  const TElementRec& e = data.Element(z);
+  const ElementRecord& e = data.Element(z);
   RichPageBuilder b({kTimes, 12, colors::Black, true});
   auto line = [&](const std::string& value, const QString& label, const QString& unit, int labelChars) {
     if (!Present(value)) return;
@@ -93,7 +93,7 @@ NuclideOverview BuildNuclideOverview(const NuclearData& data, int z, QChar sep) 
   const IndexRange run = NuclidesOfElement(data, z);
   result.elementStart = run.First;
   for (int i = run.First; i < run.End; ++i) {
-    const TNuclideRec& n = data.Nuclide(i);
+    const NuclideRecord& n = data.Nuclide(i);
     const QString name = FromRecord(n.Name);
     result.nuclideNames.append(name);
     const QString namePart = PadRight((QLatin1Char(' ') + name).left(9), 12);

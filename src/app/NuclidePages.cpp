@@ -23,7 +23,7 @@ QString BranchRow(const std::string& name, const std::string& fraction, const st
          FromRecord(Trimmed(mode));
 }
 
-RichPageBuilder NuclideTitle(const TNuclideRec& n) {
+RichPageBuilder NuclideTitle(const NuclideRecord& n) {
   RichPageBuilder b({kCourier, 10, colors::Black, true});
   b.Size(24).Face(kTimes).Color(colors::Navy).Bold(true).Add(FromRecord(n.Name));
   b.Spacer();
@@ -32,7 +32,7 @@ RichPageBuilder NuclideTitle(const TNuclideRec& n) {
 }  // namespace
 
 RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
-  const TNuclideRec& n = data.Nuclide(i);
+  const NuclideRecord& n = data.Nuclide(i);
   RichPageBuilder b = NuclideTitle(n);
   b.Face(kCourier).Size(12).Color(colors::Maroon);
   b.Add(QStringLiteral("Atomic Number :\t") + QString::number(n.AtomicNumber)).LabelColour(15);
@@ -62,7 +62,7 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
   b.Size(12).Color(colors::Navy).Add(QStringLiteral("Possible Parents")).Spacer();
   bool first = true;
   for (int p : ParentBranchesOf(data, i)) {
-    const TDaughterRec& branch = data.Branch(p);
+    const BranchRecord& branch = data.Branch(p);
     if (first) {
       b.Size(12).Color(colors::Maroon).Add(QStringLiteral("   Parent  \t  Fraction (%)    Decay Mode"));
       b.Spacer().Size(12).Color(colors::Black);
@@ -77,7 +77,7 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
     b.Size(12).Color(colors::Maroon).Add(QStringLiteral("  Daughter \t  Fraction (%)    Decay Mode"));
     b.Spacer().Size(12).Color(colors::Black);
     for (int r = n.BranchFirst(); r < n.BranchEnd(); ++r) {
-      const TDaughterRec& branch = data.Branch(r);
+      const BranchRecord& branch = data.Branch(r);
       b.Add(BranchRow(DaughterName(data, r), branch.Fraction, branch.DecayMode));
     }
   }
@@ -126,7 +126,7 @@ EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::p
        {"  Intensity \t    Energy   \t Assignment ", "     (%)    \t     (keV)   \t            "}},
   };
   const Family& f = kFamilies[kind];
-  const TNuclideRec& n = data.Nuclide(i);
+  const NuclideRecord& n = data.Nuclide(i);
   RichPageBuilder b = NuclideTitle(n);
   b.Face(kCourier).Color(colors::Maroon).Size(12).Add(QLatin1String(f.heading));
   b.Spacer().Size(12);

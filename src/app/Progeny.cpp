@@ -25,11 +25,11 @@ QStringList ProgenyLines(const NuclearData& data, const std::function<void(int)>
     if (progress) progress(z * 100 / kElementCount);
     const IndexRange run = NuclidesOfElement(data, z);
     for (int i = run.First; i < run.End; ++i) {
-      const TNuclideRec& n = data.Nuclide(i);
+      const NuclideRecord& n = data.Nuclide(i);
       const std::optional<int> a = MassNumberOf(n.Name);
       if (n.Branches.IsEmpty()) continue;
       for (int r = n.BranchFirst(); r < n.BranchEnd(); ++r) {
-        const TDaughterRec& branch = data.Branch(r);
+        const BranchRecord& branch = data.Branch(r);
         const QString mode = FromRecord(Trimmed(branch.DecayMode));
         QString predicted = QStringLiteral("????");
         if (!a)

@@ -89,7 +89,7 @@ AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn colu
   std::vector<Entry> entries;
   entries.reserve(kElementCount);
   for (int z = 1; z <= kElementCount; ++z) {
-    const TElementRec& e = data.Element(z);
+    const ElementRecord& e = data.Element(z);
     Entry entry{FromRecord(e.Name).left(15), {}};
     const std::string* texts[3] = {&e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance};
     for (int c = 0; c < 3; ++c) {

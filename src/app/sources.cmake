@@ -12,10 +12,10 @@ target_sources(halvora_core PRIVATE
   src/app/ToolIcons.cpp
 )
 target_sources(halvora_gui PRIVATE
-  src/app/Main_.cpp
-  src/app/MainLayout.cpp
-  src/app/MainNuclides.cpp
-  src/app/MainCommands.cpp
-  src/app/MainWindows.cpp
+  src/app/MainWindow.cpp
+  src/app/MainWindowLayout.cpp
+  src/app/MainWindowPages.cpp
+  src/app/MainWindowCommands.cpp
+  src/app/MainWindowChildren.cpp
   src/app/CommandLine.cpp
 )

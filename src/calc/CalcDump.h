@@ -9,7 +9,7 @@
 #include <QTextStream>
 
 #include "calc/DecayGraphRequest.h"
-#include "data/Globals.h"
+#include "data/NuclearData.h"
 
 namespace halvora {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "calc/NumberText.h"
-#include "plot/xyDraw.h"
+#include "plot/PlotPainter.h"
 
 namespace halvora {
 
@@ -44,11 +44,11 @@ QString TimeUnitLabel(int timeUnit) {
   }
 }
 
-void SetupDecayGraphControl(TxyGraphState& g) {
+void SetupDecayGraphControl(PlotModel& g) {
   g.SetPlotting(false);
   g.SetColor(Qt::white);
 
-  TAxis& x = g.XAxis();
+  PlotAxis& x = g.XAxis();
   x.SetTitle(QStringLiteral("Time (ms)"));
   x.SetLogScale(false);
   x.SetMax(1);
@@ -57,7 +57,7 @@ void SetupDecayGraphControl(TxyGraphState& g) {
   x.SetAutoStepping(true);
   x.SetGridlines(true);
 
-  TAxis& y = g.YAxis();
+  PlotAxis& y = g.YAxis();
   y.SetTitle(QStringLiteral("Activity (Bq)"));
   y.SetLabelDecimals(0);
   y.SetLogScale(false);
@@ -67,7 +67,7 @@ void SetupDecayGraphControl(TxyGraphState& g) {
 
   g.YAxis_Second().SetShowAxis(false);
 
-  TDimensions d = g.Dimensions();
+  PlotDimensions d = g.Dimensions();
   d.LeftMargin = 60;
   d.RightMargin = 10;
   d.TopMargin = 22;
@@ -78,7 +78,7 @@ void SetupDecayGraphControl(TxyGraphState& g) {
   d.GraphTitleOffset = 5;
   g.SetDimensions(d);
 
-  TAppearance a = g.Appearance();
+  PlotAppearance a = g.Appearance();
   a.AxesColor = Qt::red;
   a.BackgroundColor = Qt::white;
   a.MarginColor = Qt::white;
@@ -94,7 +94,7 @@ void SetupDecayGraphControl(TxyGraphState& g) {
   a.LabelFont.setPointSize(8);
   g.SetAppearance(a);
 
-  TLegend legend = g.Legend();
+  PlotLegend legend = g.Legend();
   legend.width = 180;
   legend.font = QFont(QStringLiteral("Arial"));
   legend.font.setPointSize(7);
@@ -104,11 +104,11 @@ void SetupDecayGraphControl(TxyGraphState& g) {
   g.SetPlotting(true);
 }
 
-void BuildDecayGraph(TxyGraphState& g, const DecayGraphRequest& r, const DecayGraphOptions& o) {
+void BuildDecayGraph(PlotModel& g, const DecayGraphRequest& r, const DecayGraphOptions& o) {
   g.SetPlotting(false);
   g.ClearSeries();
 
-  TSeries& s = g.Series(1);
+  PlotSeries& s = g.Series(1);
   s.SetDrawPoints(o.DrawPoints);
   s.SetDrawLine(o.DrawLine);
   s.SetPointShape(2);
@@ -134,7 +134,7 @@ void BuildDecayGraph(TxyGraphState& g, const DecayGraphRequest& r, const DecayGr
 
   const double sy = a0 * 0.1 * 0.2;
   const double n = std::trunc(std::log10(sy));
-  TAxis& y = g.YAxis();
+  PlotAxis& y = g.YAxis();
   y.SetMax(a0);
   y.SetMin(0);
   y.SetStepSize(std::pow(10.0, n));
@@ -143,13 +143,13 @@ void BuildDecayGraph(TxyGraphState& g, const DecayGraphRequest& r, const DecayGr
   g.XAxis().SetMax(xmax);
   g.XAxis().SetMin(0);
 
-  TAppearance a = g.Appearance();
+  PlotAppearance a = g.Appearance();
   a.GraphTitle = r.GraphCaption;
   g.SetAppearance(a);
   g.SetPlotting(true);
 }
 
-GraphSettings ReadGraphSettings(const TxyGraphState& g) {
+GraphSettings ReadGraphSettings(const PlotModel& g) {
   GraphSettings s;
   s.GraphHeading = g.Appearance().GraphTitle;
   s.AutoActivity = g.YAxis().AutoSizing();
@@ -161,14 +161,14 @@ GraphSettings ReadGraphSettings(const TxyGraphState& g) {
   return s;
 }
 
-void ApplyGraphSettings(TxyGraphState& g, const GraphSettings& s) {
+void ApplyGraphSettings(PlotModel& g, const GraphSettings& s) {
   g.SetPlotting(false);
-  TAppearance a = g.Appearance();
+  PlotAppearance a = g.Appearance();
   a.GraphTitle = s.GraphHeading;
   g.SetAppearance(a);
   g.YAxis().SetAutoSizing(s.AutoActivity);
   g.XAxis().SetAutoSizing(s.AutoTime);
-  auto fixRange = [](TAxis& axis, const QString& maxText, const QString& minText) {
+  auto fixRange = [](PlotAxis& axis, const QString& maxText, const QString& minText) {
     // Unreadable (or unrepresentable) values leave the axis as it is.
     if (const auto max = ParseNumber(maxText); max && std::isfinite(*max)) axis.SetMax(*max);
     if (const auto min = ParseNumber(minText); min && std::isfinite(*min)) axis.SetMin(*min);
@@ -180,7 +180,7 @@ void ApplyGraphSettings(TxyGraphState& g, const GraphSettings& s) {
 }
 
 QImage DecayGraphImage(const DecayGraphRequest& request, const DecayGraphOptions& options, double dpi) {
-  TxyGraphState graph;
+  PlotModel graph;
   SetupDecayGraphControl(graph);
   BuildDecayGraph(graph, request, options);
   const QSize size = DecayGraphClientSize();
@@ -205,7 +205,7 @@ int RenderDecayGraph(const DecayGraphRequest& request, const QString& pngFile, Q
   QImage image;
   try {
     image = DecayGraphImage(request);
-  } catch (const TPlotError& e) {
+  } catch (const PlotError& e) {
     err << "Cannot draw the decay graph: " << e.Text() << Qt::endl;
     return 1;
   }

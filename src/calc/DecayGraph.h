@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "calc/DecayGraphRequest.h"
-#include "plot/xyData.h"
+#include "plot/PlotModel.h"
 
 class QTextStream;
 
@@ -31,12 +31,12 @@ double DaysToTimeUnit(int timeUnit);
 QString TimeUnitLabel(int timeUnit);
 
 // The plotting control as the graph window sets it up when it is created.
-void SetupDecayGraphControl(TxyGraphState& graph);
+void SetupDecayGraphControl(PlotModel& graph);
 
 // Builds the graph of a request: one series of 101 points from time 0 to the
 // decay time, fixed axes from 0 to the decay time and from 0 to A0, the
 // caption as graph title. Drawn once, when plotting is switched on at the end.
-void BuildDecayGraph(TxyGraphState& graph, const DecayGraphRequest& request, const DecayGraphOptions& options);
+void BuildDecayGraph(PlotModel& graph, const DecayGraphRequest& request, const DecayGraphOptions& options);
 
 // What the settings dialog shows and returns.
 struct GraphSettings {
@@ -47,11 +47,11 @@ struct GraphSettings {
 };
 
 // The current title, auto sizing states and ranges, numbers with 3 decimals.
-GraphSettings ReadGraphSettings(const TxyGraphState& graph);
+GraphSettings ReadGraphSettings(const PlotModel& graph);
 // Applies the dialog's OK: title and auto sizing; for a fixed axis, each
 // readable edit sets its end (unreadable ones leave it), and a maximum below
 // the minimum moves the minimum to maximum - 1. One redraw at the end.
-void ApplyGraphSettings(TxyGraphState& graph, const GraphSettings& settings);
+void ApplyGraphSettings(PlotModel& graph, const GraphSettings& settings);
 
 // The picture a graph window of the request shows when it opens, drawn at
 // the given screen resolution. Needs a QGuiApplication.

@@ -7,8 +7,8 @@ target_sources(halvora_core PRIVATE
   src/calc/DecayGraph.cpp
 )
 target_sources(halvora_gui PRIVATE
-  src/calc/Calc_.cpp
-  src/calc/Entdate_.cpp
-  src/calc/Graph_.cpp
-  src/calc/Grphset_.cpp
+  src/calc/DecayCalculatorDialog.cpp
+  src/calc/DateIntervalDialog.cpp
+  src/calc/DecayGraphWindow.cpp
+  src/calc/GraphSettingsDialog.cpp
 )

@@ -1,3 +1,4 @@
+#include "data/NuclideQueries.h"
 #include "charts/NuclideChart.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ QColor HalfLifeColour(std::string_view halfLife) {
 
 int ChartMassScrollMax(const NuclearData& data) {
   int top = kChartMassScrollMax;
-  for (const TNuclideRec& nuclide : data.Nuclides())
+  for (const NuclideRecord& nuclide : data.Nuclides())
     if (const auto a = ChartMassNumber(nuclide.Name)) top = std::max(top, *a - 1);
   return top;
 }
@@ -186,7 +187,7 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
 
   if (grid.ColCount > 0 && grid.RowCount > 0) {
     const QPen outline(Qt::black, 1);
-    for (const TNuclideRec& nuclide : data.Nuclides()) {
+    for (const NuclideRecord& nuclide : data.Nuclides()) {
       const auto mass = ChartMassNumber(nuclide.Name);
       if (!mass) continue;
       const int col = grid.ColumnOfMass(*mass);

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/Globals.h"
+#include "data/NuclearData.h"
 
 namespace halvora {
 

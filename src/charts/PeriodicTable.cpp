@@ -1,3 +1,4 @@
+#include "data/TextField.h"
 #include "charts/PeriodicTable.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ QRect PeriodicCellRect(PeriodicCell cell) {
 int ElementAtCell(const NuclearData& data, PeriodicCell cell) {
   if (!IsPeriodicCell(cell)) return 0;
   for (int z = 1; z <= kElementCount; ++z) {
-    const TElementRec& element = data.Element(z);
+    const ElementRecord& element = data.Element(z);
     if (element.TableColumn == cell.Column && element.TableRow == cell.Row) return z;
   }
   return 0;
@@ -99,7 +100,7 @@ void DrawPeriodicTable(QPainter& canvas, const NuclearData& data) {
   const QFont numberFont = TableFont(8);
   QColor symbolColour(0, 0, 0);
   for (int z = 1; z <= kElementCount; ++z) {
-    const TElementRec& element = data.Element(z);
+    const ElementRecord& element = data.Element(z);
     const PeriodicCell cell{element.TableColumn, element.TableRow};
     symbolColour = StateColour(element.State, symbolColour);
     if (!IsPeriodicCell(cell)) continue;

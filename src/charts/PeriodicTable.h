@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "data/Globals.h"
+#include "data/NuclearData.h"
 
 namespace halvora {
 

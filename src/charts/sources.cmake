@@ -4,6 +4,6 @@ target_sources(halvora_core PRIVATE
   src/charts/PeriodicTable.cpp
 )
 target_sources(halvora_gui PRIVATE
-  src/charts/NucTble_.cpp
-  src/charts/Period_.cpp
+  src/charts/NuclideChartWindow.cpp
+  src/charts/PeriodicTableDialog.cpp
 )

@@ -99,7 +99,7 @@ bool EmissionFile::FindFirst(const IndexRange& range, const std::function<bool(c
   return false;
 }
 
-EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, int kind, const TNuclideRec& nuclide) {
+EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, int kind, const NuclideRecord& nuclide) {
   EmissionReadResult result;
   EmissionFile file;
   if (!file.Open(dir, kind)) {

@@ -26,7 +26,7 @@ struct EmissionReadResult {
 
 // The lines of one kind of a nuclide. A nuclide without lines of the kind
 // gives no lines (the file must still exist and open).
-EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, int kind, const TNuclideRec& nuclide);
+EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, int kind, const NuclideRecord& nuclide);
 
 // An emission file kept open over many reads (the search opens it once per run).
 class EmissionFile {

@@ -37,29 +37,29 @@ void CheckRange(const IndexRange& range, int tableSize, const char* what, Where 
 
 }  // namespace
 
-const TElementRec& NuclearData::Element(int z) const {
+const ElementRecord& NuclearData::Element(int z) const {
   if (z < 1 || z > int(elements_.size()))
     throw DataError("Element number " + std::to_string(z) + " is outside the element table (1.." +
                     std::to_string(elements_.size()) + ").");
   return elements_[std::size_t(z - 1)];
 }
 
-const TNuclideRec& NuclearData::Nuclide(int i) const {
+const NuclideRecord& NuclearData::Nuclide(int i) const {
   if (i < 0 || i >= NuclideCount())
     throw DataError("Nuclide index " + std::to_string(i) + " is outside the nuclide table (0.." +
                     std::to_string(NuclideCount() - 1) + ").");
   return nuclides_[std::size_t(i)];
 }
 
-const TDaughterRec& NuclearData::Branch(int i) const {
+const BranchRecord& NuclearData::Branch(int i) const {
   if (i < 0 || i >= BranchCount())
     throw DataError("Branch index " + std::to_string(i) + " is outside the decay-branch table (0.." +
                     std::to_string(BranchCount() - 1) + ").");
   return branches_[std::size_t(i)];
 }
 
-void NuclearData::Assign(std::vector<TElementRec> elements, std::vector<TNuclideRec> nuclides,
-                         std::vector<TDaughterRec> branches) {
+void NuclearData::Assign(std::vector<ElementRecord> elements, std::vector<NuclideRecord> nuclides,
+                         std::vector<BranchRecord> branches) {
   elements_ = std::move(elements);
   nuclides_ = std::move(nuclides);
   branches_ = std::move(branches);
@@ -120,7 +120,7 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     const int branchCount = RecordCount(kDaughterFile, branchFile.size, kDaughterRecSize);
 
     current = kElementFile;
-    std::vector<TElementRec> elements;
+    std::vector<ElementRecord> elements;
     elements.reserve(kElementCount);
     for (int k = 0; k < kElementCount; ++k) {
       const std::uint8_t* rec = elementBytes + std::size_t(k) * kElementRecSize;
@@ -135,14 +135,14 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     }
 
     current = kNuclideFile;
-    std::vector<TNuclideRec> nuclides;
+    std::vector<NuclideRecord> nuclides;
     nuclides.reserve(std::size_t(nuclideCount));
     for (int i = 0; i < nuclideCount; ++i) {
       const std::uint8_t* rec = nuclideBytes + std::size_t(i) * kNuclideRecSize;
       if (auto field = OverlongNuclideField(rec); field)
         throw DataError(RecordRef(kNuclideFile, i) + ": the length of " + std::string(field) +
                         " is larger than its field.");
-      TNuclideRec& n = nuclides.emplace_back();
+      NuclideRecord& n = nuclides.emplace_back();
       DecodeNuclide(rec, n);
       auto where = [&] { return RecordRef(kNuclideFile, i, n.Name); };
       if (n.AtomicNumber < 1 || n.AtomicNumber > kElementCount)
@@ -152,7 +152,7 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     }
 
     current = kDaughterFile;
-    std::vector<TDaughterRec> branches;
+    std::vector<BranchRecord> branches;
     branches.reserve(std::size_t(branchCount));
     for (int i = 0; i < branchCount; ++i) {
       const std::uint8_t* rec = branchBytes + std::size_t(i) * kDaughterRecSize;

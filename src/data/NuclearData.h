@@ -21,28 +21,28 @@ class DataError : public std::runtime_error {
 class NuclearData {
  public:
   // Element Z, 1..111. Throws DataError outside that range.
-  const TElementRec& Element(int z) const;
+  const ElementRecord& Element(int z) const;
   // Nuclide i, 0..NuclideCount()-1. Throws DataError outside that range.
-  const TNuclideRec& Nuclide(int i) const;
+  const NuclideRecord& Nuclide(int i) const;
   // Decay-branch record i, 0..BranchCount()-1. Throws DataError outside.
-  const TDaughterRec& Branch(int i) const;
+  const BranchRecord& Branch(int i) const;
 
   int NuclideCount() const { return int(nuclides_.size()); }
   int BranchCount() const { return int(branches_.size()); }
   bool IsLoaded() const { return !nuclides_.empty(); }
 
-  const std::vector<TNuclideRec>& Nuclides() const { return nuclides_; }
-  const std::vector<TDaughterRec>& Branches() const { return branches_; }
+  const std::vector<NuclideRecord>& Nuclides() const { return nuclides_; }
+  const std::vector<BranchRecord>& Branches() const { return branches_; }
 
   // Replaces the tables (the loader and tests use it). elements holds the
   // records of Z = 1..111 in order.
-  void Assign(std::vector<TElementRec> elements, std::vector<TNuclideRec> nuclides,
-              std::vector<TDaughterRec> branches);
+  void Assign(std::vector<ElementRecord> elements, std::vector<NuclideRecord> nuclides,
+              std::vector<BranchRecord> branches);
 
  private:
-  std::vector<TElementRec> elements_;  // index Z - 1
-  std::vector<TNuclideRec> nuclides_;
-  std::vector<TDaughterRec> branches_;
+  std::vector<ElementRecord> elements_;  // index Z - 1
+  std::vector<NuclideRecord> nuclides_;
+  std::vector<BranchRecord> branches_;
 };
 
 enum class LoadStatus { Ok, MissingFile, Corrupt };

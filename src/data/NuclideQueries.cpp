@@ -7,7 +7,7 @@
 namespace halvora {
 
 IndexRange NuclidesOfElement(const NuclearData& data, int z) {
-  const TElementRec& element = data.Element(z);
+  const ElementRecord& element = data.Element(z);
   const std::string prefix = Trimmed(element.Symbol) + "-";
   IndexRange run{element.FirstNuclide, element.FirstNuclide};
   if (run.First < 0) return {0, 0};

@@ -30,25 +30,25 @@ struct TextSlot {
   const char* name;
   int offset;
   int maxLen;
-  std::string TElementRec::*member;
+  std::string ElementRecord::*member;
 };
 
 // The text fields of an element record, in file order.
 constexpr TextSlot kElementText[] = {
-    {"Symbol", 0, 3, &TElementRec::Symbol},
-    {"Name", 4, 16, &TElementRec::Name},
-    {"AtomicWeight", 21, 12, &TElementRec::AtomicWeight},
-    {"Density", 34, 10, &TElementRec::Density},
-    {"MeltingPoint", 45, 10, &TElementRec::MeltingPoint},
-    {"BoilingPoint", 56, 10, &TElementRec::BoilingPoint},
-    {"CriticalPoint", 67, 10, &TElementRec::CriticalPoint},
-    {"IonisingPotential", 78, 10, &TElementRec::IonisingPotential},
-    {"SpecificHeat", 89, 10, &TElementRec::SpecificHeat},
-    {"HeatOfVaporisation", 100, 10, &TElementRec::HeatOfVaporisation},
-    {"HeatOfFusion", 111, 10, &TElementRec::HeatOfFusion},
-    {"SolarAbundance", 122, 10, &TElementRec::SolarAbundance},
-    {"SurfaceAbundance", 133, 10, &TElementRec::SurfaceAbundance},
-    {"OceanAbundance", 144, 10, &TElementRec::OceanAbundance},
+    {"Symbol", 0, 3, &ElementRecord::Symbol},
+    {"Name", 4, 16, &ElementRecord::Name},
+    {"AtomicWeight", 21, 12, &ElementRecord::AtomicWeight},
+    {"Density", 34, 10, &ElementRecord::Density},
+    {"MeltingPoint", 45, 10, &ElementRecord::MeltingPoint},
+    {"BoilingPoint", 56, 10, &ElementRecord::BoilingPoint},
+    {"CriticalPoint", 67, 10, &ElementRecord::CriticalPoint},
+    {"IonisingPotential", 78, 10, &ElementRecord::IonisingPotential},
+    {"SpecificHeat", 89, 10, &ElementRecord::SpecificHeat},
+    {"HeatOfVaporisation", 100, 10, &ElementRecord::HeatOfVaporisation},
+    {"HeatOfFusion", 111, 10, &ElementRecord::HeatOfFusion},
+    {"SolarAbundance", 122, 10, &ElementRecord::SolarAbundance},
+    {"SurfaceAbundance", 133, 10, &ElementRecord::SurfaceAbundance},
+    {"OceanAbundance", 144, 10, &ElementRecord::OceanAbundance},
 };
 
 constexpr int kElementState = 155;
@@ -72,8 +72,8 @@ constexpr int kDauIndex = 32;
 
 }  // namespace
 
-TElementRec DecodeElement(const std::uint8_t* b) {
-  TElementRec rec;
+ElementRecord DecodeElement(const std::uint8_t* b) {
+  ElementRecord rec;
   for (const auto& slot : kElementText) rec.*slot.member = DecodeText(b + slot.offset, slot.maxLen);
   rec.State = static_cast<char>(b[kElementState]);
   rec.TableColumn = b[kElementColumn];
@@ -82,7 +82,7 @@ TElementRec DecodeElement(const std::uint8_t* b) {
   return rec;
 }
 
-std::string EncodeElement(const TElementRec& rec, std::uint8_t* b) {
+std::string EncodeElement(const ElementRecord& rec, std::uint8_t* b) {
   std::memset(b, 0, kElementRecSize);
   for (const auto& slot : kElementText)
     if (!EncodeText(rec.*slot.member, b + slot.offset, slot.maxLen)) return slot.name;
@@ -99,13 +99,13 @@ const char* OverlongElementField(const std::uint8_t* b) {
   return nullptr;
 }
 
-TNuclideRec DecodeNuclide(const std::uint8_t* b) {
-  TNuclideRec rec;
+NuclideRecord DecodeNuclide(const std::uint8_t* b) {
+  NuclideRecord rec;
   DecodeNuclide(b, rec);
   return rec;
 }
 
-void DecodeNuclide(const std::uint8_t* b, TNuclideRec& rec) {
+void DecodeNuclide(const std::uint8_t* b, NuclideRecord& rec) {
   AssignText(rec.Name, b + kNucName, kNucNameLen);
   rec.AtomicNumber = b[kNucZ];
   AssignText(rec.HalfLife, b + kNucHalfLife, kNucHalfLifeLen);
@@ -121,7 +121,7 @@ void DecodeNuclide(const std::uint8_t* b, TNuclideRec& rec) {
   rec.Branches.End = GetInt32(b + kNucRanges + 36);
 }
 
-std::string EncodeNuclide(const TNuclideRec& rec, std::uint8_t* b) {
+std::string EncodeNuclide(const NuclideRecord& rec, std::uint8_t* b) {
   std::memset(b, 0, kNuclideRecSize);
   if (!EncodeText(rec.Name, b + kNucName, kNucNameLen)) return "Name";
   b[kNucZ] = rec.AtomicNumber;
@@ -146,20 +146,20 @@ const char* OverlongNuclideField(const std::uint8_t* b) {
   return nullptr;
 }
 
-TDaughterRec DecodeDaughter(const std::uint8_t* b) {
-  TDaughterRec rec;
+BranchRecord DecodeDaughter(const std::uint8_t* b) {
+  BranchRecord rec;
   DecodeDaughter(b, rec);
   return rec;
 }
 
-void DecodeDaughter(const std::uint8_t* b, TDaughterRec& rec) {
+void DecodeDaughter(const std::uint8_t* b, BranchRecord& rec) {
   AssignText(rec.ParentName, b + kDauParent, kDauParentLen);
   AssignText(rec.Fraction, b + kDauFraction, kDauFractionLen);
   AssignText(rec.DecayMode, b + kDauMode, kDauModeLen);
   rec.DaughterIndex = GetInt32(b + kDauIndex);
 }
 
-std::string EncodeDaughter(const TDaughterRec& rec, std::uint8_t* b) {
+std::string EncodeDaughter(const BranchRecord& rec, std::uint8_t* b) {
   std::memset(b, 0, kDaughterRecSize);
   if (!EncodeText(rec.ParentName, b + kDauParent, kDauParentLen)) return "ParentName";
   if (!EncodeText(rec.Fraction, b + kDauFraction, kDauFractionLen)) return "Fraction";

@@ -12,7 +12,7 @@ constexpr int kElementRecSize = 164;
 constexpr int kNuclideRecSize = 100;
 constexpr int kDaughterRecSize = 36;
 
-struct TElementRec {
+struct ElementRecord {
   std::string Symbol;              // at most 3
   std::string Name;                // at most 16
   std::string AtomicWeight;        // at most 12
@@ -46,7 +46,7 @@ struct IndexRange {
   std::int32_t StoredCount() const { return End - First; }
 };
 
-struct TNuclideRec {
+struct NuclideRecord {
   std::string Name;                 // at most 8, such as "U-238" or "Am-242m"
   std::uint8_t AtomicNumber = 0;
   std::string HalfLife;             // at most 12: "stable", "?" or "value unit"
@@ -71,7 +71,7 @@ struct TNuclideRec {
   std::int32_t BranchEnd() const { return Branches.End; }
 };
 
-struct TDaughterRec {
+struct BranchRecord {
   std::string ParentName;           // at most 8
   std::string Fraction;             // at most 9, percent as text
   std::string DecayMode;            // at most 12

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "data/Globals.h"
+#include "data/NuclearData.h"
 
 namespace halvora {
 

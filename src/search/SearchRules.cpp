@@ -1,3 +1,4 @@
+#include "data/Real6.h"
 #include "search/SearchRules.h"
 
 #include <QDir>
@@ -95,7 +96,7 @@ int SearchGaugePercent(int row, int rowCount) {
   return int((long long)row * 100 / rowCount);
 }
 
-NuclideMatch SearchNuclide(EmissionFile& file, const TNuclideRec& nuclide, int kind, const SearchBounds& bounds) {
+NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, int kind, const SearchBounds& bounds) {
   const bool found =
       file.FindFirst(nuclide.EmissionRange(kind), [&bounds](const EmissionLine& line) { return LineMatches(line, bounds); });
   if (found) return NuclideMatch::Found;

@@ -10,7 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "data/Globals.h"
+#include "data/EmissionReader.h"
+#include "data/EmissionRecords.h"
+#include "data/NuclearData.h"
+#include "data/Records.h"
 
 namespace halvora {
 
@@ -78,7 +81,7 @@ enum class NuclideMatch { NotFound, Found, ReadError };
 
 // Reads the nuclide's lines of the file's kind in order and stops at the
 // first one that matches. ReadError leaves the reason in file.error().
-NuclideMatch SearchNuclide(EmissionFile& file, const TNuclideRec& nuclide, int kind, const SearchBounds& bounds);
+NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, int kind, const SearchBounds& bounds);
 
 struct SearchRunResult {
   QStringList found;    // the rows found, in the order searched

@@ -5,5 +5,5 @@ target_sources(halvora_core PRIVATE
   src/search/SearchDump.cpp
 )
 target_sources(halvora_gui PRIVATE
-  src/search/Search_.cpp
+  src/search/EmissionSearchDialog.cpp
 )

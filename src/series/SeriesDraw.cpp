@@ -1,3 +1,4 @@
+#include "data/NuclideQueries.h"
 #include "series/SeriesDraw.h"
 
 #include <QFontMetrics>
@@ -113,7 +114,7 @@ SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const Se
         painter.drawPolyline(QPolygon({QPoint(x, y0), QPoint(x, y1), QPoint(px0 + 10 * cw, y1)}));
       }
     }
-    const TNuclideRec& rec = data.Nuclide(m.Nuclide);
+    const NuclideRecord& rec = data.Nuclide(m.Nuclide);
     const int x = x0(m.Depth);
     SetFont(painter, 16, kNavy);
     TextOutOpaque(painter, x + 20, 70 * r + 10 - dy, FromRecord(rec.Name));
@@ -217,7 +218,7 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
         TextOutOpaque(painter, labelAt.x(), labelAt.y(), m.Label);
       }
     }
-    const TNuclideRec& rec = data.Nuclide(m.Nuclide);
+    const NuclideRecord& rec = data.Nuclide(m.Nuclide);
     SetFont(painter, 14, kNavy);
     const QString symbol = FromRecord(SymbolOf(rec.Name));
     TextOutOpaque(painter, X - painter.fontMetrics().horizontalAdvance(symbol) / 2, Y, symbol);

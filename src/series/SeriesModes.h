@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "data/Globals.h"
+#include "data/NuclearData.h"
 
 namespace halvora {
 

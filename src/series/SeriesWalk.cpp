@@ -1,3 +1,5 @@
+#include "data/TextField.h"
+#include "data/NuclideQueries.h"
 #include "series/SeriesWalk.h"
 
 #include <cctype>
@@ -102,7 +104,7 @@ class ChainWalker : public Walker {
     const bool several = range.End - 1 > range.First;
     int p = ownRow;
     for (int i = range.First; i < range.End; ++i) {
-      const TDaughterRec& branch = data_.Branch(i);
+      const BranchRecord& branch = data_.Branch(i);
       const BranchPercentage pct = BranchPercent(branch.Fraction, BranchView::Chain);
       if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
       if (!MayVisit(depth + 1, n)) continue;
@@ -158,10 +160,10 @@ class ChartWalker : public Walker {
     for (int i = range.First; i < range.End; ++i) {
       const int k = i - range.First;
       if (k < 4) colour_ = kOrdinalColours[k];
-      const TDaughterRec& branch = data_.Branch(i);
+      const BranchRecord& branch = data_.Branch(i);
       const BranchPercentage pct = BranchPercent(branch.Fraction, BranchView::Chart);
       if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
-      const TNuclideRec& daughter = data_.Nuclide(branch.DaughterIndex);
+      const NuclideRecord& daughter = data_.Nuclide(branch.DaughterIndex);
       const std::optional<int> mass = MassNumberOf(daughter.Name);
       if (!mass) {
         Note(QStringLiteral("%1 has no mass number and is left out").arg(FromRecord(daughter.Name)));
@@ -190,7 +192,7 @@ class TextWalker : public Walker {
     const IndexRange range = data_.Nuclide(n).Branches;
     if (range.IsEmpty()) return;
     for (int i = range.First; i < range.End; ++i) {
-      const TDaughterRec& branch = data_.Branch(i);
+      const BranchRecord& branch = data_.Branch(i);
       if (branch.DaughterIndex <= 0) continue;
       if (!MayVisit(depth, n)) continue;  // depth counts from 1 here
       if (i != range.First) {
@@ -231,13 +233,13 @@ BranchPercentage BranchPercent(const std::string& fraction, BranchView view, con
   return result;
 }
 
-bool BranchPasses(const TDaughterRec& branch, double percent, int threshold) {
+bool BranchPasses(const BranchRecord& branch, double percent, int threshold) {
   return branch.DaughterIndex > 0 && percent >= threshold;
 }
 
 std::optional<SeriesRoot> SeriesRootOf(const NuclearData& data, int index) {
   if (index < 0 || index >= data.NuclideCount()) return std::nullopt;
-  const TNuclideRec& rec = data.Nuclide(index);
+  const NuclideRecord& rec = data.Nuclide(index);
   const std::optional<int> mass = MassNumberOf(rec.Name);
   if (!mass) return std::nullopt;
   return SeriesRoot{index, rec.AtomicNumber, *mass};

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Globals.h"
+#include "data/NuclearData.h"
+#include "data/Records.h"
 
 namespace halvora {
 
@@ -50,7 +51,7 @@ BranchPercentage BranchPercent(const std::string& fraction, BranchView view,
 // True when a branch is followed by the drawings: it names a daughter (index
 // above 0; record 0 of the table is never shown as a daughter) and its
 // percentage is at least the threshold.
-bool BranchPasses(const TDaughterRec& branch, double percent, int threshold);
+bool BranchPasses(const BranchRecord& branch, double percent, int threshold);
 
 // The root of a series: the nuclide, its atomic number and its mass number.
 struct SeriesRoot {

@@ -5,5 +5,5 @@ target_sources(halvora_core PRIVATE
   src/series/SeriesModes.cpp
 )
 target_sources(halvora_gui PRIVATE
-  src/series/Series_.cpp
+  src/series/DecaySeriesWindow.cpp
 )

@@ -4,6 +4,6 @@ target_sources(halvora_core PRIVATE
 )
 target_sources(halvora_gui PRIVATE
   src/ui/WindowText.cpp
-  src/ui/Splash_.cpp
-  src/ui/About_.cpp
+  src/ui/SplashScreen.cpp
+  src/ui/AboutDialog.cpp
 )

@@ -8,14 +8,14 @@ using namespace halvora;
 using halvora::testing::Fixture;
 
 TEST(ElementList, RowLayoutsOfTheThreeOrders) {
-  TElementRec h;
+  ElementRecord h;
   h.Name = "Hydrogen";
   h.Symbol = "H";
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Name), "Hydrogen       H    1");
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Name).size(), 21);
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Symbol), "H   Hydrogen        1");
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Number), "H   Hydrogen        1");
-  TElementRec rg;
+  ElementRecord rg;
   rg.Name = "Roentgenium";
   rg.Symbol = "Rg";
   const QString row = ElementRow(rg, 111, ElementOrder::Name);

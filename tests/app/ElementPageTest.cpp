@@ -17,7 +17,7 @@ const RichLine* LineStarting(const RichPage& page, const QString& prefix) {
 
 Fixture IronAndFermium() {
   Fixture f;
-  TElementRec& fe = f.elements[25];
+  ElementRecord& fe = f.elements[25];
   fe.AtomicWeight = "55.845";
   fe.Density = "7.874";
   fe.State = 'S';
@@ -30,12 +30,12 @@ Fixture IronAndFermium() {
   fe.SolarAbundance = "0.003";
   fe.SurfaceAbundance = "56300";
   fe.OceanAbundance = "0.002";
-  TElementRec& fm = f.elements[99];
+  ElementRecord& fm = f.elements[99];
   fm.AtomicWeight = "257";
   fm.Density = "-";  // a one-character placeholder: unknown
   fm.State = 'C';
   fm.MeltingPoint = "1527";
-  TElementRec& hg = f.elements[79];
+  ElementRecord& hg = f.elements[79];
   hg.MeltingPoint = "-38.83";
   hg.State = 'L';
   f.AddNuclide("Fe-56", 26);

@@ -21,13 +21,13 @@
 #include <QPrinter>
 #include <QProcess>
 
-#include "app/Main_.h"
+#include "app/MainWindow.h"
 #include "app/Settings.h"
-#include "calc/Calc_.h"
-#include "charts/NucTble_.h"
-#include "charts/Period_.h"
+#include "calc/DecayCalculatorDialog.h"
+#include "charts/NuclideChartWindow.h"
+#include "charts/PeriodicTableDialog.h"
 #include "charts/PeriodicTable.h"
-#include "series/Series_.h"
+#include "series/DecaySeriesWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "data/NuclideQueries.h"
@@ -62,7 +62,7 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
   TempDir dir;
   SmallData().Write(dir.path());
   ScopedRecordingMessages messages;
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   ASSERT_FALSE(win.LoadFailed());
   win.show();
   EXPECT_EQ(win.windowTitle(), "Halvora V4");
@@ -85,7 +85,7 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
 TEST(MainWindow, SortOrdersAndSelectElement) {
   TempDir dir;
   SmallData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   win.SortButton()->click();  // name -> symbol
   EXPECT_TRUE(win.Action("mnSortSymbol")->isChecked());
@@ -110,7 +110,7 @@ TEST(MainWindow, SortOrdersAndSelectElement) {
 TEST(MainWindow, ClickingARowShowsThatElement) {
   TempDir dir;
   SmallData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   QListWidget* list = win.ElementList();
   for (int row = 0; row < list->count(); ++row) {
@@ -135,7 +135,7 @@ TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
   }
   ScopedRecordingMessages messages;
   {
-    TMainWin win(options);
+    MainWindow win(options);
     EXPECT_TRUE(win.LoadFailed());
     win.close();
   }
@@ -154,7 +154,7 @@ TEST(MainWindow, CorruptRecordFileNamesTheFile) {
   SmallData().Write(dir.path());
   halvora::testing::WriteBytes(dir.path() / "Daughter.rec", {1, 2, 3});
   ScopedRecordingMessages messages;
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   EXPECT_TRUE(win.LoadFailed());
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_TRUE(messages.lastText().contains("Daughter.rec")) << messages.lastText().toStdString();
@@ -165,7 +165,7 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
   SmallData().Write(dir.path());
   const StartupOptions options = OptionsFor(dir);
   {
-    TMainWin win(options);
+    MainWindow win(options);
     win.show();
     win.move(30, 40);
     win.resize(680, 500);
@@ -177,7 +177,7 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
   QSettings ini(options.settingsFile, QSettings::IniFormat);
   EXPECT_EQ(ini.allKeys().size(), 9);
   EXPECT_EQ(ini.value("Graph/Width").toInt(), 612);
-  TMainWin again(options);
+  MainWindow again(options);
   EXPECT_EQ(again.GraphWidth, 612);
   EXPECT_FALSE(again.SortByEnergy);
   EXPECT_TRUE(again.Action("mnSortByInten")->isChecked());
@@ -202,7 +202,7 @@ Fixture ChainData() {
 }
 
 // Clicks the name column of the NucInfo line whose text starts with prefix.
-bool ClickLine(TMainWin& win, const QString& prefix, int column) {
+bool ClickLine(MainWindow& win, const QString& prefix, int column) {
   QTextDocument* doc = win.NucInfo()->document();
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
     if (!b.text().startsWith(prefix)) continue;
@@ -215,7 +215,7 @@ bool ClickLine(TMainWin& win, const QString& prefix, int column) {
   return false;
 }
 
-void ChooseNuclide(TMainWin& win, const QString& name) {
+void ChooseNuclide(MainWindow& win, const QString& name) {
   QListWidget* list = win.NuclideList();
   for (int row = 0; row < list->count(); ++row)
     if (list->item(row)->text() == name) {
@@ -229,7 +229,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   TempDir dir;
   ChainData().Write(dir.path());
   ScopedRecordingMessages messages;
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.resize(900, 700);
   win.show();
   win.SelectElement(55);
@@ -272,7 +272,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
 TEST(MainWindow, SortChoiceOnThePropertiesPageOnlySetsTheFlag) {
   TempDir dir;
   ChainData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   win.SelectElement(56);
   win.PageControl()->setCurrentIndex(1);
@@ -290,7 +290,7 @@ TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
   ChainData().Write(dir.path());
   std::filesystem::remove(dir.path() / "Gammas.rec");
   ScopedRecordingMessages messages;
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Ba-137m"));
   win.TabSet()->setCurrentIndex(3);
@@ -302,7 +302,7 @@ TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
 TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
   TempDir dir;
   ChainData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));  // the nuclide page is active
   QTextCursor c = win.NucInfo()->textCursor();
@@ -330,7 +330,7 @@ TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
 TEST(MainWindow, PrintsTheElementPageIntoAPdf) {
   TempDir dir;
   ChainData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   const QString pdf = QString::fromStdString((dir.path() / "element.pdf").string());
   QPrinter printer(QPrinter::HighResolution);
@@ -356,7 +356,7 @@ TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {
     return QColor(10, 20, 30);
   };
   ScopedDialogs dialogs(fake);
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   win.Action("mnColour")->trigger();
   EXPECT_EQ(offered, QColor(255, 255, 192));
@@ -373,7 +373,7 @@ TEST(MainWindow, DataTablesReplaceTheElementPage) {
   Fixture f = ChainData();
   f.elements[0].SolarAbundance = "70.68";
   f.Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   ASSERT_EQ(win.PageControl()->currentIndex(), 1);
@@ -389,7 +389,7 @@ TEST(MainWindow, DataTablesReplaceTheElementPage) {
 TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
   TempDir dir;
   ChainData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   const QString file = QString::fromStdString((dir.path() / "Progeny.txt").string());
   ASSERT_EQ(win.MakeProgeny(file), "");
@@ -407,14 +407,14 @@ TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
 TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   TempDir dir;
   ChainData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   ASSERT_NE(win.CalcDlg(), nullptr);
   EXPECT_FALSE(win.CalcDlg()->isVisible());  // created hidden at start-up
 
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   win.Action("mnDecayCalc")->trigger();
-  TCalcDlg* calc = win.CalcDlg();
+  DecayCalculatorDialog* calc = win.CalcDlg();
   EXPECT_TRUE(calc->isVisible());
   EXPECT_EQ(calc->Heading->text(), "Cs-137");
   EXPECT_EQ(calc->Element->text(), "Cesium");
@@ -453,12 +453,12 @@ W* OpenWindowOf() {
 TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
   TempDir dir;
   ChainData().Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   ASSERT_TRUE(win.SeriesSBut()->isEnabled());
   win.SeriesSBut()->click();
-  TSeriesWin* series = OpenWindowOf<TSeriesWin>();
+  DecaySeriesWindow* series = OpenWindowOf<DecaySeriesWindow>();
   ASSERT_NE(series, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(series));
   QApplication::processEvents();  // the window fits its frame once the frame is known
@@ -471,7 +471,7 @@ TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
   EXPECT_EQ(QSize(win.GraphWidth, win.GraphHeight), closedAt);
 
   win.Action("mnGeNuclidesTable")->trigger();
-  TAbunWin* chart = OpenWindowOf<TAbunWin>();
+  NuclideChartWindow* chart = OpenWindowOf<NuclideChartWindow>();
   ASSERT_NE(chart, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
   QApplication::processEvents();
@@ -486,7 +486,7 @@ TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   f.elements[54].TableRow = 6;
   f.elements[0].TableRow = 1;
   f.Write(dir.path());
-  TMainWin win(OptionsFor(dir));
+  MainWindow win(OptionsFor(dir));
   win.show();
   ASSERT_NE(win.PerTable(), nullptr);
   // Click caesium's cell once the modal table is up.
@@ -517,7 +517,7 @@ TEST(MainWindow, HelpOpensTheHelpPageBesideTheProgram) {
   ScopedRecordingMessages messages;
   StartupOptions options = OptionsFor(dir);
   options.helpFile = QStringLiteral(HALVORA_RECORD_DIR) + "/halvora.html";
-  TMainWin win(options);
+  MainWindow win(options);
   win.show();
   win.Action("mnHelp")->trigger();
   EXPECT_TRUE(opened.isLocalFile());

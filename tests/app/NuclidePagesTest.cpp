@@ -183,7 +183,7 @@ TEST(NuclideProperties, RealCaesium137) {
   ASSERT_GT(daughters, 0);
   EXPECT_EQ(page.lines[daughters + 2].text, "   Ba-137m  \t    94.7 %     \tb-");  // the strongest branch first
   EXPECT_EQ(page.lines[daughters + 3].text, "   Ba-137   \t     5.3 %     \tb-");
-  const TNuclideRec& n = data.Nuclide(cs);
+  const NuclideRecord& n = data.Nuclide(cs);
   const char* labels[] = {"Alphas    ", "Betas     ", "Gammas    ", "X-Rays    "};
   for (int k = 0; k < kEmissionKindCount; ++k)
     EXPECT_GE(IndexOfLine(page, QStringLiteral("  Number of %1:\t%2")

@@ -162,7 +162,7 @@ TEST(DecayModes, EveryCodeOfTheRealDataHasALegendLineAndARule) {
   REQUIRE_REAL_DATA();
   const NuclearData& data = *halvora::testing::RealData();
   std::set<std::string> unknown;
-  for (const TDaughterRec& b : data.Branches()) {
+  for (const BranchRecord& b : data.Branches()) {
     const DecayModeInfo* mode = FindDecayMode(b.DecayMode);
     if (!mode || !mode->inLegend) unknown.insert(b.DecayMode);
   }

@@ -20,10 +20,10 @@
 #include <cmath>
 
 #include "calc/DecayGraph.h"
-#include "calc/Graph_.h"
-#include "calc/Grphset_.h"
-#include "plot/xyDraw.h"
-#include "plot/xyGraph.h"
+#include "calc/DecayGraphWindow.h"
+#include "calc/GraphSettingsDialog.h"
+#include "plot/PlotPainter.h"
+#include "plot/PlotWidget.h"
 
 using namespace halvora;
 
@@ -45,12 +45,12 @@ DecayGraphRequest Request(double a0, double days, double halfLifeDays, int unit 
 }
 
 struct Built {
-  TxyGraphState g;
+  PlotModel g;
   explicit Built(const DecayGraphRequest& r, const DecayGraphOptions& o = {}) {
     SetupDecayGraphControl(g);
     BuildDecayGraph(g, r, o);
   }
-  const TSeries& Curve() { return g.Series(1); }
+  const PlotSeries& Curve() { return g.Series(1); }
   QImage Picture() {
     QImage image(DecayGraphClientSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -60,9 +60,9 @@ struct Built {
   }
 };
 
-QStringList Labels(const TxyGraphState& g, const TAxis& axis) {
+QStringList Labels(const PlotModel& g, const PlotAxis& axis) {
   QStringList out;
-  for (const TTick& t : AxisTicks(g, axis).ticks) out << t.label;
+  for (const PlotTick& t : AxisTicks(g, axis).ticks) out << t.label;
   return out;
 }
 
@@ -103,21 +103,21 @@ TEST(DecayGraph, BuildsOneHundredAndOnePointsAndFixedAxes) {
   EXPECT_NEAR(pts[100].Y, 250, 1e-9);
   for (size_t i = 1; i < pts.size(); ++i) EXPECT_LT(pts[i - 1].X, pts[i].X);
 
-  const TSeries& s = b.Curve();
+  const PlotSeries& s = b.Curve();
   EXPECT_EQ(s.PointShape(), 2);
   EXPECT_EQ(s.LineColor(), kCurve);
   EXPECT_EQ(s.PointColor(), kPoints);
   EXPECT_TRUE(s.Filled());
   EXPECT_EQ(s.PointSize(), 4);
 
-  const TAxis& y = b.g.YAxis();
+  const PlotAxis& y = b.g.YAxis();
   EXPECT_EQ(y.Max(), 1000);
   EXPECT_EQ(y.Min(), 0);
   EXPECT_EQ(y.StepSize(), 10);
   EXPECT_FALSE(y.AutoSizing());
   EXPECT_FALSE(y.AutoStepping());
   EXPECT_EQ(y.Title().toStdString(), "Activity (Bq)");
-  const TAxis& x = b.g.XAxis();
+  const PlotAxis& x = b.g.XAxis();
   EXPECT_EQ(x.Max(), 20);
   EXPECT_EQ(x.Min(), 0);
   EXPECT_EQ(x.StepSize(), 0.2);  // never set by the build
@@ -167,14 +167,14 @@ TEST(DecayGraph, ActivityAxisStepComesFromA0) {
 
 TEST(DecayGraph, TimeAxisDrawsTheStoredStepUnlessItGivesTooManyIntervals) {
   Built years(Request(1000, 730.5, 5000, 1));
-  const TAxisTicks t = AxisTicks(years.g, years.g.XAxis());
+  const PlotAxisTicks t = AxisTicks(years.g, years.g.XAxis());
   EXPECT_DOUBLE_EQ(t.step, 0.2);
   EXPECT_EQ(t.decimals, 1);
   EXPECT_EQ(Labels(years.g, years.g.XAxis()).join(QLatin1Char(' ')).toStdString(),
             "0.0 0.2 0.4 0.6 0.8 1.0 1.2 1.4 1.6 1.8 2.0");
 
   Built days(Request(1000, 100, 30, 2));
-  const TAxisTicks d = AxisTicks(days.g, days.g.XAxis());
+  const PlotAxisTicks d = AxisTicks(days.g, days.g.XAxis());
   EXPECT_NEAR(d.step, 10, 1e-6);
   EXPECT_EQ(d.decimals, 0);
   EXPECT_EQ(Labels(days.g, days.g.XAxis()).join(QLatin1Char(' ')).toStdString(),
@@ -279,11 +279,11 @@ TEST(GraphSettings, AutoScaledActivityAxisFollowsTheCurve) {
 TEST(GraphSetDlg, LayoutUnitLabelsAndCheckBoxes) {
   const char* units[] = {"yrs", "dys", "hrs", "min", "sec"};
   for (int unit = 1; unit <= 5; ++unit) {
-    TGraphSetDlg dlg(unit);
+    GraphSettingsDialog dlg(unit);
     EXPECT_EQ(dlg.TLabel1->text().toStdString(), units[unit - 1]);
     EXPECT_EQ(dlg.TLabel2->text().toStdString(), units[unit - 1]);
   }
-  TGraphSetDlg dlg(2);
+  GraphSettingsDialog dlg(2);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "Graph Settings ");
   EXPECT_EQ(dlg.size(), QSize(353, 326));
   EXPECT_EQ(dlg.MaxVEdit->geometry().topLeft(), QPoint(208, 112));
@@ -307,7 +307,7 @@ TEST(GraphSetDlg, LayoutUnitLabelsAndCheckBoxes) {
 // --- the window ------------------------------------------------------------------
 
 TEST(GraphWin, MenusCaptionAndLifetime) {
-  QPointer<TGraphWin> w = new TGraphWin(Request(1000, 20, 10));
+  QPointer<DecayGraphWindow> w = new DecayGraphWindow(Request(1000, 20, 10));
   EXPECT_EQ(w->windowTitle().toStdString(), "Graph Window");
   EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
   QStringList menus;
@@ -339,7 +339,7 @@ TEST(GraphWin, MenusCaptionAndLifetime) {
 
 TEST(GraphWin, TheWindowShowsTheSamePictureAsTheCommandLine) {
   const DecayGraphRequest r = Request(3.7e6, 0.004, 0.001, 5);
-  TGraphWin w(r);
+  DecayGraphWindow w(r);
   w.setAttribute(Qt::WA_DeleteOnClose, false);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -353,11 +353,11 @@ TEST(GraphWin, TheWindowShowsTheSamePictureAsTheCommandLine) {
 }
 
 TEST(GraphWin, RightClickAutoScalesAndFullScaleRebuilds) {
-  TGraphWin w(Request(1000, 10, 1));  // down to about 1 Bq over 0..10 days
+  DecayGraphWindow w(Request(1000, 10, 1));  // down to about 1 Bq over 0..10 days
   w.setAttribute(Qt::WA_DeleteOnClose, false);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  TxyGraph* graph = w.Graph();
+  PlotWidget* graph = w.Graph();
   QTest::mouseClick(graph, Qt::RightButton, {}, QPoint(200, 200));
   EXPECT_NEAR(graph->YAxis().Min(), 0, 1e-12);
   EXPECT_NEAR(graph->YAxis().Max(), 1100, 1e-5);
@@ -380,17 +380,17 @@ TEST(GraphWin, RightClickAutoScalesAndFullScaleRebuilds) {
 }
 
 TEST(GraphWin, SettingsDialogFromTheMenu) {
-  TGraphWin w(Request(1000, 20, 10, 3));
+  DecayGraphWindow w(Request(1000, 20, 10, 3));
   w.setAttribute(Qt::WA_DeleteOnClose, false);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   QString unitLabel, shownMax;
   bool maxEnabled = false;
   QTimer::singleShot(0, [&] {
-    auto* dlg = qobject_cast<TGraphSetDlg*>(QApplication::activeModalWidget());
+    auto* dlg = qobject_cast<GraphSettingsDialog*>(QApplication::activeModalWidget());
     if (!dlg) {
       for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<TGraphSetDlg*>(top); d && d->isVisible()) dlg = d;
+        if (auto* d = qobject_cast<GraphSettingsDialog*>(top); d && d->isVisible()) dlg = d;
     }
     ASSERT_NE(dlg, nullptr);
     unitLabel = dlg->TLabel1->text();
@@ -409,12 +409,12 @@ TEST(GraphWin, SettingsDialogFromTheMenu) {
 }
 
 TEST(GraphWin, PrintsIntoAPdfAndKeepsItsScreenState) {
-  TGraphWin w(Request(1000, 20, 10));
+  DecayGraphWindow w(Request(1000, 20, 10));
   w.setAttribute(Qt::WA_DeleteOnClose, false);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const QImage before = w.Graph()->Picture();
-  const TDimensions dims = w.Graph()->State().Dimensions();
+  const PlotDimensions dims = w.Graph()->State().Dimensions();
   QTemporaryDir dir;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);

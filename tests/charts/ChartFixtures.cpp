@@ -43,7 +43,7 @@ char UsualState(int z) {
 
 void SetPeriodicLayout(Fixture& fixture) {
   for (int z = 1; z <= kElementCount; ++z) {
-    TElementRec& element = fixture.elements[std::size_t(z - 1)];
+    ElementRecord& element = fixture.elements[std::size_t(z - 1)];
     const auto [column, row] = UsualCell(z);
     element.TableColumn = static_cast<std::uint8_t>(column);
     element.TableRow = static_cast<std::uint8_t>(row);

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "data/NuclideQueries.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "support/RealData.h"
@@ -16,7 +17,7 @@ TEST(ChartsOnRealData, EveryElementHasItsOwnCellInTheGrid) {
   const NuclearData& data = *testing::RealData();
   std::set<std::pair<int, int>> taken;
   for (int z = 1; z <= kElementCount; ++z) {
-    const TElementRec& e = data.Element(z);
+    const ElementRecord& e = data.Element(z);
     const PeriodicCell cell{e.TableColumn, e.TableRow};
     EXPECT_TRUE(IsPeriodicCell(cell)) << "Z = " << z;
     EXPECT_TRUE(taken.insert({cell.Column, cell.Row}).second) << "Z = " << z << " shares its cell";
@@ -29,7 +30,7 @@ TEST(ChartsOnRealData, EveryGroundStateCanBeScrolledIntoView) {
   const NuclearData& data = *testing::RealData();
   const int massMax = ChartMassScrollMax(data);
   int charted = 0;
-  for (const TNuclideRec& n : data.Nuclides()) {
+  for (const NuclideRecord& n : data.Nuclides()) {
     const auto a = ChartMassNumber(n.Name);
     if (!a) {
       EXPECT_TRUE(IsMetastableName(n.Name)) << n.Name << " is neither charted nor metastable";

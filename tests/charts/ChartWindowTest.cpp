@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "ChartFixtures.h"
-#include "charts/NucTble_.h"
-#include "charts/Period_.h"
+#include "charts/NuclideChartWindow.h"
+#include "charts/PeriodicTableDialog.h"
 #include "support/Fixtures.h"
 
 namespace halvora {
@@ -45,7 +45,7 @@ NuclearData ChartData() {
 
 TEST(NuclideChartWindow, OpensAtTheSharedSizeAndReportsItWhenClosed) {
   const NuclearData data = ChartData();
-  QPointer<TAbunWin> win = new TAbunWin(data, QSize(600, 500));
+  QPointer<NuclideChartWindow> win = new NuclideChartWindow(data, QSize(600, 500));
   EXPECT_EQ(win->windowTitle(), "Nuclides Table");
   EXPECT_TRUE(win->testAttribute(Qt::WA_DeleteOnClose));
   win->show();
@@ -72,7 +72,7 @@ TEST(NuclideChartWindow, OpensAtTheSharedSizeAndReportsItWhenClosed) {
   EXPECT_EQ(bot->width(), area->width() - 17);
 
   QSize reported;
-  QObject::connect(win, &TAbunWin::closedWithSize, [&reported](QSize size) { reported = size; });
+  QObject::connect(win, &NuclideChartWindow::closedWithSize, [&reported](QSize size) { reported = size; });
   win->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(reported, QSize(700, 560) + frame);
@@ -81,14 +81,14 @@ TEST(NuclideChartWindow, OpensAtTheSharedSizeAndReportsItWhenClosed) {
 
 TEST(NuclideChartWindow, EmptySharedSizeGivesTheDefault) {
   const NuclearData data = ChartData();
-  TAbunWin win(data, QSize(0, 0));
+  NuclideChartWindow win(data, QSize(0, 0));
   win.setAttribute(Qt::WA_DeleteOnClose, false);
   EXPECT_EQ(win.OuterSize(), QSize(575, 470));
 }
 
 TEST(NuclideChartWindow, DragKeysAndPaintFollowTheScrollBars) {
   const NuclearData data = ChartData();
-  TAbunWin win(data, QSize(600, 500));
+  NuclideChartWindow win(data, QSize(600, 500));
   win.setAttribute(Qt::WA_DeleteOnClose, false);
   win.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
@@ -127,7 +127,7 @@ class PeriodicDialog : public ::testing::Test {
   void SetUp() override {
     testing::SetPeriodicLayout(fixture);
     data = fixture.Build();
-    dialog = std::make_unique<TPerTable>(data, nullptr);
+    dialog = std::make_unique<PeriodicTableDialog>(data, nullptr);
     dialog->DrawTable();
     pic = dialog->findChild<QWidget*>("Pic");
     ASSERT_NE(pic, nullptr);
@@ -145,7 +145,7 @@ class PeriodicDialog : public ::testing::Test {
   }
   testing::Fixture fixture;
   NuclearData data;
-  std::unique_ptr<TPerTable> dialog;
+  std::unique_ptr<PeriodicTableDialog> dialog;
   QWidget* pic = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/EmissionReader.h"
 #include "support/Fixtures.h"
 
 using namespace halvora;
@@ -43,7 +44,7 @@ TEST(ReadEmissionLines, EmptyRangesReadNothing) {
   TempDir dir;
   Fixture f = WithLines();
   f.Write(dir.path());
-  TNuclideRec n = f.nuclides[2];  // no lines of any kind: -1, -1
+  NuclideRecord n = f.nuclides[2];  // no lines of any kind: -1, -1
   EXPECT_EQ(n.GammaFirst(), -1);
   EXPECT_TRUE(ReadEmissionLines(dir.path(), kGamma, n).lines.empty());
   n.Emission[kGamma] = {1, 1};  // First = End
@@ -56,7 +57,7 @@ TEST(ReadEmissionLines, RangePastTheEndOfTheFileIsAnErrorNamingTheFile) {
   TempDir dir;
   Fixture f = WithLines();
   f.Write(dir.path());
-  TNuclideRec n = f.nuclides[1];
+  NuclideRecord n = f.nuclides[1];
   n.Emission[kGamma] = {1, 40};
   const EmissionReadResult r = ReadEmissionLines(dir.path(), kGamma, n);
   EXPECT_FALSE(r.ok());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/NuclideQueries.h"
 #include "support/Fixtures.h"
 
 using namespace halvora;

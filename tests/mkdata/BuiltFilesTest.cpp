@@ -12,7 +12,11 @@
 #include <set>
 #include <sstream>
 
-#include "data/Globals.h"
+#include "data/EmissionReader.h"
+#include "data/EmissionRecords.h"
+#include "data/NuclearData.h"
+#include "data/NuclideQueries.h"
+#include "data/Records.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -40,7 +44,7 @@ EmissionLine LineAt(int kind, const std::string& nuclide, double energy) {
   return {};
 }
 
-const TDaughterRec* BranchTo(const NuclearData& data, const std::string& parent, const std::string& mode,
+const BranchRecord* BranchTo(const NuclearData& data, const std::string& parent, const std::string& mode,
                              const std::string& daughter) {
   const IndexRange r = DaughterBranchesOf(data, FindNuclide(data, parent));
   for (int b = r.First; b < r.End; ++b)
@@ -80,7 +84,7 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   REQUIRE_REAL_DATA();
   const NuclearData& data = *RealData();
 
-  const TDaughterRec* cs = BranchTo(data, "Cs-137", "b-", "Ba-137m");
+  const BranchRecord* cs = BranchTo(data, "Cs-137", "b-", "Ba-137m");
   ASSERT_NE(cs, nullptr) << "Cs-137 b- to Ba-137m";
   EXPECT_NEAR(Number(cs->Fraction), 94.7, 0.1);
 
@@ -92,7 +96,7 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_NEAR(LineAt(kGamma, "Co-60", 1332.49).Intensity, 99.98, 0.2);
   EXPECT_NEAR(LineAt(kAlpha, "Am-241", 5485.56).Intensity, 84.8, 0.2);
 
-  const TElementRec& hg = data.Element(80);
+  const ElementRecord& hg = data.Element(80);
   EXPECT_EQ(hg.Name, "Mercury");
   EXPECT_EQ(hg.Symbol, "Hg");
   EXPECT_EQ(hg.State, 'L');
@@ -102,7 +106,7 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   // character would stand for "unknown" (vanadium's density is given as 6.0).
   EXPECT_EQ(data.Element(23).Density, "6.0");
   for (int z = 1; z <= kElementCount; ++z) {
-    const TElementRec& e = data.Element(z);
+    const ElementRecord& e = data.Element(z);
     for (const std::string* p : {&e.Density, &e.MeltingPoint, &e.BoilingPoint, &e.CriticalPoint,
                                  &e.IonisingPotential, &e.SpecificHeat, &e.HeatOfVaporisation, &e.HeatOfFusion,
                                  &e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance})
@@ -110,18 +114,18 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   }
 
   // EC and beta+ split by the positron share: Na-22 about 90 % positrons.
-  const TDaughterRec* plus = BranchTo(data, "Na-22", "b+", "Ne-22");
-  const TDaughterRec* capture = BranchTo(data, "Na-22", "e", "Ne-22");
+  const BranchRecord* plus = BranchTo(data, "Na-22", "b+", "Ne-22");
+  const BranchRecord* capture = BranchTo(data, "Na-22", "e", "Ne-22");
   ASSERT_TRUE(plus && capture);
   EXPECT_NEAR(Number(plus->Fraction), 90, 1);
   EXPECT_NEAR(Number(plus->Fraction) + Number(capture->Fraction), 100, 0.1);
 
-  const TNuclideRec& u238 = data.Nuclide(RealNuclide("U-238"));
+  const NuclideRecord& u238 = data.Nuclide(RealNuclide("U-238"));
   EXPECT_EQ(u238.HalfLife, "4.463E9 y");
   EXPECT_NEAR(u238.Abundance, 99.2742, 1e-6);
   EXPECT_EQ(u238.SpinParity, "0+");
   EXPECT_NEAR(u238.Sn, 6153.7, 0.1);
-  const TNuclideRec& bam = data.Nuclide(RealNuclide("Ba-137m"));
+  const NuclideRecord& bam = data.Nuclide(RealNuclide("Ba-137m"));
   EXPECT_EQ(bam.HalfLife, "2.552 m");
   EXPECT_EQ(bam.SpinParity, "11/2-");
   EXPECT_EQ(bam.Sn, 0);  // isomers carry no separation energies
@@ -156,10 +160,10 @@ TEST(BuiltFiles, EveryBranchNamesTheDaughterItsModeGives) {
   REQUIRE_REAL_DATA();
   const NuclearData& data = *RealData();
   for (int i = 0; i < data.NuclideCount(); ++i) {
-    const TNuclideRec& parent = data.Nuclide(i);
+    const NuclideRecord& parent = data.Nuclide(i);
     const IndexRange r = DaughterBranchesOf(data, i);
     for (int b = r.First; b < r.End; ++b) {
-      const TDaughterRec& branch = data.Branch(b);
+      const BranchRecord& branch = data.Branch(b);
       const std::string where = parent.Name + " " + branch.DecayMode;
       EXPECT_EQ(branch.ParentName, parent.Name);
       EXPECT_GT(Number(branch.Fraction), 0) << where << " " << branch.Fraction;
@@ -170,7 +174,7 @@ TEST(BuiltFiles, EveryBranchNamesTheDaughterItsModeGives) {
       const auto rule = Rules().find(branch.DecayMode);
       ASSERT_NE(rule, Rules().end()) << where << ": a mode code without a rule";
       if (branch.DaughterIndex < 0) continue;  // not in the table (the report lists them)
-      const TNuclideRec& daughter = data.Nuclide(branch.DaughterIndex);
+      const NuclideRecord& daughter = data.Nuclide(branch.DaughterIndex);
       EXPECT_EQ(int(daughter.AtomicNumber), parent.AtomicNumber + rule->second.dZ) << where;
       EXPECT_EQ(*MassNumberOf(daughter.Name), *MassNumberOf(parent.Name) + rule->second.dA) << where;
     }
@@ -185,7 +189,7 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
   std::int32_t nextBranch = 0;
   int previousZ = 0;
   for (int i = 0; i < data.NuclideCount(); ++i) {
-    const TNuclideRec& n = data.Nuclide(i);
+    const NuclideRecord& n = data.Nuclide(i);
     EXPECT_TRUE(names.insert(n.Name).second) << "duplicate " << n.Name;
     EXPECT_EQ(SymbolOf(n.Name), data.Element(n.AtomicNumber).Symbol) << n.Name;
     EXPECT_TRUE(MassNumberOf(n.Name).has_value()) << n.Name;
@@ -211,7 +215,7 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
     EXPECT_EQ(file.RecordCount(), next[k]) << EmissionFileName(k) << ": records outside every range";
   }
   for (int z = 1; z <= kElementCount; ++z) {
-    const TElementRec& e = data.Element(z);
+    const ElementRecord& e = data.Element(z);
     const IndexRange run = NuclidesOfElement(data, z);
     ASSERT_GT(run.End, run.First) << e.Symbol << " has no nuclides";
     for (int i = 0; i < data.NuclideCount(); ++i) {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "plot/xyData.h"
-#include "plot/xyDraw.h"
+#include "plot/PlotModel.h"
+#include "plot/PlotPainter.h"
 
 using namespace halvora;
 
@@ -17,16 +17,16 @@ double F(int c) { return std::exp(c * 2.3025850935414764); }
 std::string ErrorOf(const std::function<void()>& f) {
   try {
     f();
-  } catch (const TPlotError& e) {
+  } catch (const PlotError& e) {
     return e.Text().toStdString();
   }
   return "no error";
 }
 
 // A graph whose Y axis is auto-sized (and auto-stepped) from the given values.
-void SizeYFrom(TxyGraphState& g, std::initializer_list<double> ys, bool autoStepping = true) {
+void SizeYFrom(PlotModel& g, std::initializer_list<double> ys, bool autoStepping = true) {
   g.SetPlotting(false);
-  TSeries& s = g.Series(1);
+  PlotSeries& s = g.Series(1);
   double x = 0;
   for (double y : ys) s.AddPoint(x++, y);
   g.YAxis().SetAutoSizing(true);
@@ -79,7 +79,7 @@ TEST(AutoSizing, RangesFromTheDataFollowTheWholeStepRules) {
       {"-60..-50", {-60, -50}, -61 * F(1) / 10, -49 * F(1) / 10, F(1) / 10},
   };
   for (const Case& c : cases) {
-    TxyGraphState g;
+    PlotModel g;
     SizeYFrom(g, c.ys);
     EXPECT_NEAR(g.YAxis().Min(), c.min, 1e-9) << c.what;
     EXPECT_NEAR(g.YAxis().Max(), c.max, 1e-9) << c.what;
@@ -89,7 +89,7 @@ TEST(AutoSizing, RangesFromTheDataFollowTheWholeStepRules) {
 }
 
 TEST(AutoSizing, KeepsAStoredStepUnlessItGivesTooManyIntervals) {
-  TxyGraphState g;
+  PlotModel g;
   g.YAxis().SetStepSize(250);
   SizeYFrom(g, {0, 1000}, false);
   EXPECT_DOUBLE_EQ(g.YAxis().StepSize(), 250);
@@ -97,7 +97,7 @@ TEST(AutoSizing, KeepsAStoredStepUnlessItGivesTooManyIntervals) {
   EXPECT_NEAR(g.YAxis().Max(), 1250, 1e-9);
 
   // A stored step of 10 over 999 would give more than 50 intervals.
-  TxyGraphState h;
+  PlotModel h;
   h.YAxis().SetStepSize(10);
   SizeYFrom(h, {1, 1000}, false);
   EXPECT_NEAR(h.YAxis().StepSize(), F(3) / 10, 1e-12);
@@ -119,10 +119,10 @@ TEST(AutoSizing, AxesWithoutSeriesKeepAUsableRange) {
       {-4, 20, true, 2, 20},
   };
   for (const Case& c : cases) {
-    TxyGraphState g;
+    PlotModel g;
     g.SetPlotting(false);
     g.Series(1).AddPoint(0, 1);  // plotted on the Y axis only
-    TAxis& a = g.YAxis_Second();
+    PlotAxis& a = g.YAxis_Second();
     a.SetLogScale(c.log);
     a.SetMin(c.min);
     a.SetMax(c.max);
@@ -145,7 +145,7 @@ TEST(AutoSizing, LogAxesRoundToDecadesOrMantissas) {
       {3, 50, 1, 100},      // ratio 16.7: rounded once more each way
   };
   for (const Case& c : cases) {
-    TxyGraphState g;
+    PlotModel g;
     g.SetPlotting(false);
     g.Series(1).AddPoint(0, c.lo);
     g.Series(1).AddPoint(1, c.hi);
@@ -159,14 +159,14 @@ TEST(AutoSizing, LogAxesRoundToDecadesOrMantissas) {
 }
 
 TEST(SetMinMax, ReportsItsErrors) {
-  TxyGraphState g;
+  PlotModel g;
   EXPECT_EQ(ErrorOf([&] { g.YAxis().SetMinMax(2, 1); }), "Impossible: oMin > oMax in SetMinMax!");
   EXPECT_EQ(ErrorOf([&] { g.YAxis().SetMinMax(0, INFINITY); }), "SetMinMax failed");
 }
 
 TEST(DrawingStep, ReplacesAStepThatGivesMoreThanMaxStepsIntervals) {
-  TxyGraphState g;
-  TAxis& y = g.YAxis();
+  PlotModel g;
+  PlotAxis& y = g.YAxis();
   y.SetMin(0);
   y.SetMax(2000);
   y.SetStepSize(20);  // 100 intervals
@@ -179,8 +179,8 @@ TEST(DrawingStep, ReplacesAStepThatGivesMoreThanMaxStepsIntervals) {
 }
 
 TEST(DrawingStep, DateTimeAxesMoveToCoarserTickTypes) {
-  TxyGraphState g;
-  TAxis& x = g.XAxis();
+  PlotModel g;
+  PlotAxis& x = g.XAxis();
   x.SetShowAsTime(true);
   x.SetDateTickType(dt_hourly);
   x.SetMin(45000);
@@ -227,12 +227,12 @@ TEST(Labels, DateTimeValuesUseTheirPattern) {
 }
 
 TEST(Ticks, LinearTicksRunFromTheFirstStepToJustPastMax) {
-  TxyGraphState g;
-  TAxis& y = g.YAxis();
+  PlotModel g;
+  PlotAxis& y = g.YAxis();
   y.SetMin(0);
   y.SetMax(1000);
   y.SetStepSize(10);  // drawn with about 100
-  const TAxisTicks t = AxisTicks(g, y);
+  const PlotAxisTicks t = AxisTicks(g, y);
   ASSERT_EQ(t.ticks.size(), 11u);  // the last one is a hair above 1000
   EXPECT_GT(t.ticks.back().value, 1000);
   EXPECT_EQ(t.ticks.back().label.toStdString(), "1000");
@@ -242,24 +242,24 @@ TEST(Ticks, LinearTicksRunFromTheFirstStepToJustPastMax) {
   y.SetMax(0.61);
   y.SetStepSize(0.2);
   QStringList labels;
-  for (const TTick& k : AxisTicks(g, y).ticks) labels << k.label;
+  for (const PlotTick& k : AxisTicks(g, y).ticks) labels << k.label;
   EXPECT_EQ(labels.join(QLatin1Char(' ')).toStdString(), "-0.2 0.0 0.2 0.4 0.6");
 }
 
 TEST(Ticks, LogTicksLabelIntermediatesOnlyOnShortRanges) {
-  TxyGraphState g;
-  TAxis& y = g.YAxis();
+  PlotModel g;
+  PlotAxis& y = g.YAxis();
   y.SetLogScale(true);
   y.SetLogCycleDivisions(2);
   y.SetMin(1);
   y.SetMax(1000);
   QStringList all;
-  for (const TTick& k : AxisTicks(g, y).ticks) all << (k.labelled ? k.label : QStringLiteral("-"));
+  for (const PlotTick& k : AxisTicks(g, y).ticks) all << (k.labelled ? k.label : QStringLiteral("-"));
   EXPECT_EQ(all.join(QLatin1Char(' ')).toStdString(), "1 2 5 10 20 50 100 200 500 1000");
 
   y.SetMax(1e6);  // 6 decades x 2 divisions >= 10
   int labelled = 0;
-  for (const TTick& k : AxisTicks(g, y).ticks) labelled += k.labelled;
+  for (const PlotTick& k : AxisTicks(g, y).ticks) labelled += k.labelled;
   EXPECT_EQ(AxisTicks(g, y).ticks.size(), 19u);
   EXPECT_EQ(labelled, 7);
 }
@@ -274,8 +274,8 @@ TEST(Ticks, LabelsAreThinnedOnlyWhenTheyWouldCollide) {
 }
 
 TEST(Points, StayOrderedByXWithToleranceAndDuplicates) {
-  TxyGraphState g;
-  TSeries& s = g.Series(1);
+  PlotModel g;
+  PlotSeries& s = g.Series(1);
   for (double x : {1.0, 2.0, 4.0}) s.AddPoint(x, x * 10);
   s.AddPoint(3, 30);
   ASSERT_EQ(s.PointCount(), 4);
@@ -306,10 +306,10 @@ TEST(Points, StayOrderedByXWithToleranceAndDuplicates) {
 }
 
 TEST(Points, ExtentsFollowReplacedAndTrimmedPoints) {
-  TxyGraphState g;
+  PlotModel g;
   int tooMany = 0;
   g.OnTooManyPoints = [&](int n) { tooMany += n; };
-  TSeries& s = g.Series(3);
+  PlotSeries& s = g.Series(3);
   s.AddPoint(0, 5);
   s.AddPoint(1, 100);
   EXPECT_EQ(s.YHigh(), 100);
@@ -336,11 +336,11 @@ TEST(Series, DefaultsDependOnTheNumber) {
       {3, QColor(255, 0, 0), 2, 2, true},    {4, QColor(128, 128, 128), 3, 3, true},
       {5, QColor(128, 0, 0), 0, 4, false},   {6, QColor(0, 128, 0), 1, 0, false},
   };
-  TxyGraphState g;
+  PlotModel g;
   std::vector<int> created;
   g.OnNewSeries = [&](int n) { created.push_back(n); };
   for (const Case& c : cases) {
-    const TSeries& s = g.Series(c.n);
+    const PlotSeries& s = g.Series(c.n);
     EXPECT_EQ(s.Name().toStdString(), "Series " + std::to_string(c.n));
     EXPECT_EQ(s.LineColor(), c.color) << c.n;
     EXPECT_EQ(s.PointColor(), c.color) << c.n;
@@ -348,7 +348,7 @@ TEST(Series, DefaultsDependOnTheNumber) {
     EXPECT_EQ(s.LineStyle(), c.style) << c.n;
     EXPECT_EQ(s.Filled(), c.filled) << c.n;
     EXPECT_EQ(s.PointSize(), 4);
-    EXPECT_EQ(s.Axis(), TAxisKind::Y);
+    EXPECT_EQ(s.Axis(), PlotAxisKind::Y);
   }
   EXPECT_EQ(created.size(), 6u);
   g.Series(3);  // exists: not created again
@@ -356,7 +356,7 @@ TEST(Series, DefaultsDependOnTheNumber) {
 }
 
 TEST(Series, AreKeptInNumberOrderAndClearedTogether) {
-  TxyGraphState g;
+  PlotModel g;
   std::vector<int> deleted;
   g.OnDeleteSeries = [&](int n) { deleted.push_back(n); };
   for (int n : {7, 2, 5}) g.Series(n);
@@ -373,8 +373,8 @@ TEST(Series, PointShapeRaisesTheSizeToAnEvenValueOfAtLeastTwo) {
     int size, shape, expected;
   } cases[] = {{3, 2, 4}, {1, 0, 2}, {0, 1, 2}, {5, 3, 6}, {6, 2, 6}, {3, 4, 3}};
   for (const Case& c : cases) {
-    TxyGraphState g;
-    TSeries& s = g.Series(c.shape == 3 ? 2 : 4);  // a series whose default shape differs
+    PlotModel g;
+    PlotSeries& s = g.Series(c.shape == 3 ? 2 : 4);  // a series whose default shape differs
     s.SetPointSize(c.size);
     s.SetPointShape(c.shape);
     EXPECT_EQ(s.PointSize(), c.expected) << c.size << " shape " << c.shape;
@@ -391,8 +391,8 @@ TEST(Axis, ValidityDependsOnTheKindOfAxis) {
       {1, 2, false, true, true},
   };
   for (const Case& c : cases) {
-    TxyGraphState g;
-    TAxis& a = g.XAxis();
+    PlotModel g;
+    PlotAxis& a = g.XAxis();
     a.SetLogScale(c.log);
     a.SetShowAsTime(c.time);
     a.SetMin(c.min);
@@ -402,8 +402,8 @@ TEST(Axis, ValidityDependsOnTheKindOfAxis) {
 }
 
 TEST(Axis, RangeAndStepSettersSwitchTheAutomaticsOff) {
-  TxyGraphState g;
-  TAxis& x = g.XAxis();
+  PlotModel g;
+  PlotAxis& x = g.XAxis();
   x.SetAutoSizing(true);
   x.SetAutoStepping(true);
   x.SetMax(1);  // same value: auto sizing still goes off
@@ -421,12 +421,12 @@ TEST(Axis, RangeAndStepSettersSwitchTheAutomaticsOff) {
 }
 
 TEST(Plotting, HoldsRedrawsOffUntilSwitchedOn) {
-  TxyGraphState g;
+  PlotModel g;
   int redraws = 0;
   g.RedrawHook = [&] { ++redraws; };
   g.SetPlotting(false);
   redraws = 0;
-  TSeries& s = g.Series(1);
+  PlotSeries& s = g.Series(1);
   for (int i = 0; i < 10; ++i) s.AddPoint(i, i);
   g.XAxis().SetTitle(QStringLiteral("t"));
   g.YAxis().SetMax(20);
@@ -440,8 +440,8 @@ TEST(Plotting, HoldsRedrawsOffUntilSwitchedOn) {
 }
 
 TEST(Transforms, MapValuesToPixelsOfThePlotArea) {
-  TxyGraphState g;
-  TDimensions d = g.Dimensions();
+  PlotModel g;
+  PlotDimensions d = g.Dimensions();
   d.LeftMargin = 60;
   d.RightMargin = 10;
   d.TopMargin = 22;
@@ -451,7 +451,7 @@ TEST(Transforms, MapValuesToPixelsOfThePlotArea) {
   g.XAxis().SetMax(100);
   g.YAxis().SetMin(0);
   g.YAxis().SetMax(1000);
-  const TPlotFrame f = MakePlotFrame(g, QSize(576, 382));
+  const PlotFrame f = MakePlotFrame(g, QSize(576, 382));
   EXPECT_EQ(ValueToPixel(f, g.XAxis(), 0), 60);
   EXPECT_EQ(ValueToPixel(f, g.YAxis(), 0), 342);
   EXPECT_EQ(ValueToPixel(f, g.XAxis(), 100), 566);
@@ -468,17 +468,17 @@ TEST(Transforms, MapValuesToPixelsOfThePlotArea) {
 
   // Halves round to the even pixel: 506 pixels for 0..506 is one per unit.
   g.XAxis().SetMax(506);
-  const TPlotFrame h = MakePlotFrame(g, QSize(576, 382));
+  const PlotFrame h = MakePlotFrame(g, QSize(576, 382));
   EXPECT_EQ(ValueToPixel(h, g.XAxis(), 0.5), 60);
   EXPECT_EQ(ValueToPixel(h, g.XAxis(), 1.5), 62);
 }
 
 TEST(Transforms, LogAxesUseNaturalLogarithms) {
-  TxyGraphState g;
+  PlotModel g;
   g.XAxis().SetLogScale(true);
   g.XAxis().SetMin(1);
   g.XAxis().SetMax(100);
-  const TPlotFrame f = MakePlotFrame(g, QSize(255, 200));  // 200 pixels wide: 100 per decade
+  const PlotFrame f = MakePlotFrame(g, QSize(255, 200));  // 200 pixels wide: 100 per decade
   EXPECT_EQ(ValueToPixel(f, g.XAxis(), 10), 140);
   EXPECT_NEAR(PixelToValue(f, g.XAxis(), 140), 10, 1e-9);
 }
@@ -496,9 +496,9 @@ TEST(PrintLayout, FillsThePrintScaleAndPullsOffsetsBackOntoThePage) {
       // Wide page: height-bound, 90 + 20 > 100.
       {QSize(3000, 1000), 5, 5, 0.9 * 1000 / 382},
   };
-  const TDimensions d;
+  const PlotDimensions d;
   for (const Case& c : cases) {
-    const TPrintLayout l = PrintLayout(c.page, QSize(576, 382), d);
+    const PlotPrintLayout l = PrintLayout(c.page, QSize(576, 382), d);
     EXPECT_DOUBLE_EQ(l.scale, c.scale) << c.page.width();
     EXPECT_EQ(l.xOffsetPct, c.xo) << c.page.width();
     EXPECT_EQ(l.yOffsetPct, c.yo) << c.page.width();

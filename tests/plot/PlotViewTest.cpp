@@ -9,8 +9,8 @@
 #include <QTest>
 #include <functional>
 
-#include "plot/xyDraw.h"
-#include "plot/xyGraph.h"
+#include "plot/PlotPainter.h"
+#include "plot/PlotWidget.h"
 
 using namespace halvora;
 
@@ -22,9 +22,9 @@ const QColor kCross(255, 0, 255);
 const QColor kPoint(0, 128, 0);
 
 // A 400 x 300 graph with fixed ranges, red axes and a magenta cross.
-void FixedRanges(TxyGraphState& g, double xmin, double xmax, double ymin, double ymax) {
+void FixedRanges(PlotModel& g, double xmin, double xmax, double ymin, double ymax) {
   g.SetPlotting(false);
-  TAppearance a = g.Appearance();
+  PlotAppearance a = g.Appearance();
   a.AxesColor = kAxes;
   a.CrossColor = kCross;
   g.SetAppearance(a);
@@ -37,15 +37,15 @@ void FixedRanges(TxyGraphState& g, double xmin, double xmax, double ymin, double
   g.SetPlotting(true);
 }
 
-TSeries& Line(TxyGraphState& g, std::initializer_list<std::pair<double, double>> pts) {
-  TSeries& s = g.Series(1);
+PlotSeries& Line(PlotModel& g, std::initializer_list<std::pair<double, double>> pts) {
+  PlotSeries& s = g.Series(1);
   s.SetLineColor(kLine);
   s.SetDrawPoints(false);
   for (auto [x, y] : pts) s.AddPoint(x, y);
   return s;
 }
 
-QImage Draw(TxyGraphState& g, QSize size = QSize(400, 300)) {
+QImage Draw(PlotModel& g, QSize size = QSize(400, 300)) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter p(&image);
@@ -90,11 +90,11 @@ std::pair<int, int> TextRows(const QImage& image, int from, int left, int right)
 }  // namespace
 
 TEST(Drawing, AxesGridCurveAndCrossStandWhereTheTransformsSay) {
-  TxyGraphState g;
+  PlotModel g;
   FixedRanges(g, -5, 5, -50, 50);
   Line(g, {{-5, -50}, {5, 50}});
   const QImage img = Draw(g);
-  const TPlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
   // X axis line along the bottom of the plot area, Y axis line on its left.
   EXPECT_EQ(At(img, ValueToPixel(f, g.XAxis(), 3), f.Bottom()), kAxes);
   EXPECT_EQ(At(img, f.Left(), ValueToPixel(f, g.YAxis(), 30)), kAxes);
@@ -119,14 +119,14 @@ TEST(Drawing, AxesGridCurveAndCrossStandWhereTheTransformsSay) {
 }
 
 TEST(Drawing, SeriesLinesAreClippedToThePlotAreaAndFarPointsKeepTheirSide) {
-  TxyGraphState g;
+  PlotModel g;
   FixedRanges(g, 0, 10, 0, 100);
   g.YAxis().SetGridlines(false);
   g.XAxis().SetGridlines(false);
   // Up through the top edge, then far off to the right at y = 50.
   Line(g, {{0, 0}, {2, 1000}, {3, 50}, {1e12, 50}});
   const QImage img = Draw(g);
-  const TPlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
   EXPECT_EQ(Count(img, kLine, QRect(0, 0, 400, f.Top())), 0);
   EXPECT_GT(Count(img, kLine, QRect(f.Left(), f.Top(), f.Right() - f.Left(), 3)), 0);
   const int y50 = ValueToPixel(f, g.YAxis(), 50);
@@ -136,7 +136,7 @@ TEST(Drawing, SeriesLinesAreClippedToThePlotAreaAndFarPointsKeepTheirSide) {
 }
 
 TEST(Drawing, AnInvalidAxisShowsNoCurveNoCrossAndNoTicks) {
-  TxyGraphState g;
+  PlotModel g;
   FixedRanges(g, -5, 5, -50, 50);
   Line(g, {{-5, -50}, {5, 50}});
   const int before = Count(Draw(g), kLine);
@@ -149,7 +149,7 @@ TEST(Drawing, AnInvalidAxisShowsNoCurveNoCrossAndNoTicks) {
   EXPECT_EQ(Count(img, kCross), 0);
   EXPECT_TRUE(AxisTicks(g, g.YAxis()).ticks.empty());
   // The X axis still has its line and ticks, on the bottom edge.
-  const TPlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
   EXPECT_EQ(At(img, ValueToPixel(f, g.XAxis(), 2), f.Bottom() + 3), kAxes);
 }
 
@@ -164,16 +164,16 @@ TEST(Drawing, PointShapesSurroundThePointPixel) {
       {3, {{0, 0}, {2, 0}, {0, 2}, {-2, 0}}, {{1, 1}, {2, 2}}},
   };
   for (const Case& c : cases) {
-    TxyGraphState g;
+    PlotModel g;
     FixedRanges(g, 0, 10, 0, 100);
     g.XAxis().SetGridlines(false);
     g.YAxis().SetGridlines(false);
-    TSeries& s = g.Series(1);
+    PlotSeries& s = g.Series(1);
     s.SetDrawLine(false);
     s.SetPointShape(c.shape);
     s.AddPoint(5, 50);
     const QImage img = Draw(g);
-    const TPlotFrame f = MakePlotFrame(g, QSize(400, 300));
+    const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
     const QPoint at(ValueToPixel(f, g.XAxis(), 5), ValueToPixel(f, g.YAxis(), 50));
     for (QPoint d : c.inside) EXPECT_EQ(At(img, at.x() + d.x(), at.y() + d.y()), kPoint) << c.shape << " " << d.x() << "," << d.y();
     for (QPoint d : c.outside) EXPECT_NE(At(img, at.x() + d.x(), at.y() + d.y()), kPoint) << c.shape << " " << d.x() << "," << d.y();
@@ -181,10 +181,10 @@ TEST(Drawing, PointShapesSurroundThePointPixel) {
 }
 
 TEST(Drawing, LegendShowsOnlyWhenASeriesIsMarkedForIt) {
-  TxyGraphState g;
+  PlotModel g;
   FixedRanges(g, 0, 10, 0, 100);
   Line(g, {{0, 0}, {10, 100}});
-  TLegend l = g.Legend();
+  PlotLegend l = g.Legend();
   l.visible = true;
   l.color = QColor(255, 255, 0);
   l.left = 50;
@@ -203,14 +203,14 @@ TEST(Drawing, LegendShowsOnlyWhenASeriesIsMarkedForIt) {
 }
 
 TEST(Drawing, DenseTicksKeepEveryTickButThinTheirLabels) {
-  TxyGraphState g;
+  PlotModel g;
   FixedRanges(g, 0, 10, 0, 100);
   g.XAxis().SetStepSize(0.2);  // 50 intervals, each about 7 pixels
-  TAppearance a = g.Appearance();
+  PlotAppearance a = g.Appearance();
   a.CrossAtZero = false;  // it would cover the first tick
   g.SetAppearance(a);
   const QImage img = Draw(g);
-  const TPlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
   std::vector<int> at;
   for (int x = 0; x < img.width(); ++x)
     if (At(img, x, f.Bottom() + 2) == kAxes) at.push_back(x);
@@ -229,12 +229,12 @@ TEST(Drawing, DenseTicksKeepEveryTickButThinTheirLabels) {
 namespace {
 
 struct ShownGraph {
-  TxyGraph graph;
+  PlotWidget graph;
   ShownGraph() {
     graph.resize(400, 300);
-    TxyGraphState& g = graph.State();
+    PlotModel& g = graph.State();
     g.SetPlotting(false);
-    TSeries& s = g.Series(1);
+    PlotSeries& s = g.Series(1);
     for (int i = 0; i <= 10; ++i) s.AddPoint(i, i * i);
     graph.XAxis().SetAutoSizing(true);
     graph.YAxis().SetAutoSizing(true);
@@ -253,7 +253,7 @@ struct ShownGraph {
     bool operator==(const Ranges& o) const { return std::equal(v, v + 6, o.v); }
   };
   Ranges Now() {
-    TxyGraphState& g = graph.State();
+    PlotModel& g = graph.State();
     return {{g.XAxis().Min(), g.XAxis().Max(), g.YAxis().Min(), g.YAxis().Max(), g.YAxis_Second().Min(),
              g.YAxis_Second().Max()}};
   }
@@ -283,7 +283,7 @@ TEST(Mouse, ATinyDragDoesNothingAndEndsTheZoomSequence) {
 TEST(Mouse, ZoomSetsTheRectanglesValuesAndRightClickReturnsToTheData) {
   ShownGraph s;
   const auto autoRanges = s.Now();
-  const TPlotFrame f = MakePlotFrame(s.graph.State(), s.graph.size());
+  const PlotFrame f = MakePlotFrame(s.graph.State(), s.graph.size());
   const double x0 = PixelToValue(f, s.graph.XAxis(), 100), x1 = PixelToValue(f, s.graph.XAxis(), 300);
   const double y0 = PixelToValue(f, s.graph.YAxis(), 220), y1 = PixelToValue(f, s.graph.YAxis(), 80);
   s.Drag(QPoint(300, 80), QPoint(100, 220));  // drawn from the lower right
@@ -317,7 +317,7 @@ TEST(Mouse, ANarrowZoomGetsThePermilleOfTheFirstRange) {
 
 TEST(Mouse, TheLegendIsDraggedByItsCorner) {
   ShownGraph s;
-  TLegend l = s.graph.State().Legend();
+  PlotLegend l = s.graph.State().Legend();
   l.visible = true;
   l.left = 60;
   l.top = 40;
@@ -338,17 +338,17 @@ TEST(Mouse, TheLegendIsDraggedByItsCorner) {
 
 TEST(Printing, APdfPrintLeavesTheScreenSettingsAsTheyWere) {
   ShownGraph s;
-  TxyGraphState& g = s.graph.State();
-  TDimensions d = g.Dimensions();
+  PlotModel& g = s.graph.State();
+  PlotDimensions d = g.Dimensions();
   d.LeftMargin = 60;
   g.SetDimensions(d);
-  TAppearance a = g.Appearance();
+  PlotAppearance a = g.Appearance();
   a.GraphTitle = QStringLiteral("Printed");
   a.CaptionFont.setPixelSize(18);
   g.SetAppearance(a);
-  const TDimensions dims = g.Dimensions();
-  const TAppearance app = g.Appearance();
-  const TLegend legend = g.Legend();
+  const PlotDimensions dims = g.Dimensions();
+  const PlotAppearance app = g.Appearance();
+  const PlotLegend legend = g.Legend();
   const auto ranges = s.Now();
   const QImage screen = s.graph.Picture();
 
@@ -369,7 +369,7 @@ TEST(Printing, APdfPrintLeavesTheScreenSettingsAsTheyWere) {
 }
 
 TEST(Printing, ThePageShowsTheGraphScaledAtItsOffsets) {
-  TxyGraphState g;
+  PlotModel g;
   FixedRanges(g, 0, 10, 0, 100);
   Line(g, {{0, 0}, {10, 100}});
   // A 1000 x 1500 "page" at 4 times the screen resolution.
@@ -393,16 +393,16 @@ TEST(Printing, ThePageShowsTheGraphScaledAtItsOffsets) {
 
 TEST(Printing, FontsGrowWithThePrintScale) {
   // Without labels, the only text below the X axis is its title.
-  TxyGraphState g;
+  PlotModel g;
   FixedRanges(g, 0, 10, 0, 100);
-  TAppearance a = g.Appearance();
+  PlotAppearance a = g.Appearance();
   a.ShowGraphLabels = false;
   a.CaptionFont = QFont(QStringLiteral("Arial"));
   a.CaptionFont.setPointSize(12);
   g.SetAppearance(a);
   g.XAxis().SetTitle(QStringLiteral("Time (days)"));
   const QImage screen = Draw(g);
-  const TPlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
   const auto [s0, s1] = TextRows(screen, f.Bottom() + 1, 0, 399);
 
   QImage page(1000, 1500, QImage::Format_RGB32);

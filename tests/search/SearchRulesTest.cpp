@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/Real6.h"
 #include "calc/NumberText.h"
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
@@ -192,9 +193,9 @@ TEST(SearchMatching, ReadFailureEndsTheRunWithTheFileNamed) {
   WindowFixture w;
   w.f.Write(dir.path());
   NuclearData good = w.f.Build();
-  std::vector<TNuclideRec> nuclides = good.Nuclides();
+  std::vector<NuclideRecord> nuclides = good.Nuclides();
   nuclides[std::size_t(w.alphaOnly)].Emission[kGamma] = {2, 500};  // past the end of Gammas.rec
-  std::vector<TElementRec> elements = w.f.elements;
+  std::vector<ElementRecord> elements = w.f.elements;
   NuclearData data;
   data.Assign(elements, nuclides, good.Branches());
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "platform/Messages.h"
-#include "search/Search_.h"
+#include "search/EmissionSearchDialog.h"
 #include "support/Fixtures.h"
 
 // Readable failure output for Qt strings.
@@ -45,13 +45,13 @@ QStringList Rows(const QListWidget* list) {
   return rows;
 }
 
-void Enter(TSearchWin& win, const QString& e, const QString& r, const QString& p) {
+void Enter(EmissionSearchDialog& win, const QString& e, const QString& r, const QString& p) {
   win.PhotonEdit->setText(e);
   win.RangeEdit->setText(r);
   win.ProbEdit->setText(p);
 }
 
-bool Idle(const TSearchWin& win) {
+bool Idle(const EmissionSearchDialog& win) {
   return win.SearchBut->isEnabled() && win.TrxBtn->isEnabled() && win.RemoveBut->isEnabled() &&
          win.AllBut->isEnabled() && win.OKBtn->isEnabled() && !win.StopBut->isEnabled() &&
          win.Progress->isHidden() && !win.IsSearching();
@@ -67,7 +67,7 @@ TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
                {kGamma, "Search for Gamma Emission", "Gamma Energy:", "Elements Found with Gamma"},
                {kXray, "Search for X-Ray Emission", "X-Ray Energy:", "Elements Found with X-Ray"}};
   for (const auto& c : cases) {
-    TSearchWin win(s.data);
+    EmissionSearchDialog win(s.data);
     win.Prepare(s.dir.path(), c.kind);
     win.show();
     EXPECT_EQ(win.windowTitle(), c.caption);
@@ -82,7 +82,7 @@ TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
     EXPECT_TRUE(Idle(win));
     if (c.kind == kGamma && qEnvironmentVariableIsSet("HALVORA_SEARCH_PNG")) {
       Enter(win, "661.66", "1", "0.01");
-      win.SearchButClick();
+      win.runSearch();
       win.grab().save(qEnvironmentVariable("HALVORA_SEARCH_PNG"));
     }
   }
@@ -91,12 +91,12 @@ TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
 TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
   SearchSetup s;
   ScopedRecordingMessages messages;
-  TSearchWin win(s.data);
+  EmissionSearchDialog win(s.data);
   win.Prepare(s.dir.path(), kGamma);
   win.show();
   Enter(win, "661.66", "1", "0.01");
   std::vector<int> percents;
-  QObject::connect(&win, &TSearchWin::rowSearched, [&](int row, int percent) {
+  QObject::connect(&win, &EmissionSearchDialog::rowSearched, [&](int row, int percent) {
     EXPECT_EQ(row, int(percents.size()));
     percents.push_back(percent);
     EXPECT_TRUE(win.IsSearching());
@@ -111,7 +111,7 @@ TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
     EXPECT_EQ(win.ResLst->count(), 0);  // the rows found are shown at the end
     EXPECT_FALSE(win.close());  // the window refuses to close while searching
   });
-  win.SearchButClick();
+  win.runSearch();
   // n = 7 rows: (i * 100) div 7, ending at 6 * 100 div 7 = 85.
   EXPECT_EQ(percents, (std::vector<int>{0, 14, 28, 42, 57, 71, 85}));
   EXPECT_TRUE(Idle(win));
@@ -124,13 +124,13 @@ TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
 
 TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgnored) {
   SearchSetup s;
-  TSearchWin win(s.data);
+  EmissionSearchDialog win(s.data);
   win.Prepare(s.dir.path(), kGamma);
   win.show();
   Enter(win, "661.66", "1", "0.01");
   std::vector<int> rows;
   bool pressed = false;
-  QObject::connect(&win, &TSearchWin::rowSearched, [&](int row, int) {
+  QObject::connect(&win, &EmissionSearchDialog::rowSearched, [&](int row, int) {
     rows.push_back(row);
     if (row != 1 || pressed) return;
     pressed = true;
@@ -145,41 +145,41 @@ TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgno
       win.SearchBut->click();
     }, Qt::QueuedConnection);
   });
-  win.SearchButClick();
+  win.runSearch();
   EXPECT_EQ(rows, (std::vector<int>{0, 1}));
   EXPECT_EQ(Rows(win.ResLst), AllNuclideRows(s.data).mid(0, 2));
   EXPECT_TRUE(Idle(win));
 
   // A new start after the loop has ended runs the whole list again.
   rows.clear();
-  QObject::disconnect(&win, &TSearchWin::rowSearched, nullptr, nullptr);
-  win.SearchButClick();
+  QObject::disconnect(&win, &EmissionSearchDialog::rowSearched, nullptr, nullptr);
+  win.runSearch();
   EXPECT_EQ(win.ResLst->count(), 6);
 }
 
 TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
   SearchSetup s;
   ScopedRecordingMessages messages;
-  TSearchWin win(s.data);
+  EmissionSearchDialog win(s.data);
   win.Prepare(s.dir.path(), kGamma);
   win.show();
   int searched = 0;
-  QObject::connect(&win, &TSearchWin::rowSearched, [&] { ++searched; });
+  QObject::connect(&win, &EmissionSearchDialog::rowSearched, [&] { ++searched; });
 
   // Fill the found list first: bad input must leave both lists as they are.
   Enter(win, "661.66", "1", "0.01");
-  win.SearchButClick();
+  win.runSearch();
   const QStringList found = Rows(win.ResLst);
   ASSERT_EQ(found.size(), 6);
   searched = 0;
 
   Enter(win, "", "", "0.01");
-  win.SearchButClick();
+  win.runSearch();
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_EQ(messages.entries[0].caption, "Energy Input Error");
   EXPECT_EQ(messages.entries[0].text, "Particle Energy has Incorrect Format");
   Enter(win, "661.66", "1", "100.5");
-  win.SearchButClick();
+  win.runSearch();
   ASSERT_EQ(messages.entries.size(), 2);
   EXPECT_EQ(messages.entries[1].caption, "Precenatge Input Error");
   EXPECT_EQ(searched, 0);
@@ -188,7 +188,7 @@ TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
 
   std::filesystem::remove(s.dir.path() / "Gammas.rec");
   Enter(win, "661.66", "1", "0.01");
-  win.SearchButClick();
+  win.runSearch();
   ASSERT_EQ(messages.entries.size(), 3);
   EXPECT_EQ(messages.entries[2].icon, MessageIcon::Error);
   EXPECT_EQ(messages.entries[2].text,
@@ -201,16 +201,16 @@ TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
 
 TEST(SearchWindow, ReadFailureStopsTheSearchWithTheFileNamed) {
   SearchSetup s;
-  std::vector<TNuclideRec> nuclides = s.data.Nuclides();
+  std::vector<NuclideRecord> nuclides = s.data.Nuclides();
   nuclides[3].Emission[kGamma] = {5, 99};  // past the end of Gammas.rec (7 records)
   NuclearData broken;
   broken.Assign(s.f.elements, nuclides, s.data.Branches());
   ScopedRecordingMessages messages;
-  TSearchWin win(broken);
+  EmissionSearchDialog win(broken);
   win.Prepare(s.dir.path(), kGamma);
   win.show();
   Enter(win, "661.66", "1", "0.01");
-  win.SearchButClick();
+  win.runSearch();
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_EQ(messages.entries[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages.entries[0].text.contains(QString::fromStdString((s.dir.path() / "Gammas.rec").string())))
@@ -221,7 +221,7 @@ TEST(SearchWindow, ReadFailureStopsTheSearchWithTheFileNamed) {
 
 TEST(SearchWindow, ListButtons) {
   SearchSetup s;
-  TSearchWin win(s.data);
+  EmissionSearchDialog win(s.data);
   win.Prepare(s.dir.path(), kGamma);
   win.show();
   const QStringList all = AllNuclideRows(s.data);
@@ -250,7 +250,7 @@ TEST(SearchWindow, ListButtons) {
   win.RemoveBut->click();
   EXPECT_EQ(win.SrcLst->count(), 0);
   int searched = 0;
-  QObject::connect(&win, &TSearchWin::rowSearched, [&] { ++searched; });
+  QObject::connect(&win, &EmissionSearchDialog::rowSearched, [&] { ++searched; });
   win.SearchBut->click();
   EXPECT_EQ(searched, 0);
   EXPECT_EQ(win.ResLst->count(), 0);
@@ -264,7 +264,7 @@ TEST(SearchWindow, ListButtons) {
 
 TEST(SearchWindow, ContextMenuCopiesEitherListWithItsHeading) {
   SearchSetup s;
-  TSearchWin win(s.data);
+  EmissionSearchDialog win(s.data);
   win.Prepare(s.dir.path(), kGamma);
   win.show();
   Enter(win, "1332.5", "0.5 ", "0.01");  // the typed texts are copied as they stand
@@ -286,7 +286,7 @@ TEST(SearchWindow, ContextMenuCopiesEitherListWithItsHeading) {
 TEST(SearchWindow, ShowSearchReturnsTheFoundRowLeftSelected) {
   SearchSetup s;
   {
-    TSearchWin win(s.data);
+    EmissionSearchDialog win(s.data);
     QTimer::singleShot(0, &win, [&] {
       Enter(win, "661.66", "1", "0.01");
       win.SearchBut->click();
@@ -296,7 +296,7 @@ TEST(SearchWindow, ShowSearchReturnsTheFoundRowLeftSelected) {
     EXPECT_EQ(win.ShowSearch(s.dir.path(), kGamma), 4);
   }
   {
-    TSearchWin win(s.data);
+    EmissionSearchDialog win(s.data);
     QTimer::singleShot(0, &win, [&] {
       Enter(win, "661.66", "1", "0.01");
       QTest::keyClick(win.PhotonEdit, Qt::Key_Return);  // Return in a field starts the search

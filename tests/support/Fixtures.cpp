@@ -1,3 +1,4 @@
+#include "data/RecordCodec.h"
 #include "support/Fixtures.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ Fixture::Fixture() {
 }
 
 int Fixture::AddNuclide(const std::string& name, int z, const std::string& halfLife) {
-  TNuclideRec rec;
+  NuclideRecord rec;
   rec.Name = name;
   rec.AtomicNumber = static_cast<std::uint8_t>(z);
   rec.HalfLife = halfLife;
@@ -64,7 +65,7 @@ int Fixture::AddNuclide(const std::string& name, int z, const std::string& halfL
 }
 
 void Fixture::AddBranch(int parent, int daughter, const std::string& fraction, const std::string& mode) {
-  TDaughterRec rec;
+  BranchRecord rec;
   rec.ParentName = nuclides.at(std::size_t(parent)).Name;
   rec.Fraction = fraction;
   rec.DecayMode = mode;
@@ -80,7 +81,7 @@ void Fixture::Finish() {
   branchRecords.clear();
   for (auto& records : emissionRecords) records.clear();
   for (int i = 0; i < int(nuclides.size()); ++i) {
-    TNuclideRec& n = nuclides[std::size_t(i)];
+    NuclideRecord& n = nuclides[std::size_t(i)];
     n.Branches = {-1, -1};
     for (const Branch& b : branches) {
       if (b.parent != i) continue;

@@ -7,19 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "data/Globals.h"
+#include "data/EmissionRecords.h"
+#include "data/NuclearData.h"
+#include "data/Records.h"
 
 namespace halvora::testing {
 
 struct Fixture {
   Fixture();  // 111 elements with real symbols and names, no nuclides
 
-  std::vector<TElementRec> elements;  // index Z - 1
-  std::vector<TNuclideRec> nuclides;
+  std::vector<ElementRecord> elements;  // index Z - 1
+  std::vector<NuclideRecord> nuclides;
 
   struct Branch {
     int parent;
-    TDaughterRec rec;
+    BranchRecord rec;
   };
   std::vector<Branch> branches;  // grouped by parent when built
 
@@ -45,7 +47,7 @@ struct Fixture {
   // Writes the seven record files into dir (calls Finish).
   void Write(const std::filesystem::path& dir);
 
-  std::vector<TDaughterRec> branchRecords;  // after Finish
+  std::vector<BranchRecord> branchRecords;  // after Finish
   std::array<std::vector<EmissionLine>, 4> emissionRecords;  // after Finish
 };
 

@@ -1,3 +1,4 @@
+#include "data/NuclideQueries.h"
 #include "support/RealData.h"
 
 namespace halvora::testing {

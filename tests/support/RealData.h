@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "data/Globals.h"
+#include "data/NuclearData.h"
 
 namespace halvora::testing {
 

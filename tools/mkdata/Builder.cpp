@@ -22,9 +22,9 @@
 namespace mkdata {
 
 using halvora::EmissionLine;
-using halvora::TDaughterRec;
-using halvora::TElementRec;
-using halvora::TNuclideRec;
+using halvora::BranchRecord;
+using halvora::ElementRecord;
+using halvora::NuclideRecord;
 
 namespace {
 
@@ -168,7 +168,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   for (std::size_t mi = 0; mi < materials.size(); ++mi) {
     const EndfMaterial& m = materials[mi];
     const int z = m.z(), a = m.a();
-    TNuclideRec rec;
+    NuclideRecord rec;
     rec.Name = nameOf(z, a, m.liso);
     rec.AtomicNumber = std::uint8_t(z);
     const std::string file = m.file.filename().string();

@@ -27,9 +27,9 @@ SourcePaths SourcePathsUnder(const std::filesystem::path& source);
 void CheckSources(const SourcePaths& paths);
 
 struct BuiltData {
-  std::vector<halvora::TElementRec> elements;  // Z = 1..111
-  std::vector<halvora::TNuclideRec> nuclides;
-  std::vector<halvora::TDaughterRec> branches;
+  std::vector<halvora::ElementRecord> elements;  // Z = 1..111
+  std::vector<halvora::NuclideRecord> nuclides;
+  std::vector<halvora::BranchRecord> branches;
   std::array<std::vector<halvora::EmissionLine>, halvora::kEmissionKindCount> lines;
 };
 

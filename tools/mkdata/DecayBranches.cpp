@@ -30,11 +30,11 @@ double PositronShare(const EndfMaterial& m) {
   return std::min(1.0, positrons / total);
 }
 
-std::vector<halvora::TDaughterRec> DecayBranches(const EndfMaterial& m, const std::string& parent, double share,
+std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const std::string& parent, double share,
                                                  const StateLookup& states, Report& report) {
-  std::vector<std::pair<double, halvora::TDaughterRec>> branches;  // with the fraction in percent
+  std::vector<std::pair<double, halvora::BranchRecord>> branches;  // with the fraction in percent
   auto add = [&](double percent, const FractionResult& fraction, const DecayMode& mode, double rfs) {
-    halvora::TDaughterRec b;
+    halvora::BranchRecord b;
     b.ParentName = parent;
     b.Fraction = fraction.text;
     b.DecayMode = mode.code;
@@ -68,7 +68,7 @@ std::vector<halvora::TDaughterRec> DecayBranches(const EndfMaterial& m, const st
   // runs along one row, and the pages list the main daughter first.
   std::stable_sort(branches.begin(), branches.end(),
                    [](const auto& x, const auto& y) { return x.first > y.first; });
-  std::vector<halvora::TDaughterRec> records;
+  std::vector<halvora::BranchRecord> records;
   records.reserve(branches.size());
   for (auto& [percent, rec] : branches) records.push_back(std::move(rec));
   return records;

@@ -25,7 +25,7 @@ struct StateLookup {
 
 // The branches of material m (ParentName `parent`), with DaughterIndex from
 // `states` (-1 for fission and for daughters not in the table, which are noted).
-std::vector<halvora::TDaughterRec> DecayBranches(const EndfMaterial& m, const std::string& parent, double positronShare,
+std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const std::string& parent, double positronShare,
                                                  const StateLookup& states, Report& report);
 
 }  // namespace mkdata

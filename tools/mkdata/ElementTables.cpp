@@ -117,18 +117,18 @@ std::vector<std::optional<double>> SolarPercent(const std::vector<std::optional<
   return percent;
 }
 
-std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path& dir, int count,
+std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::path& dir, int count,
                                                      Report& report) {
   const CsvTable elements(dir / "mendeleev-elements.csv");
   const CsvTable phases(dir / "mendeleev-phasetransitions.csv");
   const CsvTable ionisation(dir / "mendeleev-ionization-first.csv");
   const CsvTable solar(dir / "asplund2009-solar.tsv", '\t');
 
-  std::vector<halvora::TElementRec> records(static_cast<std::size_t>(count));
+  std::vector<halvora::ElementRecord> records(static_cast<std::size_t>(count));
   std::vector<bool> seen(static_cast<std::size_t>(count), false);
 
   // Shortened and missing values go to the report, named by element and field.
-  auto put = [&](halvora::TElementRec& rec, std::string halvora::TElementRec::*field, const char* name,
+  auto put = [&](halvora::ElementRecord& rec, std::string halvora::ElementRecord::*field, const char* name,
                  const std::string& text, bool shortened, const std::string& source) {
     // The program takes a text of one character for a placeholder ("unknown"):
     // a one-digit value keeps a decimal ("6.0", as vanadium's density is given).
@@ -171,20 +171,20 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
       } else {
         text = NumberText(clean, 12, &shortened);
       }
-      put(rec, &halvora::TElementRec::AtomicWeight, "atomic weight", text, shortened, weight);
+      put(rec, &halvora::ElementRecord::AtomicWeight, "atomic weight", text, shortened, weight);
     }
     struct Column {
       std::size_t column;
-      std::string halvora::TElementRec::*field;
+      std::string halvora::ElementRecord::*field;
       const char* name;
     };
     const Column plain[] = {
-        {cDensity, &halvora::TElementRec::Density, "density"},
-        {cHeat, &halvora::TElementRec::SpecificHeat, "specific heat"},
-        {cVap, &halvora::TElementRec::HeatOfVaporisation, "heat of vaporisation"},
-        {cFusion, &halvora::TElementRec::HeatOfFusion, "heat of fusion"},
-        {cCrust, &halvora::TElementRec::SurfaceAbundance, "surface abundance"},
-        {cSea, &halvora::TElementRec::OceanAbundance, "ocean abundance"},
+        {cDensity, &halvora::ElementRecord::Density, "density"},
+        {cHeat, &halvora::ElementRecord::SpecificHeat, "specific heat"},
+        {cVap, &halvora::ElementRecord::HeatOfVaporisation, "heat of vaporisation"},
+        {cFusion, &halvora::ElementRecord::HeatOfFusion, "heat of fusion"},
+        {cCrust, &halvora::ElementRecord::SurfaceAbundance, "surface abundance"},
+        {cSea, &halvora::ElementRecord::OceanAbundance, "ocean abundance"},
     };
     for (const auto& c : plain) {
       const std::string source = CsvTable::Field(row, c.column);
@@ -245,10 +245,10 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
     std::optional<double> meltingK, boilingK;
     if (const auto it = phase.find(z); it != phase.end()) {
       const PhaseRow& p = it->second;
-      const std::pair<const std::string*, std::string halvora::TElementRec::*> temps[] = {
-          {&p.melting, &halvora::TElementRec::MeltingPoint},
-          {&p.boiling, &halvora::TElementRec::BoilingPoint},
-          {&p.critical, &halvora::TElementRec::CriticalPoint}};
+      const std::pair<const std::string*, std::string halvora::ElementRecord::*> temps[] = {
+          {&p.melting, &halvora::ElementRecord::MeltingPoint},
+          {&p.boiling, &halvora::ElementRecord::BoilingPoint},
+          {&p.critical, &halvora::ElementRecord::CriticalPoint}};
       const char* names[] = {"melting point", "boiling point", "critical point"};
       for (int k = 0; k < 3; ++k) {
         if (temps[k].first->empty()) continue;
@@ -263,14 +263,14 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
       if (const auto v = Number(it->second)) {
         bool shortened = false;
         const std::string text = PropertyText(*v, kPropertyWidth, &shortened);
-        put(rec, &halvora::TElementRec::IonisingPotential, "ionising potential", text, shortened, it->second);
+        put(rec, &halvora::ElementRecord::IonisingPotential, "ionising potential", text, shortened, it->second);
       }
     }
     if (const auto& s = solarPercent[std::size_t(z - 1)]) {
       // log eps is given to two decimals (about 2 %): three significant digits.
       bool shortened = false;
       const std::string text = NumberText(DecimalFromDouble(*s, 3), kPropertyWidth, &shortened);
-      put(rec, &halvora::TElementRec::SolarAbundance, "solar abundance", text, shortened, "");
+      put(rec, &halvora::ElementRecord::SolarAbundance, "solar abundance", text, shortened, "");
     }
     const bool synthetic = z == 43 || z == 61 || z >= 93;
     rec.State = synthetic ? 'C' : StateAt25C(meltingK, boilingK);
@@ -279,19 +279,19 @@ std::vector<halvora::TElementRec> ReadElementRecords(const std::filesystem::path
     rec.FirstNuclide = -1;
 
     // Properties the sources do not give stay empty; list them per element.
-    const std::pair<std::string halvora::TElementRec::*, const char*> fields[] = {
-        {&halvora::TElementRec::AtomicWeight, "atomic weight"},
-        {&halvora::TElementRec::Density, "density"},
-        {&halvora::TElementRec::MeltingPoint, "melting point"},
-        {&halvora::TElementRec::BoilingPoint, "boiling point"},
-        {&halvora::TElementRec::CriticalPoint, "critical point"},
-        {&halvora::TElementRec::IonisingPotential, "ionising potential"},
-        {&halvora::TElementRec::SpecificHeat, "specific heat"},
-        {&halvora::TElementRec::HeatOfVaporisation, "heat of vaporisation"},
-        {&halvora::TElementRec::HeatOfFusion, "heat of fusion"},
-        {&halvora::TElementRec::SolarAbundance, "solar abundance"},
-        {&halvora::TElementRec::SurfaceAbundance, "surface abundance"},
-        {&halvora::TElementRec::OceanAbundance, "ocean abundance"},
+    const std::pair<std::string halvora::ElementRecord::*, const char*> fields[] = {
+        {&halvora::ElementRecord::AtomicWeight, "atomic weight"},
+        {&halvora::ElementRecord::Density, "density"},
+        {&halvora::ElementRecord::MeltingPoint, "melting point"},
+        {&halvora::ElementRecord::BoilingPoint, "boiling point"},
+        {&halvora::ElementRecord::CriticalPoint, "critical point"},
+        {&halvora::ElementRecord::IonisingPotential, "ionising potential"},
+        {&halvora::ElementRecord::SpecificHeat, "specific heat"},
+        {&halvora::ElementRecord::HeatOfVaporisation, "heat of vaporisation"},
+        {&halvora::ElementRecord::HeatOfFusion, "heat of fusion"},
+        {&halvora::ElementRecord::SolarAbundance, "solar abundance"},
+        {&halvora::ElementRecord::SurfaceAbundance, "surface abundance"},
+        {&halvora::ElementRecord::OceanAbundance, "ocean abundance"},
     };
     std::string missing;
     for (const auto& [field, name] : fields)

@@ -47,12 +47,12 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 void WriteRecordFiles(const BuiltData& data, const std::filesystem::path& dir) {
   using namespace halvora;
   const auto elements = EncodeAll(
-      data.elements, kElementRecSize, EncodeElement, [](const TElementRec& r) { return r.Symbol; }, kElementFile);
+      data.elements, kElementRecSize, EncodeElement, [](const ElementRecord& r) { return r.Symbol; }, kElementFile);
   const auto nuclides = EncodeAll(
-      data.nuclides, kNuclideRecSize, EncodeNuclide, [](const TNuclideRec& r) { return r.Name; }, kNuclideFile);
+      data.nuclides, kNuclideRecSize, EncodeNuclide, [](const NuclideRecord& r) { return r.Name; }, kNuclideFile);
   const auto branches = EncodeAll(
       data.branches, kDaughterRecSize, EncodeDaughter,
-      [](const TDaughterRec& r) { return r.ParentName + " " + r.DecayMode; }, kDaughterFile);
+      [](const BranchRecord& r) { return r.ParentName + " " + r.DecayMode; }, kDaughterFile);
   std::vector<std::uint8_t> emission[kEmissionKindCount];
   for (int k = 0; k < kEmissionKindCount; ++k) {
     emission[k] = EncodeAll(
@@ -87,7 +87,7 @@ std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData&
   std::int32_t nextLine[kEmissionKindCount] = {0, 0, 0, 0};
   std::int32_t nextBranch = 0;
   for (int i = 0; i < loaded.NuclideCount(); ++i) {
-    const TNuclideRec& n = loaded.Nuclide(i);
+    const NuclideRecord& n = loaded.Nuclide(i);
     const std::string where = std::string(kNuclideFile) + ", record " + std::to_string(i) + " (" + n.Name + "): ";
     if (n.Name != data.nuclides[std::size_t(i)].Name) return where + "the name does not read back";
     for (int k = 0; k < kEmissionKindCount; ++k) {
@@ -111,9 +111,9 @@ std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData&
     if (nextLine[k] != fileCount[k]) return std::string(EmissionFileName(k)) + ": records no nuclide points to";
   if (nextBranch != loaded.BranchCount()) return std::string(kDaughterFile) + ": records no nuclide points to";
   for (int z = 1; z <= kElementCount; ++z) {
-    const TElementRec& e = loaded.Element(z);
+    const ElementRecord& e = loaded.Element(z);
     if (e.FirstNuclide < 0) continue;
-    const TNuclideRec& n = loaded.Nuclide(e.FirstNuclide);
+    const NuclideRecord& n = loaded.Nuclide(e.FirstNuclide);
     if (n.AtomicNumber != z || n.Name.rfind(e.Symbol + "-", 0) != 0)
       return std::string(kElementFile) + ", element " + std::to_string(z) + ": FirstNuclide is not its first nuclide";
     if (e.FirstNuclide > 0 && loaded.Nuclide(e.FirstNuclide - 1).AtomicNumber == z)

@@ -1,0 +1,279 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/ElementPage.h"
+#include "app/PageFormat.h"
+#include "app/Settings.h"
+#include "platform/Messages.h"
+#include "platform/RichTextWriter.h"
+#include "charts/PeriodicTableDialog.h"
+#include "ui/AboutDialog.h"
+
+namespace halvora {
+
+namespace {
+const QString kMissingDataText = QStringLiteral(
+    "Unable to find required Atomic and Nuclide Data Files!\r\rUnable to Continue Program!\r"
+    "Please place ALL files (Executable and Record files, *.rec) \rin the same directory.");
+
+QSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+void SetBackground(QTextEdit* box, const QColor& color) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, color);
+  box->setPalette(p);
+}
+
+QColor Background(const QTextEdit* box) { return box->palette().color(QPalette::Base); }
+
+MainWindow::MainWindow(const StartupOptions& options, QWidget* parent) : QMainWindow(parent), options_(options) {
+  setObjectName(QStringLiteral("MainWin"));
+  setWindowTitle(QStringLiteral("Halvora V4"));
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPointSize(8);
+  setFont(windowFont);
+  BuildLayout();
+  BuildMenus();
+  setMinimumSize(639, 479);
+  resize(632, 434 + menuBar()->sizeHint().height());
+
+  connect(elementList_, &QListWidget::itemClicked, this, &MainWindow::showSelectedElement);
+  connect(elementList_, &QListWidget::currentRowChanged, this, [this] {
+    if (elementList_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) showSelectedElement();  // keyboard
+  });
+  connect(nuclideList_, &QListWidget::itemClicked, this, &MainWindow::showSelectedNuclide);
+  connect(nuclideList_, &QListWidget::currentRowChanged, this, [this] {
+    if (nuclideList_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) showSelectedNuclide();
+  });
+  connect(tabSet_, &QTabBar::currentChanged, this, &MainWindow::showNuclideTab);
+  nucInfo_->viewport()->installEventFilter(this);
+  connect(orderGroup_, &QActionGroup::triggered, this, &MainWindow::sortElementsBy);
+  connect(sortButton_, &QToolButton::clicked, this, &MainWindow::cycleElementOrder);
+  connect(emissionOrderGroup_, &QActionGroup::triggered, this, &MainWindow::setEmissionOrder);
+  connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::showPage);
+  connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &MainWindow::showAbout);
+
+  ConnectCommands();
+  ConnectWindows();
+  SetSeriesEnabled(false);
+
+  FormCreate();
+  if (!loadFailed_) CreateChildWindows();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+void MainWindow::FormCreate() {
+  firstShow_ = true;
+  SetBackground(nucInfo_, kDefaultNucInfoColor);
+  SetBackground(elementEdit_, kDefaultElementEditColor);
+  ProgramDir = options_.dataDir;
+
+  ApplyStartGeometry();
+  const MainSettings settings = ReadMainSettings(options_.settingsFile, ScreenSize());
+  if (settings.top) move(x(), *settings.top);
+  if (settings.height) resize(width(), *settings.height);
+  if (settings.width) resize(*settings.width, height());
+  if (settings.left) move(*settings.left, y());
+  GraphWidth = settings.graphWidth;
+  GraphHeight = settings.graphHeight;
+  SetBackground(nucInfo_, settings.nucInfoColor);
+  SetBackground(elementEdit_, settings.elementEditColor);
+  SortByEnergy = settings.sortByEnergy;
+  ApplyTabColour();
+  Action(SortByEnergy ? QStringLiteral("mnSortByEngy") : QStringLiteral("mnSortByInten"))->setChecked(true);
+  pageControl_->setTabText(0, QStringLiteral(" Properties "));
+  pageControl_->setTabText(1, QStringLiteral(" Radionuclides "));
+
+  const LoadResult loaded = LoadRecordFiles(options_.dataDir.toStdString(), data_);
+  if (!loaded.ok()) {
+    loadFailed_ = true;
+    if (loaded.status == LoadStatus::MissingFile) {
+      ShowError(QStringLiteral("Halvora"), kMissingDataText);
+    } else {
+      ShowError(QStringLiteral("Halvora"),
+                QStringLiteral("The data file %1 is damaged:\r%2\r\rUnable to Continue Program!")
+                    .arg(QString::fromStdString(loaded.file.string()), QString::fromStdString(loaded.message)));
+    }
+    return;
+  }
+  CurrentElement = QStringLiteral("Actinium");
+  CurrentHalfLife = QStringLiteral("10 d");
+  if (pageControl_->currentIndex() != 0) pageControl_->setCurrentIndex(0);
+}
+
+void MainWindow::ApplyStartGeometry() {
+  const QSize screen = ScreenSize();
+  int w = width(), h = height();
+  if (screen.width() > 700) w = 700;
+  if (screen.height() > 500) h = 525;
+  resize(w, h);
+  move((screen.width() - w) / 2, (screen.height() - h) / 2);
+}
+
+void MainWindow::ApplyTabColour() {
+  const QColor c = Background(nucInfo_);
+  tabSet_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 8px; border: 1px solid gray; border-top: none; "
+                                        "background: palette(button); margin-right: -1px; }"
+                                        "QTabBar::tab:selected { background: %1; }")
+                             .arg(c.name()));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!firstShow_ || loadFailed_) return;
+  MakeElementList();
+  DrawCurrentElement(89);
+  if (perTable_) perTable_->DrawTable();
+  if (options_.pauseAtFirstShow) QThread::msleep(500);
+  if (splash_) splash_->deleteLater();
+  firstShow_ = false;
+  emit FirstShowDone();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (loadFailed_) {
+    event->accept();
+    return;
+  }
+  MainSettings s;
+  s.top = y();
+  s.left = x();
+  s.height = height();
+  s.width = width();
+  s.graphWidth = GraphWidth;
+  s.graphHeight = GraphHeight;
+  s.nucInfoColor = Background(nucInfo_);
+  s.elementEditColor = Background(elementEdit_);
+  s.sortByEnergy = SortByEnergy;
+  const QString error = WriteMainSettings(options_.settingsFile, s);
+  if (!error.isEmpty()) ShowError(QStringLiteral("Halvora"), error);
+  event->accept();
+}
+
+void MainWindow::SetSeriesEnabled(bool enabled) {
+  seriesSBut_->setEnabled(enabled);
+  Action(QStringLiteral("mnDecaySeries"))->setEnabled(enabled);
+}
+
+// ---- element list ----
+
+void MainWindow::MakeElementList() {
+  elementList_->setUpdatesEnabled(false);
+  elementList_->clear();
+  for (const QString& row : ElementRows(data_, order_)) {
+    auto* item = new QListWidgetItem(row, elementList_);
+    item->setSizeHint(QSize(0, 16));
+  }
+  elementList_->setCurrentRow(-1);
+  elementList_->clearSelection();
+  elementList_->setUpdatesEnabled(true);
+}
+
+void MainWindow::showSelectedElement() {
+  SetSeriesEnabled(false);
+  QListWidgetItem* item = elementList_->currentItem();
+  if (!item || !item->isSelected()) return;
+  const int z = RowAtomicNumber(item->text());
+  if (z >= 1 && z <= kElementCount) DrawCurrentElement(z);
+}
+
+void MainWindow::SetOrder(ElementOrder order) {
+  order_ = order;
+  const char* names[] = {"mnSortName", "mnSortSymbol", "mnSortNumber"};
+  Action(QLatin1String(names[int(order) - 1]))->setChecked(true);
+  sortButton_->setText(ElementOrderCaption(order));
+  MakeElementList();
+}
+
+void MainWindow::sortElementsBy(QAction* item) { SetOrder(static_cast<ElementOrder>(item->data().toInt())); }
+
+void MainWindow::cycleElementOrder() { SetOrder(NextElementOrder(order_)); }
+
+void MainWindow::setEmissionOrder(QAction*) {
+  SortByEnergy = Action(QStringLiteral("mnSortByEngy"))->isChecked();
+  if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
+}
+
+void MainWindow::SelectElement(int z) {
+  for (int row = 0; row < elementList_->count(); ++row) {
+    if (RowAtomicNumber(elementList_->item(row)->text()) != z) continue;
+    elementList_->scrollToItem(elementList_->item(row), QAbstractItemView::PositionAtTop);
+    QSignalBlocker quiet(elementList_);
+    elementList_->setCurrentRow(row);
+    break;
+  }
+  DrawCurrentElement(z);
+}
+
+void MainWindow::SelectNuclide(int i) {
+  const NuclideRecord& n = data_.Nuclide(i);
+  SelectElement(n.AtomicNumber);
+  tabSet_->setVisible(true);
+  if (pageControl_->currentIndex() == 0) pageControl_->setCurrentIndex(1);
+  {
+    QSignalBlocker quiet(nuclideList_);
+    nuclideList_->setCurrentRow(i - ElementStart);
+  }
+  if (tabSet_->currentIndex() != 0)
+    tabSet_->setCurrentIndex(0);  // its change handler draws the properties
+  else
+    DrawNuclideProperties();
+}
+
+// ---- pages ----
+
+void MainWindow::DrawCurrentElement(int z) {
+  SetSeriesEnabled(false);
+  tabSet_->setVisible(false);
+  const ElementPage page = BuildElementPage(data_, z);
+  WriteRichPage(elementEdit_, page.page);
+  CurrentElement = page.currentElement;
+  ShowNuclideOverview(z);
+}
+
+void MainWindow::ShowNuclideOverview(int z) {
+  tabSet_->setVisible(false);
+  const NuclideOverview overview = BuildNuclideOverview(data_, z, UserDecimalSeparator());
+  ElementStart = overview.elementStart;
+  nuclideList_->setUpdatesEnabled(false);
+  nuclideList_->clear();
+  for (const QString& name : overview.nuclideNames) {
+    auto* item = new QListWidgetItem(name, nuclideList_);
+    item->setSizeHint(QSize(0, 16));
+  }
+  nuclideList_->setUpdatesEnabled(true);
+  WriteRichPage(nucInfo_, overview.page);
+  elementList_->setFocus();
+}
+
+void MainWindow::showPage(int index) {
+  if (pageControl_->tabText(index) == QLatin1String(" Properties ")) elementList_->setFocus();
+}
+
+void MainWindow::showAbout() {
+  AboutDialog box(this);
+  box.exec();
+}
+
+}  // namespace halvora

@@ -1,0 +1,171 @@
+#pragma once
+// The main window: element list, element and nuclide pages, menus. It owns
+// the data tables and the selection state that the other windows read.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include "app/ElementList.h"
+#include "data/NuclearData.h"
+
+class QAction;
+class QActionGroup;
+class QListWidget;
+class QMenu;
+class QPrinter;
+class QTabBar;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace halvora {
+
+class DecayCalculatorDialog;
+class PeriodicTableDialog;
+
+// Where the main window finds its data and settings (set by the program
+// entry from the command line; tests point them at fixtures).
+struct StartupOptions {
+  QString dataDir;       // the record files
+  QString settingsFile;  // Halvora.Ini
+  bool pauseAtFirstShow = true;  // the 500 ms pause before the splash goes
+  QString helpFile;      // the HTML help; empty: halvora.html beside the executable
+};
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(const StartupOptions& options, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // True when the record files could not be loaded: the message has been
+  // shown and the program is to end without writing the settings.
+  bool LoadFailed() const { return loadFailed_; }
+
+  // The splash screen to destroy at the end of the first show.
+  void SetSplash(QWidget* splash) { splash_ = splash; }
+
+  const NuclearData& Data() const { return data_; }
+
+  // State read by the other windows.
+  bool SortByEnergy = true;
+  int ElementStart = 0;
+  int GraphWidth = 0;
+  int GraphHeight = 0;
+  QString ProgramDir;  // the directory of the record files
+  QString CurrentElement;
+  QString CurrentHalfLife;
+
+  // The two ways other windows steer the main window.
+  void SelectElement(int z);
+  void SelectNuclide(int i);
+
+  void DrawCurrentElement(int z);
+  void MakeElementList();
+  void DrawNuclideProperties();
+  void DrawNuclideAlphas() { DrawEmissionPage(kAlpha); }
+  void DrawNuclideBetas() { DrawEmissionPage(kBeta); }
+  void DrawNuclideGammas() { DrawEmissionPage(kGamma); }
+  void DrawNuclideXRays() { DrawEmissionPage(kXray); }
+  void DrawReference();
+  // The nuclide selected in the nuclide list, or -1.
+  int CurrentNuclide() const;
+
+  // The text box of the active page: ElementEdit on " Properties ", else NucInfo.
+  QTextEdit* ActiveBox() const;
+  // Prints the element page as plain lines; false when the printer fails.
+  bool PrintElementPage(QPrinter& printer);
+  // Writes the progeny export to path and shows it in NucInfo; an empty
+  // string or the error message.
+  QString MakeProgeny(const QString& path);
+  ElementOrder CurrentOrder() const { return order_; }
+
+  // Controls, for the handlers of other files and for tests.
+  QListWidget* ElementList() const { return elementList_; }
+  QListWidget* NuclideList() const { return nuclideList_; }
+  QTextEdit* ElementEdit() const { return elementEdit_; }
+  QTextEdit* NucInfo() const { return nucInfo_; }
+  QTabBar* TabSet() const { return tabSet_; }
+  QTabWidget* PageControl() const { return pageControl_; }
+  QToolButton* SortButton() const { return sortButton_; }
+  QToolButton* SeriesSBut() const { return seriesSBut_; }
+  QAction* Action(const QString& objectName) const;
+  DecayCalculatorDialog* CalcDlg() const { return calcDlg_; }
+  PeriodicTableDialog* PerTable() const { return perTable_; }
+
+ signals:
+  void FirstShowDone();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  void showSelectedElement();
+  void sortElementsBy(QAction* item);
+  void cycleElementOrder();
+  void setEmissionOrder(QAction* item);
+  void showPage(int index);
+  void showSelectedNuclide();
+  void showNuclideTab(int index);
+  void showAbout();
+  void EnableCopy();
+  void copySelection();
+  void selectAllText();
+  void printPage();
+  void printerSetup();
+  void chooseColours();
+  void showHelp();
+  void showDensities();
+  void showAbundances(int tag);
+  void exportProgeny();
+  void openDecayCalculator();
+  void openPeriodicTable();
+  void openNuclideChart();
+  void openDecaySeries();
+  void openEmissionSearch(int tag);
+
+ private:
+  void FormCreate();
+  void BuildLayout();
+  void BuildMenus();
+  void ApplyStartGeometry();
+  void SetSeriesEnabled(bool enabled);
+  void SetOrder(ElementOrder order);
+  void ShowNuclideOverview(int z);
+  void DrawEmissionPage(int kind);
+  void DrawSubPage(int tab);
+  bool NucInfoMouseDown(QPoint pos);
+  void ApplyTabColour();
+  void ConnectCommands();
+  void CreateChildWindows();
+  void ConnectWindows();
+  void ShowPropertiesPage();
+
+  StartupOptions options_;
+  NuclearData data_;
+  bool loadFailed_ = false;
+  bool firstShow_ = true;
+  ElementOrder order_ = ElementOrder::Name;
+  QPointer<QWidget> splash_;
+
+  QListWidget* elementList_ = nullptr;
+  QListWidget* nuclideList_ = nullptr;
+  QTextEdit* elementEdit_ = nullptr;
+  QTextEdit* nucInfo_ = nullptr;
+  QTabBar* tabSet_ = nullptr;
+  QTabWidget* pageControl_ = nullptr;
+  QToolButton* sortButton_ = nullptr;
+  QToolButton* periodSpBut_ = nullptr;
+  QToolButton* abunSpBut_ = nullptr;
+  QToolButton* calcSBut_ = nullptr;
+  QToolButton* seriesSBut_ = nullptr;
+  QMenu* editPopUp_ = nullptr;
+  QActionGroup* orderGroup_ = nullptr;
+  QActionGroup* emissionOrderGroup_ = nullptr;
+  DecayCalculatorDialog* calcDlg_ = nullptr;
+  PeriodicTableDialog* perTable_ = nullptr;
+};
+
+}  // namespace halvora

@@ -1,0 +1,86 @@
+// The windows the main window opens: the decay calculator and its graphs,
+// the emission search.
+#include <QAction>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "app/MainWindow.h"
+#include "calc/DecayCalculatorDialog.h"
+#include "calc/DecayGraphWindow.h"
+#include "charts/NuclideChartWindow.h"
+#include "charts/PeriodicTableDialog.h"
+#include "search/EmissionSearchDialog.h"
+#include "series/DecaySeriesWindow.h"
+
+namespace halvora {
+
+void MainWindow::CreateChildWindows() {
+  // Created once and kept hidden until used: the periodic table, then the calculator.
+  perTable_ = new PeriodicTableDialog(data_, this);
+  calcDlg_ = new DecayCalculatorDialog(this);
+  connect(calcDlg_, &DecayCalculatorDialog::graphRequested, this, [](const DecayGraphRequest& request) {
+    auto* graph = new DecayGraphWindow(request);  // a new independent window per request; deleted when closed
+    graph->show();
+  });
+}
+
+void MainWindow::ConnectWindows() {
+  connect(periodSpBut_, &QToolButton::clicked, this, &MainWindow::openPeriodicTable);
+  connect(Action(QStringLiteral("mnPeriodTable")), &QAction::triggered, this, &MainWindow::openPeriodicTable);
+  connect(abunSpBut_, &QToolButton::clicked, this, &MainWindow::openNuclideChart);
+  connect(seriesSBut_, &QToolButton::clicked, this, &MainWindow::openDecaySeries);
+  connect(Action(QStringLiteral("mnDecaySeries")), &QAction::triggered, this, &MainWindow::openDecaySeries);
+  connect(Action(QStringLiteral("mnGeNuclidesTable")), &QAction::triggered, this, &MainWindow::openNuclideChart);
+  connect(calcSBut_, &QToolButton::clicked, this, &MainWindow::openDecayCalculator);
+  connect(Action(QStringLiteral("mnDecayCalc")), &QAction::triggered, this, &MainWindow::openDecayCalculator);
+  for (const char* name : {"mnAlphas", "mnBetas", "mnGammas", "mnXRays"}) {
+    QAction* a = Action(QLatin1String(name));
+    connect(a, &QAction::triggered, this, [this, a] { openEmissionSearch(a->data().toInt()); });
+  }
+}
+
+void MainWindow::openDecayCalculator() {
+  if (!calcDlg_) return;
+  const QListWidgetItem* item = nuclideList_->currentItem();
+  const bool selected = item && item->isSelected();
+  calcDlg_->SeedAndShow(selected, selected ? item->text() : QString(), CurrentElement, CurrentHalfLife);
+}
+
+void MainWindow::openPeriodicTable() {
+  if (!perTable_) return;
+  const int z = perTable_->PickElement();
+  if (z >= 1 && z <= kElementCount) SelectElement(z);
+}
+
+void MainWindow::openNuclideChart() {
+  auto* chart = new NuclideChartWindow(data_, QSize(GraphWidth, GraphHeight));  // deleted when closed
+  connect(chart, &NuclideChartWindow::closedWithSize, this, [this](QSize size) {
+    GraphWidth = size.width();
+    GraphHeight = size.height();
+  });
+  chart->show();
+}
+
+void MainWindow::openDecaySeries() {
+  const int i = CurrentNuclide();
+  if (i < 0) return;
+  // A nuclide whose name gives no mass number opens nothing.
+  DecaySeriesWindow* series = OpenSeriesWindow(data_, i, QSize(GraphWidth, GraphHeight));
+  if (series)
+    connect(series, &DecaySeriesWindow::closedWithSize, this, [this](QSize size) {
+      GraphWidth = size.width();
+      GraphHeight = size.height();
+    });
+  elementList_->setFocus();
+}
+
+void MainWindow::openEmissionSearch(int tag) {
+  int found = -1;
+  {
+    EmissionSearchDialog search(data_, this);
+    found = search.ShowSearch(ProgramDir.toStdString(), tag);
+  }
+  if (found >= 0) SelectNuclide(found);
+}
+
+}  // namespace halvora

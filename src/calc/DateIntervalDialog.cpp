@@ -1,0 +1,218 @@
+#include "calc/DateIntervalDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "calc/CalcFonts.h"
+#include "calc/DateInterval.h"
+#include "platform/Messages.h"
+#include "ui/WindowText.h"
+
+namespace halvora {
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+
+void SetLabelText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+}  // namespace
+
+DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayFirst, std::optional<QChar> separator)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+      dayFirst_(dayFirst.value_or(SystemDayFirst())),
+      separator_(separator.value_or(SystemDateSeparator())) {
+  setFixedSize(297, 311);
+  setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8, true));
+  setModal(true);
+  setWindowTitle(QStringLiteral("Enter Dates in the form of: ") + DatePattern(dayFirst_).toUpper());
+
+  auto* entryBevel = new QFrame(this);
+  entryBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  entryBevel->setGeometry(8, 8, 282, 89);
+  auto* resultBevel = new QFrame(this);
+  resultBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  resultBevel->setGeometry(8, 121, 281, 152);
+
+  const QFont sayFont = DialogFont(QStringLiteral("Times New Roman"), 12, true);
+  const QFont editFont = DialogFont(QStringLiteral("Times New Roman"), 12, true);
+  const QFont slashFont = DialogFont(QStringLiteral("Courier"), 15, true);
+  const QFont resultFont = DialogFont(QStringLiteral("Times New Roman"), 10, true);
+
+  SayStartLabel = PlaceLabel(this, "SayStartLabel", QStringLiteral("Starting Date:"), {24, 24}, sayFont, kNavy);
+  SayFinalLabel = PlaceLabel(this, "SayFinalLabel", QStringLiteral("Final Date:"), {24, 64}, sayFont, kNavy);
+
+  const auto makeEdit = [&](int x, int y, int w) {
+    auto* edit = new QLineEdit(this);
+    edit->setFont(editFont);
+    edit->setGeometry(x, y, w, 27);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, [this] { datesEdited(); });
+    return edit;
+  };
+  StartDayEdit = makeEdit(132, 24, 33);
+  StartMonthEdit = makeEdit(184, 24, 33);
+  StartYearEdit = makeEdit(236, 24, 41);
+  EndDayEdit = makeEdit(132, 64, 33);
+  EndMonthEdit = makeEdit(184, 64, 33);
+  EndYearEdit = makeEdit(236, 64, 41);
+  for (int y : {24, 64})
+    for (int x : {168, 220}) PlaceLabel(this, "SlashLabel", QStringLiteral("/"), {x, y}, slashFont, Qt::black);
+
+  ErrorLabel = new QLabel(this);
+  ErrorLabel->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 12, true));
+  {
+    QPalette pal = ErrorLabel->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    ErrorLabel->setPalette(pal);
+  }
+  ErrorLabel->setAlignment(Qt::AlignCenter);
+  ErrorLabel->setGeometry(16, 99, 265, 20);
+  ErrorLabel->hide();
+
+  TotFromLabel = PlaceLabel(this, "TotFromLabel", QStringLiteral("The total time from: "), {16, 128}, resultFont, kNavy);
+  StartLabel = PlaceLabel(this, "StartLabel", QString(), {176, 128}, resultFont, kMaroon);
+  TotToLabel = PlaceLabel(this, "TotToLabel", QStringLiteral(" to: "), {128, 152}, resultFont, kNavy);
+  FinalLabel = PlaceLabel(this, "FinalLabel", QString(), {176, 152}, resultFont, kMaroon);
+  TotDaysLab = PlaceLabel(this, "TotDaysLab", QStringLiteral("Equals total Days of:"), {24, 188}, resultFont, kNavy);
+  CompDayLab = PlaceLabel(this, "CompDayLab", QString(), {176, 188}, resultFont, kMaroon);
+  SolYearLabel = PlaceLabel(this, "SolYearLabel", QStringLiteral("Or equals to Years: "), {32, 224}, resultFont, kNavy);
+  TotYealLabel = PlaceLabel(this, "TotYealLabel", QString(), {176, 224}, resultFont, kMaroon);
+  SolDayLabel = PlaceLabel(this, "SolDayLabel", QStringLiteral("and Days: "), {92, 248}, resultFont, kNavy);
+  TotDayLabel = PlaceLabel(this, "TotDayLabel", QString(), {176, 248}, resultFont, kMaroon);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setGeometry(32, 280, 77, 27);
+  OKBtn->setDefault(true);
+  OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  connect(OKBtn, &QPushButton::clicked, this, &DateIntervalDialog::accept);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn->setGeometry(188, 280, 77, 27);
+  CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  connect(CancelBtn, &QPushButton::clicked, this, &DateIntervalDialog::reject);
+
+  setTabOrder(OKBtn, CancelBtn);
+  setTabOrder(CancelBtn, StartDayEdit);
+  setTabOrder(StartDayEdit, StartMonthEdit);
+  setTabOrder(StartMonthEdit, StartYearEdit);
+  setTabOrder(StartYearEdit, EndDayEdit);
+  setTabOrder(EndDayEdit, EndMonthEdit);
+  setTabOrder(EndMonthEdit, EndYearEdit);
+
+  if (const QScreen* screen = (parent ? parent->screen() : QGuiApplication::primaryScreen()))
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void DateIntervalDialog::SetDates(const QString& startFirst, const QString& startSecond, const QString& startYear,
+                            const QString& endFirst, const QString& endSecond, const QString& endYear) {
+  StartDayEdit->setText(startFirst);
+  StartMonthEdit->setText(startSecond);
+  StartYearEdit->setText(startYear);
+  EndDayEdit->setText(endFirst);
+  EndMonthEdit->setText(endSecond);
+  EndYearEdit->setText(endYear);
+  datesEdited();
+}
+
+void DateIntervalDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void DateIntervalDialog::FormShow() {
+  CheckOnClose = true;
+  StartDayEdit->setFocus();
+  for (QLabel* l : {StartLabel, FinalLabel, TotYealLabel, TotDayLabel, CompDayLab}) SetLabelText(l, QString());
+  datesEdited();
+}
+
+void DateIntervalDialog::ShowErrorText(const QString& text) {
+  ErrorLabel->setText(text);
+  ErrorLabel->show();
+}
+
+void DateIntervalDialog::datesEdited() {
+  for (QLabel* l : {StartLabel, FinalLabel, TotYealLabel, TotDayLabel, CompDayLab}) SetLabelText(l, QString());
+  const DateFields fields{StartDayEdit->text(), StartMonthEdit->text(), StartYearEdit->text(),
+                          EndDayEdit->text(),   EndMonthEdit->text(),   EndYearEdit->text()};
+  const DateInterval interval = CalcDateInterval(fields, dayFirst_);
+  if (interval.errorCode != 0) {
+    ShowErrorText(interval.error);
+    return;
+  }
+  CalcDiff();
+}
+
+void DateIntervalDialog::CalcDiff() {
+  ErrorLabel->hide();
+  const DateFields fields{StartDayEdit->text(), StartMonthEdit->text(), StartYearEdit->text(),
+                          EndDayEdit->text(),   EndMonthEdit->text(),   EndYearEdit->text()};
+  const DateInterval interval = CalcDateInterval(fields, dayFirst_);
+  if (!interval.ok) {
+    ShowErrorText(interval.error);
+    return;
+  }
+  SetLabelText(StartLabel, DisplayDate(interval.start, dayFirst_, separator_));
+  SetLabelText(FinalLabel, DisplayDate(interval.end, dayFirst_, separator_));
+  SetLabelText(CompDayLab, QString::number(interval.days));
+  SetLabelText(TotYealLabel, QString::number(interval.years));
+  SetLabelText(TotDayLabel, QString::number(interval.remainingDays));
+}
+
+bool DateIntervalDialog::RefuseClose() {
+  if (!CheckOnClose || ErrorLabel->isHidden()) return false;
+  ShowError(QStringLiteral("Error"), QStringLiteral("Please correct Error in Dates"));
+  return true;
+}
+
+void DateIntervalDialog::accept() {
+  if (RefuseClose()) return;
+  QDialog::accept();
+}
+
+void DateIntervalDialog::reject() {
+  CheckOnClose = false;
+  QDialog::reject();
+}
+
+void DateIntervalDialog::closeEvent(QCloseEvent* event) {
+  if (RefuseClose()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+bool DateIntervalDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Typed characters other than digits are discarded with a beep; keys
+    // without text (arrows, Delete, Tab) and control keys (Backspace, Enter,
+    // Escape, shortcuts) work as usual.
+    const bool modified = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!modified && !text.isEmpty() && text.front().isPrint()) {
+      for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+          QApplication::beep();
+          return true;
+        }
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace halvora

@@ -1,0 +1,244 @@
+#include "charts/NuclideChartWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cstdlib>
+
+#include "platform/Canvas.h"
+#include "platform/BusyCursor.h"
+#include "platform/Messages.h"
+#include "platform/Printing.h"
+
+namespace halvora {
+
+namespace {
+constexpr int kBarThickness = 17;
+constexpr int kWheelNotch = 120;
+}  // namespace
+
+// The client area of the window: shows the chart buffer and turns mouse,
+// wheel and key input into scroll positions.
+class ChartClient : public QWidget {
+ public:
+  explicit ChartClient(NuclideChartWindow* owner) : QWidget(owner), owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    owner_->FormPaint(painter);
+  }
+  void resizeEvent(QResizeEvent*) override { owner_->FormResize(); }
+  void mousePressEvent(QMouseEvent* event) override { owner_->FormMouseDown(event->position().toPoint()); }
+  void mouseMoveEvent(QMouseEvent* event) override { owner_->FormMouseMove(event->position().toPoint()); }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->buttons() == Qt::NoButton) owner_->FormMouseUp();
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    const QPoint delta = event->angleDelta();
+    const bool across = std::abs(delta.x()) > std::abs(delta.y()) || (event->modifiers() & Qt::ShiftModifier);
+    QScrollBar* bar = across ? owner_->botScrollBar_ : owner_->sideScrollBar_;
+    wheelRest_ += std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    const int notches = wheelRest_ / kWheelNotch;
+    wheelRest_ -= notches * kWheelNotch;
+    bar->setValue(bar->value() - notches * bar->singleStep());
+    event->accept();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    QScrollBar* bot = owner_->botScrollBar_;
+    QScrollBar* side = owner_->sideScrollBar_;
+    switch (event->key()) {
+      case Qt::Key_Left: bot->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+      case Qt::Key_Right: bot->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+      case Qt::Key_Up: side->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+      case Qt::Key_Down: side->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+      case Qt::Key_PageUp: side->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+      case Qt::Key_PageDown: side->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+      default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+  }
+
+ private:
+  NuclideChartWindow* owner_;
+  int wheelRest_ = 0;
+};
+
+NuclideChartWindow::NuclideChartWindow(const NuclearData& data, QSize outerSize, QWidget* parent)
+    : QMainWindow(parent), data_(data) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Nuclides Table"));
+  requestedOuter_ = outerSize.isEmpty() ? kChartDefaultSize : outerSize;
+
+  client_ = new ChartClient(this);
+  setCentralWidget(client_);
+
+  botPanel_ = new QWidget(client_);
+  botPanel_->setAutoFillBackground(true);
+  botScrollBar_ = new QScrollBar(Qt::Horizontal, botPanel_);
+  botScrollBar_->setObjectName(QStringLiteral("BotScrollBar"));
+  botScrollBar_->setRange(0, ChartMassScrollMax(data_));
+  botScrollBar_->setSingleStep(1);
+  botScrollBar_->setPageStep(kChartScrollPage);
+  botScrollBar_->setValue(0);
+
+  sidePanel_ = new QWidget(client_);
+  sidePanel_->setAutoFillBackground(true);
+  sideScrollBar_ = new QScrollBar(Qt::Vertical, sidePanel_);
+  sideScrollBar_->setObjectName(QStringLiteral("SideScrollBar"));
+  sideScrollBar_->setRange(0, kChartZScrollMax);
+  sideScrollBar_->setSingleStep(1);
+  sideScrollBar_->setPageStep(kChartScrollPage);
+  sideScrollBar_->setValue(kChartZScrollMax);
+
+  for (QScrollBar* bar : {botScrollBar_, sideScrollBar_}) {
+    bar->setFocusPolicy(Qt::NoFocus);
+    connect(bar, &QScrollBar::valueChanged, this, [this] { scrollChart(); });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { client_->setFocus(); });
+  }
+
+  MakeMenus();
+  resize(requestedOuter_);
+  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen) move(screen->availableGeometry().center() - rect().center());
+  client_->setFocus();
+}
+
+void NuclideChartWindow::MakeMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QAction* print = file->addAction(QStringLiteral("&Print..."));
+  print->setObjectName(QStringLiteral("mnPrint"));
+  print->setShortcut(QKeySequence::Print);
+  connect(print, &QAction::triggered, this, [this] { copyOrPrint(2); });
+  QAction* setUp = file->addAction(QStringLiteral("P&rint Setup..."));
+  setUp->setObjectName(QStringLiteral("mnSetUp"));
+  connect(setUp, &QAction::triggered, this, [this] { pageSetup(); });
+  file->addSeparator();
+  QAction* close = file->addAction(QStringLiteral("C&lose Window"));
+  close->setObjectName(QStringLiteral("mnClose"));
+  close->setShortcut(QKeySequence::Close);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* copy = edit->addAction(QStringLiteral("Copy as &Picture"));
+  copy->setObjectName(QStringLiteral("mnCopyPic"));
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, [this] { copyOrPrint(1); });
+}
+
+void NuclideChartWindow::DrawTable(QPainter& canvas, int w, int h) const {
+  DrawNuclideChart(canvas, QSize(w, h), data_, Scroll(), &texts_);
+}
+
+QImage NuclideChartWindow::ChartPicture() const {
+  QImage picture = NewScreenPicture(client_->size());
+  QPainter canvas(&picture);
+  DrawTable(canvas, client_->width(), client_->height());
+  return picture;
+}
+
+ChartScroll NuclideChartWindow::Scroll() const { return ChartScroll{botScrollBar_->value(), sideScrollBar_->value()}; }
+
+QSize NuclideChartWindow::OuterSize() const { return frameGeometry().size(); }
+
+bool NuclideChartWindow::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (frameFitted_ || (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show))
+    return QMainWindow::event(event);  // (a deferred delete ends the object here)
+  const bool result = QMainWindow::event(event);
+  // The window frame is known only once the window is on screen: the window
+  // is then made as much smaller as the frame is large, so that its outer
+  // size is the one asked for (and reported back unchanged on close).
+  if (isVisible()) {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) {
+      frameFitted_ = true;
+      resize((requestedOuter_ - frame).expandedTo(QSize(1, 1)));
+    }
+  }
+  return result;
+}
+
+void NuclideChartWindow::closeEvent(QCloseEvent* event) {
+  emit closedWithSize(OuterSize());
+  QMainWindow::closeEvent(event);
+}
+
+void NuclideChartWindow::FormPaint(QPainter& painter) {
+  const QSize size = client_->size();
+  if (buffer_.size() != size) {
+    buffer_ = NewScreenPicture(size);
+    bufferStale_ = true;
+  }
+  if (bufferStale_) {
+    QPainter canvas(&buffer_);
+    DrawTable(canvas, size.width(), size.height());
+    bufferStale_ = false;
+  }
+  painter.drawImage(0, 0, buffer_);
+}
+
+void NuclideChartWindow::FormResize() {
+  const int w = client_->width();
+  const int h = client_->height();
+  botPanel_->setGeometry(0, h - kBarThickness, w, kBarThickness);
+  botScrollBar_->setGeometry(0, 1, std::max(0, w - kBarThickness), kBarThickness);
+  sidePanel_->setGeometry(w - kBarThickness, 0, kBarThickness, std::max(0, h - kBarThickness));
+  sideScrollBar_->setGeometry(1, 0, kBarThickness, sidePanel_->height());
+  bufferStale_ = true;
+  client_->update();
+}
+
+void NuclideChartWindow::FormMouseDown(QPoint pos) {
+  dragStart_ = pos;
+  dragStartScroll_ = Scroll();
+  dragging_ = true;
+}
+
+void NuclideChartWindow::FormMouseMove(QPoint pos) {
+  if (!dragging_) return;
+  const ChartScroll scroll = DragScroll(dragStartScroll_, dragStart_, pos, botScrollBar_->maximum());
+  botScrollBar_->setValue(scroll.Bot);
+  sideScrollBar_->setValue(scroll.Side);
+}
+
+void NuclideChartWindow::FormMouseUp() { dragging_ = false; }
+
+void NuclideChartWindow::scrollChart() {
+  bufferStale_ = true;
+  client_->update();
+}
+
+void NuclideChartWindow::copyOrPrint(int tag) {
+  if (tag == 1) {
+    BusyCursor busy;
+    QGuiApplication::clipboard()->setImage(ChartPicture());
+    return;
+  }
+  QPrintDialog dialog(&SharedPrinter(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  BusyCursor busy;
+  if (!PrintPicture(SharedPrinter(), ChartPicture(), QStringLiteral("TABLE OF NUCLIDES")))
+    ShowError(windowTitle(), QStringLiteral("The printer could not be started; nothing was printed."));
+}
+
+void NuclideChartWindow::pageSetup() {
+  QPageSetupDialog dialog(&SharedPrinter(), this);
+  dialog.exec();
+}
+
+}  // namespace halvora

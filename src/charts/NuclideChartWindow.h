@@ -1,0 +1,75 @@
+#pragma once
+// The "Nuclides Table" window: the chart of the nuclides with two scroll
+// bars, dragging, copy as picture and printing. A new window for every
+// request; it deletes itself when closed and reports its outer size then, so
+// that the next chart window opens at that size.
+#include <QImage>
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+
+#include "charts/NuclideChart.h"
+#include "data/NuclearData.h"
+
+class QAction;
+class QScrollBar;
+class QWidget;
+
+namespace halvora {
+
+class NuclideChartWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // outerSize is the shared chart-window size; an empty size gives 575 x 470.
+  NuclideChartWindow(const NuclearData& data, QSize outerSize, QWidget* parent = nullptr);
+
+  // Draws the whole chart, at the current scroll positions, onto a surface
+  // of w x h pixels taken as the client area.
+  void DrawTable(QPainter& canvas, int w, int h) const;
+  // The chart of the client area as a new picture (copy and print).
+  QImage ChartPicture() const;
+
+  ChartScroll Scroll() const;
+  QScrollBar* BotScrollBar() const { return botScrollBar_; }
+  QScrollBar* SideScrollBar() const { return sideScrollBar_; }
+  QWidget* ChartArea() const { return client_; }
+  // The window's size with its frame, as reported when it closes.
+  QSize OuterSize() const;
+
+ signals:
+  void closedWithSize(QSize outerSize);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class ChartClient;
+  void FormPaint(QPainter& painter);
+  void FormResize();
+  void FormMouseDown(QPoint pos);
+  void FormMouseMove(QPoint pos);
+  void FormMouseUp();
+  void scrollChart();
+  void copyOrPrint(int tag);
+  void pageSetup();
+  void MakeMenus();
+
+  const NuclearData& data_;
+  QSize requestedOuter_;
+  bool frameFitted_ = false;
+  QWidget* client_ = nullptr;
+  QWidget* botPanel_ = nullptr;
+  QWidget* sidePanel_ = nullptr;
+  QScrollBar* botScrollBar_ = nullptr;
+  QScrollBar* sideScrollBar_ = nullptr;
+  QImage buffer_;
+  mutable ChartTextCache texts_;
+  bool bufferStale_ = true;
+  bool dragging_ = false;
+  QPoint dragStart_;
+  ChartScroll dragStartScroll_;
+};
+
+}  // namespace halvora

@@ -1,0 +1,121 @@
+#pragma once
+// The emission search window: finds the nuclides that emit a line of one
+// kind inside an energy window and above a minimum intensity.
+#include <QDialog>
+#include <QWidget>
+
+#include <filesystem>
+#include <optional>
+
+#include "data/NuclearData.h"
+#include "data/Records.h"
+#include "platform/BusyCursor.h"
+#include "search/SearchRules.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace halvora {
+
+// The progress gauge of the search: 0..100, repainted only when the shown
+// value changes.
+class SearchProgress : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SearchProgress(QWidget* parent = nullptr);
+  int progress() const { return progress_; }
+  // Clamps to 0..100.
+  void setProgress(int percent);
+
+ signals:
+  void progressChanged(int percent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int progress_ = 0;
+};
+
+class EmissionSearchDialog : public QDialog {
+  Q_OBJECT
+ public:
+  EmissionSearchDialog(const NuclearData& data, QWidget* parent = nullptr);
+  ~EmissionSearchDialog() override;
+
+  // Sets the kind and the data directory, shows the window modally and
+  // returns the nuclide index of the found row left selected, or -1.
+  int ShowSearch(const std::filesystem::path& dataDir, int emissionKind);
+
+  // The first half of ShowSearch: the kind, the captions and the data
+  // directory (the window is then shown by the caller).
+  void Prepare(const std::filesystem::path& dataDir, int emissionKind);
+  // The nuclide index of the selected row of the found list, or -1.
+  int SelectedNuclide() const;
+  // True from a valid start until the loop has ended (also while stopping).
+  bool IsSearching() const { return running_; }
+
+  // The controls, by their established names.
+  QFrame* Bevel = nullptr;
+  QLabel* EnergyLab = nullptr;
+  QLineEdit* PhotonEdit = nullptr;
+  QLabel* EnergyUnitLab = nullptr;
+  QLabel* RangeLab = nullptr;
+  QLabel* PlusMinus = nullptr;
+  QLineEdit* RangeEdit = nullptr;
+  QLabel* RangeUnitLab = nullptr;
+  QLabel* ProbLab = nullptr;
+  QLineEdit* ProbEdit = nullptr;
+  QLabel* PercentLab = nullptr;
+  QPushButton* SearchBut = nullptr;
+  QLabel* SrcHead = nullptr;
+  QLabel* DstHead = nullptr;
+  QListWidget* SrcLst = nullptr;
+  QListWidget* ResLst = nullptr;
+  QPushButton* TrxBtn = nullptr;
+  QPushButton* RemoveBut = nullptr;
+  QPushButton* AllBut = nullptr;
+  SearchProgress* Progress = nullptr;
+  QPushButton* StopBut = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QAction* mnCopyFound = nullptr;
+  QAction* mnCopySearch = nullptr;
+
+ signals:
+  // After each row of the search list is searched, with the gauge value,
+  // just before the window processes pending input.
+  void rowSearched(int row, int percent);
+
+ public slots:
+  void searchAllKinds();
+  void removeSelectedResults();
+  void transferList();
+  void runSearch();
+  void stopSearch();
+  void copyResults(int tag);
+  // Escape: refused while a search runs, as closing is.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void SetSearchControls(bool searching);
+  QStringList Rows(const QListWidget* list) const;
+
+  const NuclearData& data_;
+  int kind_ = kGamma;
+  std::filesystem::path dataDir_;
+  int stopFlag_ = 0;
+  bool running_ = false;
+  bool shown_ = false;
+  std::optional<BusyCursor> busy_;
+};
+
+}  // namespace halvora

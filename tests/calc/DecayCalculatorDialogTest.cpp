@@ -1,0 +1,375 @@
+// The calculator and date dialogs on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "calc/DecayCalculatorDialog.h"
+#include "calc/DateIntervalDialog.h"
+#include "platform/Messages.h"
+#include "platform/Printing.h"
+#include "support/Fixtures.h"
+
+using namespace halvora;
+
+namespace {
+
+// A shown calculator seeded with Cs-137, as the main window seeds it.
+struct Calc {
+  ScopedRecordingMessages messages;
+  DecayCalculatorDialog dlg;
+  Calc() {
+    dlg.SeedAndShow(true, QStringLiteral("Cs-137"), QStringLiteral("Cesium"), QStringLiteral("30.08 y"));
+  }
+};
+
+// Runs f on the modal date dialog as soon as it is open.
+template <typename F>
+void OnDateDialog(F f) {
+  QTimer::singleShot(0, [f] {
+    auto* dates = qobject_cast<DateIntervalDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dates, nullptr);
+    f(*dates);
+  });
+}
+
+}  // namespace
+
+TEST(CalcDlg, ActivityEditsFollowEachOtherOnce) {
+  Calc c;
+  QSignalSpy ciChanged(c.dlg.CiEdit, &QLineEdit::textChanged);
+  QSignalSpy bqChanged(c.dlg.BqEdit, &QLineEdit::textChanged);
+  c.dlg.BqEdit->selectAll();
+  QTest::keyClicks(c.dlg.BqEdit, QStringLiteral("500"));
+  // One Ci update per typed key, and the rounded Ci value is not written back.
+  EXPECT_EQ(bqChanged.count(), 3);
+  EXPECT_EQ(ciChanged.count(), 3);
+  EXPECT_EQ(c.dlg.BqEdit->text(), "500");
+  EXPECT_EQ(c.dlg.CiEdit->text(), "1.3514E-8");
+  ASSERT_GE(c.dlg.ResultBox->count(), 2);
+  EXPECT_EQ(c.dlg.ResultBox->item(1)->text(), "  500 Bq  =  1.3513514E-8 Ci");
+
+  // 1 Ci typed shows 3.7E10 Bq, and the result is taken from the Bq field.
+  c.dlg.CiEdit->selectAll();
+  QTest::keyClicks(c.dlg.CiEdit, QStringLiteral("1"));
+  EXPECT_EQ(c.dlg.BqEdit->text(), "3.7E10");
+  EXPECT_EQ(c.dlg.ResultBox->item(1)->text(), "  3.7E10 Bq  =  1 Ci");
+  EXPECT_EQ(c.dlg.ResultBox->item(2)->text(), "  (100.00% of Original)");
+  // The Ci field keeps what was typed; the calculation uses the Bq rendering.
+  c.dlg.CiEdit->setText(QStringLiteral("0.123456"));
+  EXPECT_EQ(c.dlg.CiEdit->text(), "0.123456");
+  EXPECT_EQ(c.dlg.BqEdit->text(), "4.5679E9");
+  EXPECT_EQ(c.dlg.ResultBox->item(1)->text(), "  4.5679E9 Bq  =  0.12345676 Ci");
+  EXPECT_TRUE(c.messages.entries.isEmpty());
+}
+
+TEST(CalcDlg, RedLabelsShowAndHide) {
+  Calc c;
+  c.dlg.BqEdit->setText(QStringLiteral("1000"));
+  c.dlg.DayEdit->setText(QStringLiteral("30.08"));
+  const QStringList good = c.dlg.ResultLines();
+  ASSERT_EQ(good.size(), 5);
+
+  // A bad activity shows its label; the result list is left as it was.
+  c.dlg.BqEdit->setText(QStringLiteral("1000x"));
+  EXPECT_FALSE(c.dlg.ErrorLabel->isHidden());
+  EXPECT_EQ(c.dlg.CiEdit->text(), "2.7027E-8");
+  EXPECT_EQ(c.dlg.ResultLines(), good);
+
+  // A bad time shows its label and empties the list; the activity label
+  // stays until a good activity is typed.
+  c.dlg.YearEdit->setText(QStringLiteral("abc"));
+  EXPECT_FALSE(c.dlg.ErrTmeLabel->isHidden());
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);
+  c.dlg.YearEdit->setText(QStringLiteral("0"));
+  EXPECT_TRUE(c.dlg.ErrTmeLabel->isHidden());
+  EXPECT_FALSE(c.dlg.ErrorLabel->isHidden());
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);  // the Bq field still cannot be read
+  c.dlg.CiEdit->setText(QStringLiteral("1"));  // writes a good Bq
+  EXPECT_TRUE(c.dlg.ErrorLabel->isHidden());
+  EXPECT_EQ(c.dlg.ResultBox->count(), 5);
+
+  // Typed half-life: a bad value shows its label, a good one hides it.
+  c.dlg.HalfLBut->click();
+  EXPECT_FALSE(c.dlg.HalfLEdit->isHidden());
+  c.dlg.HalfLEdit->setText(QStringLiteral("1..5"));
+  EXPECT_FALSE(c.dlg.HalfErrorLabel->isHidden());
+  c.dlg.HalfLEdit->setText(QStringLiteral("15.04"));
+  EXPECT_TRUE(c.dlg.HalfErrorLabel->isHidden());
+  EXPECT_DOUBLE_EQ(c.dlg.HalfLifeDays, 15.04);
+  EXPECT_EQ(c.dlg.ResultBox->item(2)->text(), "  (25.00% of Original)");
+  c.dlg.TimeComBox->setCurrentIndex(kUnitHours);
+  EXPECT_DOUBLE_EQ(c.dlg.HalfLifeDays, 15.04 / 24);
+  EXPECT_TRUE(c.messages.entries.isEmpty());
+}
+
+TEST(CalcDlg, SeedingNuclideAndTypedModes) {
+  Calc c;
+  EXPECT_EQ(c.dlg.Heading->text(), "Cs-137");
+  EXPECT_EQ(c.dlg.Element->text(), "Cesium");
+  EXPECT_EQ(c.dlg.HalfLife->text(), "30.08 y");
+  EXPECT_TRUE(c.dlg.HalfLEdit->isHidden());
+  EXPECT_EQ(c.dlg.TimeComBox->currentText(), "Years");
+  EXPECT_NEAR(c.dlg.HalfLifeDays, 30.08 * 365.25, 1e-8);
+  EXPECT_EQ(c.dlg.ResultBox->count(), 4);  // activity 0: no percentage line
+  EXPECT_EQ(c.dlg.focusWidget(), c.dlg.BqEdit);
+
+  // The activity is kept, the times go back to 0; a millisecond half-life.
+  c.dlg.BqEdit->setText(QStringLiteral("500"));
+  c.dlg.HourEdit->setText(QStringLiteral("3"));
+  c.dlg.SeedAndShow(true, QStringLiteral("Po-212"), QStringLiteral("Polonium"), QStringLiteral("1.23 ms"));
+  EXPECT_EQ(c.dlg.BqEdit->text(), "500");
+  EXPECT_EQ(c.dlg.HourEdit->text(), "0");
+  EXPECT_EQ(c.dlg.TimeComBox->currentText(), "Sec");
+  EXPECT_NEAR(c.dlg.HalfLifeDays, 1.23e-3 / 86400, 1e-20);
+  EXPECT_EQ(c.dlg.ResultLines().last(), "Total Decay time: 0 sec");
+
+  // "stable" and no selection open in typed mode with 100 days.
+  for (const bool selected : {true, false}) {
+    c.dlg.SeedAndShow(selected, QStringLiteral("Cs-133"), QStringLiteral("Cesium"),
+                      selected ? QStringLiteral("stable") : QStringLiteral("10 d"));
+    EXPECT_FALSE(c.dlg.HalfLEdit->isHidden());
+    EXPECT_FALSE(c.dlg.TimeComBox->isHidden());
+    EXPECT_EQ(c.dlg.HalfLEdit->text(), "100");
+    EXPECT_EQ(c.dlg.TimeComBox->currentText(), "Days");
+    EXPECT_EQ(c.dlg.Element->text(), "User Selected");
+    EXPECT_EQ(c.dlg.Heading->text(), "");
+    EXPECT_DOUBLE_EQ(c.dlg.HalfLifeDays, 100.0);
+  }
+
+  // An unreadable number uses 888 and says so.
+  c.dlg.SeedAndShow(true, QStringLiteral("X-1"), QStringLiteral("X"), QStringLiteral("1.2.3 d"));
+  EXPECT_FALSE(c.dlg.HalfErrorLabel->isHidden());
+  EXPECT_DOUBLE_EQ(c.dlg.HalfLifeDays, 888);
+  EXPECT_TRUE(c.messages.entries.isEmpty());
+}
+
+TEST(CalcDlg, TypedHalfLifeShowsTheValueInUse) {
+  Calc c;
+  c.dlg.BqEdit->setText(QStringLiteral("100"));
+  c.dlg.YearEdit->setText(QStringLiteral("30.08"));
+  const QStringList before = c.dlg.ResultLines();
+  c.dlg.toggleHalfLifeEntry();
+  EXPECT_EQ(c.dlg.Element->text(), "User Selected");
+  EXPECT_EQ(c.dlg.TimeComBox->currentText(), "Days");
+  EXPECT_EQ(c.dlg.HalfLEdit->text(), "10986.72");  // 30.08 years in days
+  EXPECT_EQ(c.dlg.ResultLines(), before);           // nothing recalculated
+  EXPECT_EQ(c.dlg.ClipLines()[2], "Atomic Half Life: 10986.72 Days");
+}
+
+TEST(CalcDlg, ArithmeticFaultsInBoxes) {
+  Calc c;
+  c.dlg.toggleHalfLifeEntry();
+  c.dlg.HalfLEdit->setText(QStringLiteral("0"));
+  ASSERT_FALSE(c.messages.entries.isEmpty());
+  EXPECT_EQ(c.messages.lastText(), "Numerical Overflow in Final Activity Calculation!");
+  EXPECT_EQ(c.messages.entries.last().icon, MessageIcon::Error);
+  c.messages.clear();
+  c.dlg.HalfLEdit->setText(QStringLiteral("1e400"));
+  EXPECT_EQ(c.messages.lastText(), "Numerical error due to Half Life value!");
+  c.dlg.HalfLEdit->setText(QStringLiteral("5"));
+  c.messages.clear();
+  c.dlg.CiEdit->setText(QStringLiteral("1e300"));
+  EXPECT_EQ(c.messages.lastText(), "Numerical Overflow in Curie Activity!");
+  c.dlg.BqEdit->setText(QStringLiteral("1e400"));
+  EXPECT_EQ(c.messages.lastText(), "Numerical Overflow in Becquerel Activity!");
+  // The guard was cleared: the dialog still follows edits.
+  c.dlg.BqEdit->setText(QStringLiteral("3.7E10"));
+  EXPECT_EQ(c.dlg.CiEdit->text(), "1");
+}
+
+TEST(CalcDlg, GraphButtonChecksAndRequests) {
+  Calc c;
+  QSignalSpy requested(&c.dlg, &DecayCalculatorDialog::graphRequested);
+  c.dlg.GraphBut->click();
+  EXPECT_EQ(c.messages.lastText(), "No Decay Time or Activity specified!");
+  c.dlg.BqEdit->setText(QStringLiteral("1000"));
+  c.dlg.YearEdit->setText(QStringLiteral("1y"));
+  c.dlg.GraphBut->click();
+  EXPECT_EQ(c.messages.lastText(), "Error in Decay Years!");
+  EXPECT_FALSE(c.dlg.ErrTmeLabel->isHidden());
+  EXPECT_EQ(requested.count(), 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // busy cursor gone on the error exit
+
+  c.dlg.YearEdit->setText(QStringLiteral("0"));
+  c.dlg.DayEdit->setText(QStringLiteral("20"));
+  c.dlg.GraphBut->click();
+  ASSERT_EQ(requested.count(), 1);
+  const auto req = requested.at(0).at(0).value<DecayGraphRequest>();
+  EXPECT_EQ(req.GraphCaption, "Decay of Cesium : Cs-137");
+  EXPECT_EQ(req.TimeUnit, 2);
+  EXPECT_DOUBLE_EQ(req.DecayDays, 20);
+  EXPECT_DOUBLE_EQ(req.OrigActivity, 1000);
+  EXPECT_NEAR(req.HalfLifeDays, 30.08 * 365.25, 1e-8);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // A typed half-life of 0 is refused.
+  c.dlg.toggleHalfLifeEntry();
+  c.dlg.HalfLEdit->setText(QStringLiteral("0"));
+  c.messages.clear();
+  c.dlg.GraphBut->click();
+  EXPECT_EQ(c.messages.lastText(), "Half Life must be greater than zero!");
+  EXPECT_EQ(requested.count(), 1);
+}
+
+TEST(CalcDlg, CopyTextAndClose) {
+  Calc c;
+  c.dlg.BqEdit->setText(QStringLiteral("1000"));
+  c.dlg.DayEdit->setText(QStringLiteral("2"));
+  c.dlg.CpyBtn->click();
+  const QString text = QGuiApplication::clipboard()->text();
+  const QStringList lines = text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 18);  // 12 lines, 5 result lines, and the empty rest after the last CR LF
+  EXPECT_EQ(lines[0], "Cs-137");
+  EXPECT_EQ(lines[1], "Element Name: Cesium");
+  EXPECT_EQ(lines[2], "Atomic Half Life: 30.08 y");
+  EXPECT_EQ(lines[4], "Original Activity: 1000 Bq  = 2.7027E-8 Ci");
+  EXPECT_EQ(lines[6], "Decay Time: 0 Years, ");
+  EXPECT_EQ(lines[7], "            2 Days,");
+  EXPECT_EQ(lines[10], "            0 Seconds");
+  EXPECT_EQ(lines[11], "            ");
+  EXPECT_EQ(lines[12], "Final Activity:  ");
+  EXPECT_EQ(lines[16], "Total Decay time: 2 days");
+  EXPECT_EQ(lines[17], "");
+
+  // Escape hides the dialog; it lives on and shows again.
+  QTest::keyClick(c.dlg.BqEdit, Qt::Key_Escape);
+  EXPECT_FALSE(c.dlg.isVisible());
+  c.dlg.SeedAndShow(false, QString(), QString(), QString());
+  EXPECT_TRUE(c.dlg.isVisible());
+  c.dlg.OKBtn->click();
+  EXPECT_FALSE(c.dlg.isVisible());
+}
+
+TEST(CalcDlg, PrintWritesTheCopyText) {
+  Calc c;
+  c.dlg.BqEdit->setText(QStringLiteral("1000"));
+  c.dlg.DayEdit->setText(QStringLiteral("2"));
+  halvora::testing::TempDir dir;
+  const QString file = QString::fromStdString((dir.path() / "calc.pdf").string());
+  QPrinter& printer = SharedPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+  });
+  c.dlg.PrintBut->click();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  // The layout of the extracted text may widen blanks.
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Original Activity: 1000 Bq = 2.7027E-8 Ci"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Total Decay time: 2 days"))) << printed.toStdString();
+  EXPECT_TRUE(c.messages.entries.isEmpty());
+  printer.setOutputFileName(QString());
+}
+
+TEST(CalcDlg, DecayDatesFillTheDays) {
+  Calc c;
+  c.dlg.DayFirstOverride = true;
+  c.dlg.TodayYear = 2024;
+  c.dlg.TodayMonth = 3;
+  c.dlg.TodayDay = 15;
+  c.dlg.BqEdit->setText(QStringLiteral("1000"));
+  c.dlg.HourEdit->setText(QStringLiteral("5"));
+  QString presetEnd;
+  OnDateDialog([&presetEnd](DateIntervalDialog& d) {
+    presetEnd = d.EndDayEdit->text() + "/" + d.EndMonthEdit->text() + "/" + d.EndYearEdit->text();
+    d.StartYearEdit->setText(QStringLiteral("2000"));
+    d.EndYearEdit->setText(QStringLiteral("2001"));
+    d.EndDayEdit->setText(QStringLiteral("1"));
+    d.EndMonthEdit->setText(QStringLiteral("1"));
+    d.OKBtn->click();
+  });
+  c.dlg.DateSelBut->click();
+  EXPECT_EQ(presetEnd, "15/3/2024");
+  EXPECT_EQ(c.dlg.DayEdit->text(), "366");
+  EXPECT_EQ(c.dlg.HourEdit->text(), "0");
+  EXPECT_EQ(c.dlg.ResultLines().last(), "Total Decay time: 366 days");
+
+  // Cancel leaves the fields alone; month first swaps the preset.
+  c.dlg.DayFirstOverride = false;
+  OnDateDialog([&presetEnd](DateIntervalDialog& d) {
+    presetEnd = d.EndDayEdit->text() + "/" + d.EndMonthEdit->text();
+    d.CancelBtn->click();
+  });
+  c.dlg.DateSelBut->click();
+  EXPECT_EQ(presetEnd, "3/15");
+  EXPECT_EQ(c.dlg.DayEdit->text(), "366");
+}
+
+TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
+  ScopedRecordingMessages messages;
+  DateIntervalDialog d(nullptr, false, QLatin1Char('/'));
+  EXPECT_EQ(d.windowTitle(), "Enter Dates in the form of: MM/DD/YYYY");
+  d.SetDates(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1900"), QStringLiteral("1"),
+             QStringLiteral("1"), QStringLiteral("2000"));
+  d.show();
+  EXPECT_EQ(d.focusWidget(), d.StartDayEdit);
+  EXPECT_TRUE(d.ErrorLabel->isHidden());
+  EXPECT_EQ(d.CompDayLab->text(), "36524");
+  EXPECT_EQ(d.TotYealLabel->text(), "99");
+  EXPECT_EQ(d.TotDayLabel->text(), "364");
+  EXPECT_EQ(d.StartLabel->text(), "01/01/1900");
+  EXPECT_EQ(d.FinalLabel->text(), "01/01/2000");
+
+  // Month first: 13 is a bad month; the result labels are emptied.
+  d.StartDayEdit->setText(QStringLiteral("13"));
+  EXPECT_FALSE(d.ErrorLabel->isHidden());
+  EXPECT_EQ(d.ErrorLabel->text(), "Error in Starting Month");
+  EXPECT_EQ(d.CompDayLab->text(), "");
+  d.OKBtn->click();
+  EXPECT_EQ(messages.lastText(), "Please correct Error in Dates");
+  EXPECT_TRUE(d.isVisible());
+  d.close();  // the close box is refused too
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(messages.entries.size(), 2);
+
+  // A day the month does not have blocks OK as well.
+  d.StartDayEdit->setText(QStringLiteral("4"));
+  d.StartMonthEdit->setText(QStringLiteral("31"));
+  EXPECT_EQ(d.ErrorLabel->text(), "Error in Starting Day");
+  d.StartMonthEdit->setText(QStringLiteral("30"));
+  EXPECT_TRUE(d.ErrorLabel->isHidden());
+
+  // End before start.
+  d.EndYearEdit->setText(QStringLiteral("1800"));
+  EXPECT_EQ(d.ErrorLabel->text(), "Start Date greater then End Date");
+  d.OKBtn->click();
+  EXPECT_TRUE(d.isVisible());
+  d.CancelBtn->click();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST(DecDatesDlg, OnlyDigitsAreTyped) {
+  DateIntervalDialog d(nullptr, true, QLatin1Char('.'));
+  EXPECT_EQ(d.windowTitle(), "Enter Dates in the form of: DD/MM/YYYY");
+  d.SetDates(QString(), QString(), QString(), QString(), QString(), QString());
+  d.show();
+  QTest::keyClicks(d.StartDayEdit, QStringLiteral("1a-2 "));
+  EXPECT_EQ(d.StartDayEdit->text(), "12");
+  QTest::keyClick(d.StartDayEdit, Qt::Key_Backspace);
+  EXPECT_EQ(d.StartDayEdit->text(), "1");
+  d.SetDates(QStringLiteral("24"), QStringLiteral("12"), QStringLiteral("2023"), QStringLiteral("2"),
+             QStringLiteral("1"), QStringLiteral("2024"));
+  EXPECT_EQ(d.StartLabel->text(), "24.12.2023");
+  EXPECT_EQ(d.CompDayLab->text(), "9");
+  d.OKBtn->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+}
