@@ -26,8 +26,7 @@ StartupOptions Options(const QTemporaryDir& settings) {
 int MostGammaLines(const NuclearData& data) {
   int best = 0;
   for (int i = 0; i < data.NuclideCount(); ++i)
-    if (data.Nuclide(i).EmissionRange(kGamma).StoredCount() >
-        data.Nuclide(best).EmissionRange(kGamma).StoredCount())
+    if (data.Nuclide(i).EmissionRange(kGamma).StoredCount() > data.Nuclide(best).EmissionRange(kGamma).StoredCount())
       best = i;
   return best;
 }

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Canvas.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "data/NuclearData.h"
 #include "data/Records.h"
+#include "platform/Canvas.h"
 
 namespace {
 

@@ -9,6 +9,7 @@ HALVORA_PACKAGES=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  clang-format
 )
 
 halvora_missing_packages() {

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
   }
   mainWin.SetSplash(splash);
   if (command.quitAfterStartup)
-    QObject::connect(&mainWin, &MainWindow::FirstShowDone, &app, [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
+    QObject::connect(&mainWin, &MainWindow::FirstShowDone, &app,
+                     [] { QTimer::singleShot(0, qApp, &QApplication::quit); });
   mainWin.show();
   const int status = app.exec();
   SetMessageService(nullptr);

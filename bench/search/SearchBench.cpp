@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +17,8 @@
 #include "data/NuclearData.h"
 #include "data/Records.h"
 #include "platform/Messages.h"
-#include "search/SearchRules.h"
 #include "search/EmissionSearchDialog.h"
+#include "search/SearchRules.h"
 
 using namespace halvora;
 

@@ -7,18 +7,18 @@
 
 #include "app/ElementPage.h"
 #include "app/NuclidePages.h"
+#include "app/PageFormat.h"
 #include "app/Progeny.h"
 #include "app/ReferenceTables.h"
 #include "calc/CalcDump.h"
 #include "calc/DecayGraph.h"
 #include "charts/NuclideChartWindow.h"
 #include "charts/PeriodicTableDialog.h"
-#include "search/SearchDump.h"
-#include "series/SeriesModes.h"
-#include "app/PageFormat.h"
+#include "data/NuclearData.h"
 #include "data/NuclideQueries.h"
 #include "platform/RecordText.h"
-#include "data/NuclearData.h"
+#include "search/SearchDump.h"
+#include "series/SeriesModes.h"
 
 namespace halvora {
 
@@ -111,10 +111,10 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
                                    QStringLiteral("dir"));
   const QCommandLineOption quit(QStringLiteral("quit-after-startup"),
                                 QStringLiteral("Exit right after the main window's first show."));
-  const QCommandLineOption dump(QStringLiteral("dump"),
-                                QStringLiteral("Print the plain text of a page: element Z."));
+  const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Print the plain text of a page: element Z."));
   const QCommandLineOption render(QStringLiteral("render"), QStringLiteral("Save a drawing as a PNG file."));
-  const QCommandLineOption sort(QStringLiteral("sort"), QStringLiteral("Emission order for --dump: energy or intensity."),
+  const QCommandLineOption sort(QStringLiteral("sort"),
+                                QStringLiteral("Emission order for --dump: energy or intensity."),
                                 QStringLiteral("order"));
   const QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll positions B,S for --render chart."),
                                   QStringLiteral("B,S"));
@@ -148,9 +148,12 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   result.scroll = parser.value(scroll);
   result.exportProgeny = parser.value(progeny);
   const QStringList words = parser.positionalArguments();
-  if (parser.isSet(dump)) result.dump = words;
-  else if (parser.isSet(render)) result.render = words;
-  else if (!words.isEmpty()) return Usage(err, QStringLiteral("unexpected argument: %1").arg(words.first()));
+  if (parser.isSet(dump))
+    result.dump = words;
+  else if (parser.isSet(render))
+    result.render = words;
+  else if (!words.isEmpty())
+    return Usage(err, QStringLiteral("unexpected argument: %1").arg(words.first()));
   if (parser.isSet(dump) && words.isEmpty()) return Usage(err, QStringLiteral("--dump needs a page."));
   if (parser.isSet(render) && words.isEmpty()) return Usage(err, QStringLiteral("--render needs a drawing."));
   return -1;

@@ -8,13 +8,13 @@
 namespace halvora {
 
 struct CommandLine {
-  QString dataDir;             // --data-dir or HALVORA_DATA_DIR; empty: the executable's directory
+  QString dataDir;  // --data-dir or HALVORA_DATA_DIR; empty: the executable's directory
   bool quitAfterStartup = false;
-  QStringList dump;            // --dump WHAT [ARGS...]
-  QStringList render;          // --render WHAT [ARGS...]
-  QString sort;                // --sort energy|intensity
-  QString scroll;              // --scroll B,S
-  QString exportProgeny;       // --export-progeny FILE
+  QStringList dump;       // --dump WHAT [ARGS...]
+  QStringList render;     // --render WHAT [ARGS...]
+  QString sort;           // --sort energy|intensity
+  QString scroll;         // --scroll B,S
+  QString exportProgeny;  // --export-progeny FILE
   bool Headless() const { return !dump.isEmpty() || !render.isEmpty() || !exportProgeny.isEmpty(); }
 };
 

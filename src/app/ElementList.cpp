@@ -19,9 +19,8 @@ QStringList ElementRows(const NuclearData& data, ElementOrder order) {
   rows.reserve(kElementCount);
   for (int z = 1; z <= kElementCount; ++z) rows.append(ElementRow(data.Element(z), z, order));
   if (order != ElementOrder::Number)
-    std::stable_sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) {
-      return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   return rows;
 }
 
@@ -33,18 +32,24 @@ int RowAtomicNumber(const QString& row) {
 
 QString ElementOrderCaption(ElementOrder order) {
   switch (order) {
-    case ElementOrder::Name: return QStringLiteral("Atomic Name");
-    case ElementOrder::Symbol: return QStringLiteral("Atomic Symbol");
-    case ElementOrder::Number: return QStringLiteral("Atomic Number");
+    case ElementOrder::Name:
+      return QStringLiteral("Atomic Name");
+    case ElementOrder::Symbol:
+      return QStringLiteral("Atomic Symbol");
+    case ElementOrder::Number:
+      return QStringLiteral("Atomic Number");
   }
   return {};
 }
 
 ElementOrder NextElementOrder(ElementOrder order) {
   switch (order) {
-    case ElementOrder::Name: return ElementOrder::Symbol;
-    case ElementOrder::Symbol: return ElementOrder::Number;
-    case ElementOrder::Number: return ElementOrder::Name;
+    case ElementOrder::Name:
+      return ElementOrder::Symbol;
+    case ElementOrder::Symbol:
+      return ElementOrder::Number;
+    case ElementOrder::Number:
+      return ElementOrder::Name;
   }
   return ElementOrder::Name;
 }

@@ -39,11 +39,20 @@ ElementPage BuildElementPage(const NuclearData& data, int z) {
        10);
   const char* stateName = nullptr;
   switch (e.State) {
-    case 'S': stateName = "Solid"; break;
-    case 'L': stateName = "Liquid"; break;
-    case 'G': stateName = "Gas"; break;
-    case 'C': stateName = "Synthentic"; break;
-    default: break;
+    case 'S':
+      stateName = "Solid";
+      break;
+    case 'L':
+      stateName = "Liquid";
+      break;
+    case 'G':
+      stateName = "Gas";
+      break;
+    case 'C':
+      stateName = "Synthentic";
+      break;
+    default:
+      break;
   }
   if (stateName) b.Add(QStringLiteral("State :\t\t\t") + QLatin1String(stateName)).LabelColour(7);
   b.Spacer().Size(12);

@@ -17,9 +17,9 @@
 #include "app/ElementPage.h"
 #include "app/PageFormat.h"
 #include "app/Settings.h"
+#include "charts/PeriodicTableDialog.h"
 #include "platform/Messages.h"
 #include "platform/RichTextWriter.h"
-#include "charts/PeriodicTableDialog.h"
 #include "ui/AboutDialog.h"
 
 namespace halvora {

@@ -26,10 +26,10 @@ class PeriodicTableDialog;
 // Where the main window finds its data and settings (set by the program
 // entry from the command line; tests point them at fixtures).
 struct StartupOptions {
-  QString dataDir;       // the record files
-  QString settingsFile;  // Halvora.Ini
+  QString dataDir;               // the record files
+  QString settingsFile;          // Halvora.Ini
   bool pauseAtFirstShow = true;  // the 500 ms pause before the splash goes
-  QString helpFile;      // the HTML help; empty: halvora.html beside the executable
+  QString helpFile;              // the HTML help; empty: halvora.html beside the executable
 };
 
 class MainWindow : public QMainWindow {

@@ -58,8 +58,7 @@ void MainWindow::ConnectCommands() {
 }
 
 QTextEdit* MainWindow::ActiveBox() const {
-  return pageControl_->tabText(pageControl_->currentIndex()) == QLatin1String(" Properties ") ? elementEdit_
-                                                                                               : nucInfo_;
+  return pageControl_->tabText(pageControl_->currentIndex()) == QLatin1String(" Properties ") ? elementEdit_ : nucInfo_;
 }
 
 void MainWindow::EnableCopy() {
@@ -120,8 +119,7 @@ void MainWindow::showDensities() {
 void MainWindow::showAbundances(int tag) {
   tabSet_->setVisible(false);
   ShowPropertiesPage();
-  const AbundanceTable table =
-      BuildAbundanceTable(data_, static_cast<AbundanceColumn>(tag), UserDecimalSeparator());
+  const AbundanceTable table = BuildAbundanceTable(data_, static_cast<AbundanceColumn>(tag), UserDecimalSeparator());
   if (!table.error.isEmpty()) {
     ShowError(QStringLiteral("Halvora"), table.error);
     return;

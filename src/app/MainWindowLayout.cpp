@@ -199,10 +199,9 @@ void MainWindow::BuildMenus() {
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   orderGroup_ = new QActionGroup(this);
-  for (auto [name, caption, tag] :
-       {std::tuple{"mnSortName", "Sort Element by Atomic &Name", 1},
-        std::tuple{"mnSortSymbol", "Sort Element by Atomic &Symbol", 2},
-        std::tuple{"mnSortNumber", "Sort Element by Atomic N&umber", 3}}) {
+  for (auto [name, caption, tag] : {std::tuple{"mnSortName", "Sort Element by Atomic &Name", 1},
+                                    std::tuple{"mnSortSymbol", "Sort Element by Atomic &Symbol", 2},
+                                    std::tuple{"mnSortNumber", "Sort Element by Atomic N&umber", 3}}) {
     QAction* a = item(options, name, QLatin1String(caption), tag);
     a->setCheckable(true);
     orderGroup_->addAction(a);

@@ -38,13 +38,26 @@ void MainWindow::showNuclideTab(int index) { DrawSubPage(index); }
 
 void MainWindow::DrawSubPage(int tab) {
   switch (tab) {
-    case 0: DrawNuclideProperties(); break;
-    case 1: DrawNuclideAlphas(); break;
-    case 2: DrawNuclideBetas(); break;
-    case 3: DrawNuclideGammas(); break;
-    case 4: DrawNuclideXRays(); break;
-    case 5: DrawReference(); break;
-    default: break;
+    case 0:
+      DrawNuclideProperties();
+      break;
+    case 1:
+      DrawNuclideAlphas();
+      break;
+    case 2:
+      DrawNuclideBetas();
+      break;
+    case 3:
+      DrawNuclideGammas();
+      break;
+    case 4:
+      DrawNuclideXRays();
+      break;
+    case 5:
+      DrawReference();
+      break;
+    default:
+      break;
   }
 }
 

@@ -53,9 +53,11 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
     b.Add(QStringLiteral("Jp :"));
   b.LabelColour(4);
   b.Size(12);
-  b.Add(n.Sn > 0 ? QStringLiteral("Sn :\t\t\t") + FixedText(n.Sn, 2, sep) + QStringLiteral(" keV") : QStringLiteral("Sn :"))
+  b.Add(n.Sn > 0 ? QStringLiteral("Sn :\t\t\t") + FixedText(n.Sn, 2, sep) + QStringLiteral(" keV")
+                 : QStringLiteral("Sn :"))
       .LabelColour(4);
-  b.Add(n.Sp > 0 ? QStringLiteral("Sp :\t\t\t") + FixedText(n.Sp, 2, sep) + QStringLiteral(" keV") : QStringLiteral("Sp :"))
+  b.Add(n.Sp > 0 ? QStringLiteral("Sp :\t\t\t") + FixedText(n.Sp, 2, sep) + QStringLiteral(" keV")
+                 : QStringLiteral("Sp :"))
       .LabelColour(4);
   b.Size(12).Add(kRule);
 
@@ -96,9 +98,10 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
 QString EmissionLineText(int kind, double energy, double intensity, const QString& label, bool sortByEnergy,
                          QChar sep) {
   const QString energyCell = PadLeft(FixedText(energy, kind == kXray ? 3 : 2, sep), 10);
-  const QString intensityCell = intensity > 0 ? PadLeft(FixedText(intensity, 4, sep), 10) : QString(10, QLatin1Char(' '));
-  QString line = sortByEnergy ? energyCell + QLatin1Char('\t') + intensityCell
-                              : intensityCell + QLatin1Char('\t') + energyCell;
+  const QString intensityCell =
+      intensity > 0 ? PadLeft(FixedText(intensity, 4, sep), 10) : QString(10, QLatin1Char(' '));
+  QString line =
+      sortByEnergy ? energyCell + QLatin1Char('\t') + intensityCell : intensityCell + QLatin1Char('\t') + energyCell;
   if (kind == kXray) line += QStringLiteral("    ");
   if (kind != kAlpha) line += QStringLiteral("\t   ") + label;
   return line;
@@ -167,12 +170,16 @@ RichPage BuildReferencePage() {
   b.Add(QStringLiteral("    Upton, NY 11973-5000"));
   b.Add(QStringLiteral("    https://www.nndc.bnl.gov/"));
   b.Add({});
-  b.Color(colors::Black).Size(10).Add(QStringLiteral("The ENDF/B-VIII.1 decay files were retrieved from the WorldWideWeb site of:"));
+  b.Color(colors::Black)
+      .Size(10)
+      .Add(QStringLiteral("The ENDF/B-VIII.1 decay files were retrieved from the WorldWideWeb site of:"));
   b.Color(colors::Navy).Size(12);
   b.Add(QStringLiteral("   \"NNDC Evaluated Nuclear Data File (ENDF) Library\""));
   b.Add(QStringLiteral("    https://www.nndc.bnl.gov/endf-b8.1/"));
   b.Add({});
-  b.Color(colors::Black).Size(10).Add(QStringLiteral("The ENDF/B-VIII.1 release information and the companion evaluations:"));
+  b.Color(colors::Black)
+      .Size(10)
+      .Add(QStringLiteral("The ENDF/B-VIII.1 release information and the companion evaluations:"));
   b.Color(colors::Navy).Size(12);
   b.Add(QStringLiteral("    https://www.nndc.bnl.gov/endf-b8.1/"));
   b.Add(QStringLiteral("    Stated the decay sublibrary was released on 30 August 2024"));

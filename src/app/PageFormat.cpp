@@ -9,8 +9,8 @@ QString FixedText(double value, int decimals, QChar sep) {
   QString text;
   if (std::isfinite(value) && std::fabs(value) < 1e10) {
     text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1).count(QLatin1Char('0')) + (decimals > 0 ? 1 : 0) ==
-                                                  text.size() - 1)
+    if (text.startsWith(QLatin1Char('-')) &&
+        text.mid(1).count(QLatin1Char('0')) + (decimals > 0 ? 1 : 0) == text.size() - 1)
       text.remove(0, 1);  // no "-0.000" for values that round to zero
   } else {
     text = QString::number(value, 'E', std::max(decimals, 1));

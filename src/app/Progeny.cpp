@@ -36,8 +36,8 @@ QStringList ProgenyLines(const NuclearData& data, const std::function<void(int)>
           lines.append(QStringLiteral("Error: Find A of ") + FromRecord(branch.ParentName));
         else
           predicted = PredictedDaughter(data, z, *a, mode);
-        lines.append(QStringList{FromRecord(branch.ParentName), FromRecord(Trimmed(branch.Fraction)), mode,
-                                 predicted, FromRecord(DaughterName(data, r))}
+        lines.append(QStringList{FromRecord(branch.ParentName), FromRecord(Trimmed(branch.Fraction)), mode, predicted,
+                                 FromRecord(DaughterName(data, r))}
                          .join(QLatin1Char('\t')));
       }
     }
@@ -51,8 +51,8 @@ QString WriteProgenyFile(const QString& path, const QStringList& lines) {
     for (const QString& line : lines) file.write(ToRecord(line).c_str()), file.write("\r\n");
     if (file.commit()) return {};
   }
-  return QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                                                          file.errorString());
+  return QStringLiteral("%1 could not be written: %2")
+      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString());
 }
 
 }  // namespace halvora

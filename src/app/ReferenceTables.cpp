@@ -24,21 +24,36 @@ QString DensityRow(const char* text) {
 }  // namespace
 
 RichPage BuildDensityTable() {
-  static const char* const kGases[] = {"\tInterstellar Space\t\t1E-20\t",     "\tBest Laboratory Vacuum\t1E-17\t",
-                                       "\tAir\t\t\t\t1.2293\t",                 "\tCarbon Monoxide\t\t1.225\t",
+  static const char* const kGases[] = {"\tInterstellar Space\t\t1E-20\t", "\tBest Laboratory Vacuum\t1E-17\t",
+                                       "\tAir\t\t\t\t1.2293\t", "\tCarbon Monoxide\t\t1.225\t",
                                        "\tCarbon Dioxide\t\t1.9977\t"};
-  static const char* const kLiquids[] = {
-      "\tGasoline\t\t\t700\t",           "\tEthanol\t\t\t785\t",        "\tBenzene\t\t\t880\t",
-      "\tWater (at 20[deg]C)\t\t998\t",  "\tWater (at 4[deg]C)\t\t1,000.0", "\tSea Water (at 20[deg]C)\t\t1,025\t",
-      "\tMilk\t\t\t\t1,030\t",           "\tWhole blood\t\t\t1,060\t"};
-  static const char* const kSolids[] = {
-      "\tCopper (Pure)\t\t\t8,900\t",      "\tBrass\t\t\t\t8,550\t",            "\tBronze (11% Tin)\t\t8,100\t",
-      "\tStainless steel\t\t8,010\t",      "\tSteel (average)\t\t7,860\t",      "\tEarth (average)\t\t5,500\t",
-      "\tGlass (Silicon dioxide)\t2,600\t", "\tQuartz (Silicon dioxide)\t2,200\t", "\tSalt (NaCl)\t\t\t2,160\t",
-      "\tTable sugar\t\t\t1,590\t",        "\tCoal (Coke)\t\t\t1,201\t",          "\tHuman fat\t\t\t940\t",
-      "\tPaper\t\t\t\t929\t",              "\tIce (at 0[deg]C)\t\t\t920\t",       "\tWood (Mahogony)\t\t705\t",
-      "\tCork (average)\t\t240\t",         "\tBalsa wood\t\t\t120\t",             "\tStyrofoam\t\t\t100\t",
-      "\tRubber\t\t\t1.506\t"};
+  static const char* const kLiquids[] = {"\tGasoline\t\t\t700\t",
+                                         "\tEthanol\t\t\t785\t",
+                                         "\tBenzene\t\t\t880\t",
+                                         "\tWater (at 20[deg]C)\t\t998\t",
+                                         "\tWater (at 4[deg]C)\t\t1,000.0",
+                                         "\tSea Water (at 20[deg]C)\t\t1,025\t",
+                                         "\tMilk\t\t\t\t1,030\t",
+                                         "\tWhole blood\t\t\t1,060\t"};
+  static const char* const kSolids[] = {"\tCopper (Pure)\t\t\t8,900\t",
+                                        "\tBrass\t\t\t\t8,550\t",
+                                        "\tBronze (11% Tin)\t\t8,100\t",
+                                        "\tStainless steel\t\t8,010\t",
+                                        "\tSteel (average)\t\t7,860\t",
+                                        "\tEarth (average)\t\t5,500\t",
+                                        "\tGlass (Silicon dioxide)\t2,600\t",
+                                        "\tQuartz (Silicon dioxide)\t2,200\t",
+                                        "\tSalt (NaCl)\t\t\t2,160\t",
+                                        "\tTable sugar\t\t\t1,590\t",
+                                        "\tCoal (Coke)\t\t\t1,201\t",
+                                        "\tHuman fat\t\t\t940\t",
+                                        "\tPaper\t\t\t\t929\t",
+                                        "\tIce (at 0[deg]C)\t\t\t920\t",
+                                        "\tWood (Mahogony)\t\t705\t",
+                                        "\tCork (average)\t\t240\t",
+                                        "\tBalsa wood\t\t\t120\t",
+                                        "\tStyrofoam\t\t\t100\t",
+                                        "\tRubber\t\t\t1.506\t"};
 
   RichPageBuilder b({QString(), 12, colors::Black, true});
   b.Size(18).Color(colors::Navy).Bold(true).Add(QStringLiteral("DENSITIES OF COMMON SUBSTANCES"));
@@ -115,10 +130,14 @@ AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn colu
                    [key](const Entry& a, const Entry& b) { return a.values[key] > b.values[key]; });
 
   RichPageBuilder b({QStringLiteral("Times New Roman"), 12, colors::Black, true});
-  b.Face(QStringLiteral("Times New Roman")).Size(18).Color(colors::Navy).Bold(true)
+  b.Face(QStringLiteral("Times New Roman"))
+      .Size(18)
+      .Color(colors::Navy)
+      .Bold(true)
       .Add(QStringLiteral("ELEMENT ABUNDANCE TABLE"));
   b.Size(6).Add(QStringLiteral(" "));
-  b.Size(12).Color(colors::Maroon)
+  b.Size(12)
+      .Color(colors::Maroon)
       .Add(QStringLiteral("\t\t\t  Solar System (%)\t      Earths Surface (mg/kg)\t\tEarths Ocean (mg/L)"));
   b.Size(6).Add(QStringLiteral(" "));
   b.Color(colors::Black).Face(QStringLiteral("Courier New")).Size(12);

@@ -15,11 +15,11 @@ struct NamedColor {
 };
 // The sixteen standard colours of the settings file's colour names.
 constexpr NamedColor kNamedColors[] = {
-    {"clBlack", qRgb(0, 0, 0)},         {"clMaroon", qRgb(128, 0, 0)},   {"clGreen", qRgb(0, 128, 0)},
-    {"clOlive", qRgb(128, 128, 0)},     {"clNavy", qRgb(0, 0, 128)},     {"clPurple", qRgb(128, 0, 128)},
-    {"clTeal", qRgb(0, 128, 128)},      {"clGray", qRgb(128, 128, 128)}, {"clSilver", qRgb(192, 192, 192)},
-    {"clRed", qRgb(255, 0, 0)},         {"clLime", qRgb(0, 255, 0)},     {"clYellow", qRgb(255, 255, 0)},
-    {"clBlue", qRgb(0, 0, 255)},        {"clFuchsia", qRgb(255, 0, 255)}, {"clAqua", qRgb(0, 255, 255)},
+    {"clBlack", qRgb(0, 0, 0)},       {"clMaroon", qRgb(128, 0, 0)},    {"clGreen", qRgb(0, 128, 0)},
+    {"clOlive", qRgb(128, 128, 0)},   {"clNavy", qRgb(0, 0, 128)},      {"clPurple", qRgb(128, 0, 128)},
+    {"clTeal", qRgb(0, 128, 128)},    {"clGray", qRgb(128, 128, 128)},  {"clSilver", qRgb(192, 192, 192)},
+    {"clRed", qRgb(255, 0, 0)},       {"clLime", qRgb(0, 255, 0)},      {"clYellow", qRgb(255, 255, 0)},
+    {"clBlue", qRgb(0, 0, 255)},      {"clFuchsia", qRgb(255, 0, 255)}, {"clAqua", qRgb(0, 255, 255)},
     {"clWhite", qRgb(255, 255, 255)},
 };
 

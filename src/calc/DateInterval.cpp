@@ -63,13 +63,20 @@ DateInterval CalcDateInterval(const DateFields& f, bool dayFirst) {
 
 QString DateErrorText(int code, bool dayFirst) {
   switch (code) {
-    case 1: return dayFirst ? QStringLiteral("Error in Starting Day") : QStringLiteral("Error in Starting Month");
-    case 2: return dayFirst ? QStringLiteral("Error in Starting Month") : QStringLiteral("Error in Starting Day");
-    case 3: return QStringLiteral("Error in Starting Year");
-    case 4: return dayFirst ? QStringLiteral("Error in Ending Day") : QStringLiteral("Error in Ending Month");
-    case 5: return dayFirst ? QStringLiteral("Error in Ending Month") : QStringLiteral("Error in Ending Day");
-    case 6: return QStringLiteral("Error in Ending Year");
-    default: return QString();
+    case 1:
+      return dayFirst ? QStringLiteral("Error in Starting Day") : QStringLiteral("Error in Starting Month");
+    case 2:
+      return dayFirst ? QStringLiteral("Error in Starting Month") : QStringLiteral("Error in Starting Day");
+    case 3:
+      return QStringLiteral("Error in Starting Year");
+    case 4:
+      return dayFirst ? QStringLiteral("Error in Ending Day") : QStringLiteral("Error in Ending Month");
+    case 5:
+      return dayFirst ? QStringLiteral("Error in Ending Month") : QStringLiteral("Error in Ending Day");
+    case 6:
+      return QStringLiteral("Error in Ending Year");
+    default:
+      return QString();
   }
 }
 
@@ -91,9 +98,7 @@ QChar DateSeparatorOfFormat(const QString& format) {
 
 QChar SystemDateSeparator() { return DateSeparatorOfFormat(QLocale::system().dateFormat(QLocale::ShortFormat)); }
 
-QString DatePattern(bool dayFirst) {
-  return dayFirst ? QStringLiteral("DD/MM/YYYY") : QStringLiteral("MM/DD/YYYY");
-}
+QString DatePattern(bool dayFirst) { return dayFirst ? QStringLiteral("DD/MM/YYYY") : QStringLiteral("MM/DD/YYYY"); }
 
 QString DisplayDate(const QDate& date, bool dayFirst, QChar separator) {
   const QString day = QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));

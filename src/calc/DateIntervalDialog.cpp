@@ -30,8 +30,8 @@ void SetLabelText(QLabel* label, const QString& text) {
 }  // namespace
 
 DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayFirst, std::optional<QChar> separator)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint),
       dayFirst_(dayFirst.value_or(SystemDayFirst())),
       separator_(separator.value_or(SystemDateSeparator())) {
   setFixedSize(297, 311);
@@ -82,7 +82,8 @@ DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayF
   ErrorLabel->setGeometry(16, 99, 265, 20);
   ErrorLabel->hide();
 
-  TotFromLabel = PlaceLabel(this, "TotFromLabel", QStringLiteral("The total time from: "), {16, 128}, resultFont, kNavy);
+  TotFromLabel =
+      PlaceLabel(this, "TotFromLabel", QStringLiteral("The total time from: "), {16, 128}, resultFont, kNavy);
   StartLabel = PlaceLabel(this, "StartLabel", QString(), {176, 128}, resultFont, kMaroon);
   TotToLabel = PlaceLabel(this, "TotToLabel", QStringLiteral(" to: "), {128, 152}, resultFont, kNavy);
   FinalLabel = PlaceLabel(this, "FinalLabel", QString(), {176, 152}, resultFont, kMaroon);
@@ -116,7 +117,7 @@ DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayF
 }
 
 void DateIntervalDialog::SetDates(const QString& startFirst, const QString& startSecond, const QString& startYear,
-                            const QString& endFirst, const QString& endSecond, const QString& endYear) {
+                                  const QString& endFirst, const QString& endSecond, const QString& endYear) {
   StartDayEdit->setText(startFirst);
   StartMonthEdit->setText(startSecond);
   StartYearEdit->setText(startYear);

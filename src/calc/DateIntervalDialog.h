@@ -19,7 +19,7 @@ class DateIntervalDialog : public QDialog {
   // dayFirst and separator default to the system's short date format; tests
   // give them.
   explicit DateIntervalDialog(QWidget* parent = nullptr, std::optional<bool> dayFirst = std::nullopt,
-                        std::optional<QChar> separator = std::nullopt);
+                              std::optional<QChar> separator = std::nullopt);
 
   // true: dates are entered day, month, year; false: month, day, year.
   bool DayFirst() const { return dayFirst_; }

@@ -9,9 +9,7 @@ namespace halvora {
 
 namespace {
 
-bool StartsWithDigit(const QString& s) {
-  return !s.isEmpty() && s[0] >= QLatin1Char('0') && s[0] <= QLatin1Char('9');
-}
+bool StartsWithDigit(const QString& s) { return !s.isEmpty() && s[0] >= QLatin1Char('0') && s[0] <= QLatin1Char('9'); }
 
 // Adds the five time fields in the calculator's order. On an unreadable field
 // returns false with failedField set; overflowField is the first field after
@@ -102,10 +100,14 @@ HalfLifeSeed SeedHalfLife(const QString& text) {
     seed.unitItem = kUnitSeconds;
     value = RoundToReal6(value / kSecondsPerDay);
     const QChar first = unit.front();
-    if (first == QLatin1Char('M')) value = RoundToReal6(value * 1e-3);
-    else if (first == QLatin1Char('U')) value = RoundToReal6(value * 1e-6);
-    else if (first == QLatin1Char('N')) value = RoundToReal6(value * 1e-9);
-    else if (first == QLatin1Char('P')) value = RoundToReal6(value * 1e-12);
+    if (first == QLatin1Char('M'))
+      value = RoundToReal6(value * 1e-3);
+    else if (first == QLatin1Char('U'))
+      value = RoundToReal6(value * 1e-6);
+    else if (first == QLatin1Char('N'))
+      value = RoundToReal6(value * 1e-9);
+    else if (first == QLatin1Char('P'))
+      value = RoundToReal6(value * 1e-12);
   }
   seed.days = value;
   return seed;
@@ -113,12 +115,18 @@ HalfLifeSeed SeedHalfLife(const QString& text) {
 
 double TypedHalfLifeDays(double value, int unitItem, double current) {
   switch (unitItem) {
-    case kUnitYears: return value * kDaysPerYear;
-    case kUnitDays: return value;
-    case kUnitHours: return value / kHoursPerDay;
-    case kUnitMinutes: return value / kMinutesPerDay;
-    case kUnitSeconds: return value / kSecondsPerDay;
-    default: return current;
+    case kUnitYears:
+      return value * kDaysPerYear;
+    case kUnitDays:
+      return value;
+    case kUnitHours:
+      return value / kHoursPerDay;
+    case kUnitMinutes:
+      return value / kMinutesPerDay;
+    case kUnitSeconds:
+      return value / kSecondsPerDay;
+    default:
+      return current;
   }
 }
 
@@ -188,9 +196,8 @@ bool BqTextOfCi(double ci, QString& bq) {
 
 GraphCheck CheckGraphFields(const DecayFields& fields, double halfLifeDays, const QString& elementName,
                             const QString& designation) {
-  static const char* const kFieldErrors[5] = {"Error in Decay Years!", "Error in Decay Days!",
-                                              "Error in Decay Hours!", "Error in Decay Minutes!",
-                                              "Error in Decay Seconds!"};
+  static const char* const kFieldErrors[5] = {"Error in Decay Years!", "Error in Decay Days!", "Error in Decay Hours!",
+                                              "Error in Decay Minutes!", "Error in Decay Seconds!"};
   GraphCheck check;
   double t = 0;
   double values[5] = {};

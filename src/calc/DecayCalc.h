@@ -21,10 +21,10 @@ QStringList TimeUnitItems();  // "Years", "Days", "Hours", "Min", "Sec"
 
 // What a nuclide's half-life text sets up in the calculator.
 struct HalfLifeSeed {
-  QString numberText;     // the number part, qualifier dropped (shown in the half-life edit)
+  QString numberText;       // the number part, qualifier dropped (shown in the half-life edit)
   bool numberRead = false;  // false: the number part is unreadable and 888 is used
-  int unitItem = -1;      // TimeUnitItem chosen by the unit's last letter; -1 leaves the list as it is
-  double days = 0;        // the half-life in days
+  int unitItem = -1;        // TimeUnitItem chosen by the unit's last letter; -1 leaves the list as it is
+  double days = 0;          // the half-life in days
 };
 
 // True for the texts that carry no half-life: "stable" and "?" (exact case).

@@ -135,8 +135,8 @@ QToolButton* MakeFlatButton(QWidget* parent, const QString& text, int x, int y, 
 }  // namespace
 
 DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint) {
   // FormCreate: Updating stays set until the first show, so that no change
   // handler runs while the form is built; today's date for the date dialog.
   Updating = true;
@@ -296,7 +296,7 @@ void DecayCalculatorDialog::EnterTypedMode() {
 }
 
 void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclideListLine, const QString& currentElement,
-                    const QString& currentHalfLife) {
+                                 const QString& currentHalfLife) {
   {
     // The seeding sets the fields itself and recalculates once at the end.
     const QSignalBlocker b1(YearEdit), b2(DayEdit), b3(HourEdit), b4(MinEdit), b5(SecEdit), b6(HalfLEdit),
@@ -327,8 +327,8 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
   if (isVisible() && !Updating) CalcFinal();
 }
 
-void DecayCalculatorDialog::SeedAndShow(bool nuclideRowSelected, const QString& nuclideListLine, const QString& currentElement,
-                           const QString& currentHalfLife) {
+void DecayCalculatorDialog::SeedAndShow(bool nuclideRowSelected, const QString& nuclideListLine,
+                                        const QString& currentElement, const QString& currentHalfLife) {
   Seed(nuclideRowSelected, nuclideListLine, currentElement, currentHalfLife);
   if (!isVisible()) {
     show();

@@ -13,34 +13,48 @@
 
 namespace halvora {
 
-
 QString TimeAxisTitle(int timeUnit) {
   switch (timeUnit) {
-    case 1: return QStringLiteral("Decay Time (Years)");
-    case 3: return QStringLiteral("Decay Time (Hours)");
-    case 4: return QStringLiteral("Decay Time (min)");
-    case 5: return QStringLiteral("Decay Time (s)");
-    default: return QStringLiteral("Decay Time (Days)");
+    case 1:
+      return QStringLiteral("Decay Time (Years)");
+    case 3:
+      return QStringLiteral("Decay Time (Hours)");
+    case 4:
+      return QStringLiteral("Decay Time (min)");
+    case 5:
+      return QStringLiteral("Decay Time (s)");
+    default:
+      return QStringLiteral("Decay Time (Days)");
   }
 }
 
 double DaysToTimeUnit(int timeUnit) {
   switch (timeUnit) {
-    case 1: return 1.0 / 365.25;
-    case 3: return 24.0;
-    case 4: return 24.0 * 60;
-    case 5: return 24.0 * 60 * 60;
-    default: return 1.0;
+    case 1:
+      return 1.0 / 365.25;
+    case 3:
+      return 24.0;
+    case 4:
+      return 24.0 * 60;
+    case 5:
+      return 24.0 * 60 * 60;
+    default:
+      return 1.0;
   }
 }
 
 QString TimeUnitLabel(int timeUnit) {
   switch (timeUnit) {
-    case 1: return QStringLiteral("yrs");
-    case 3: return QStringLiteral("hrs");
-    case 4: return QStringLiteral("min");
-    case 5: return QStringLiteral("sec");
-    default: return QStringLiteral("dys");
+    case 1:
+      return QStringLiteral("yrs");
+    case 3:
+      return QStringLiteral("hrs");
+    case 4:
+      return QStringLiteral("min");
+    case 5:
+      return QStringLiteral("sec");
+    default:
+      return QStringLiteral("dys");
   }
 }
 

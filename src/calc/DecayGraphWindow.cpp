@@ -15,7 +15,8 @@
 
 namespace halvora {
 
-DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* parent) : QMainWindow(parent), request_(request) {
+DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* parent)
+    : QMainWindow(parent), request_(request) {
   setAttribute(Qt::WA_DeleteOnClose);
   // A top-level window of its own even with a parent; placed by the system.
   setWindowFlag(Qt::Window);

@@ -117,7 +117,8 @@ std::optional<double> ParseNumber(QStringView text) {
   if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
     ++i;
     bool expNegative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) expNegative = text[i++] == QLatin1Char('-');
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+      expNegative = text[i++] == QLatin1Char('-');
     while (i < n && IsDigit(text[i])) {
       exponent = AddDigit(exponent, text[i]);
       expDigits.push_back(char(text[i++].unicode()));

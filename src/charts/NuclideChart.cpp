@@ -1,4 +1,3 @@
-#include "data/NuclideQueries.h"
 #include "charts/NuclideChart.h"
 
 #include <QCoreApplication>
@@ -10,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/NuclideQueries.h"
 #include "platform/Canvas.h"
 #include "platform/RecordText.h"
 
@@ -71,12 +71,23 @@ QColor HalfLifeColour(std::string_view halfLife) {
   if (halfLife.find('?') != std::string_view::npos) colour = QColor(0, 255, 255);
   if (!halfLife.empty()) {
     switch (halfLife.back()) {
-      case 's': colour = QColor(255, 255, 0); break;
-      case 'm': colour = QColor(0, 255, 0); break;
-      case 'h': colour = QColor(255, 193, 132); break;
-      case 'd': colour = QColor(255, 183, 255); break;
-      case 'y': colour = QColor(192, 192, 192); break;
-      default: break;
+      case 's':
+        colour = QColor(255, 255, 0);
+        break;
+      case 'm':
+        colour = QColor(0, 255, 0);
+        break;
+      case 'h':
+        colour = QColor(255, 193, 132);
+        break;
+      case 'd':
+        colour = QColor(255, 183, 255);
+        break;
+      case 'y':
+        colour = QColor(192, 192, 192);
+        break;
+      default:
+        break;
     }
   }
   return colour;
@@ -220,9 +231,7 @@ QImage NuclideChartPicture(const NuclearData& data, QSize size, ChartScroll scro
 
 namespace {
 
-QString ChartUsage() {
-  return QStringLiteral("usage: halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]");
-}
+QString ChartUsage() { return QStringLiteral("usage: halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]"); }
 
 int BadChartArgs(QTextStream& err, const QString& problem) {
   err << "halvora: " << problem << "\n" << ChartUsage() << "\n";
@@ -260,13 +269,11 @@ int RenderChart(const NuclearData& data, const QStringList& args, QTextStream& e
       continue;
     } else if (!sizeGiven) {
       const auto match = sizePattern.match(word);
-      if (!match.hasMatch())
-        return BadChartArgs(err, QStringLiteral("\"%1\" is not a size WIDTHxHEIGHT").arg(word));
+      if (!match.hasMatch()) return BadChartArgs(err, QStringLiteral("\"%1\" is not a size WIDTHxHEIGHT").arg(word));
       size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
       if (size.width() < 1 || size.height() < 1 || size.width() > kLargestSide || size.height() > kLargestSide)
-        return BadChartArgs(err, QStringLiteral("the size %1 must be 1..%2 pixels each way")
-                                     .arg(word)
-                                     .arg(kLargestSide));
+        return BadChartArgs(err,
+                            QStringLiteral("the size %1 must be 1..%2 pixels each way").arg(word).arg(kLargestSide));
       sizeGiven = true;
       continue;
     } else {
@@ -283,11 +290,12 @@ int RenderChart(const NuclearData& data, const QStringList& args, QTextStream& e
   if (file.isEmpty()) return BadChartArgs(err, QStringLiteral("no output file given"));
   const int massMax = ChartMassScrollMax(data);
   if (scroll.Bot > massMax)
-    return BadChartArgs(err, QStringLiteral("the mass scroll position %1 is outside 0..%2").arg(scroll.Bot).arg(massMax));
+    return BadChartArgs(err,
+                        QStringLiteral("the mass scroll position %1 is outside 0..%2").arg(scroll.Bot).arg(massMax));
   if (scroll.Side > kChartZScrollMax)
-    return BadChartArgs(err, QStringLiteral("the atomic-number scroll position %1 is outside 0..%2")
-                                 .arg(scroll.Side)
-                                 .arg(kChartZScrollMax));
+    return BadChartArgs(
+        err,
+        QStringLiteral("the atomic-number scroll position %1 is outside 0..%2").arg(scroll.Side).arg(kChartZScrollMax));
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     err << "halvora: drawing the chart needs the graphical application\n";
     err.flush();

@@ -21,7 +21,7 @@
 
 namespace halvora {
 
-inline constexpr int kChartCell = 50;           // pixels per column and per row
+inline constexpr int kChartCell = 50;            // pixels per column and per row
 inline constexpr int kChartMassScrollMax = 275;  // least range of the mass scroll bar
 inline constexpr int kChartZScrollMax = 110;     // range of the atomic-number scroll bar
 inline constexpr int kChartScrollPage = 5;       // large step of both scroll bars

@@ -15,8 +15,8 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
-#include "platform/Canvas.h"
 #include "platform/BusyCursor.h"
+#include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 
@@ -62,13 +62,27 @@ class ChartClient : public QWidget {
     QScrollBar* bot = owner_->botScrollBar_;
     QScrollBar* side = owner_->sideScrollBar_;
     switch (event->key()) {
-      case Qt::Key_Left: bot->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-      case Qt::Key_Right: bot->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-      case Qt::Key_Up: side->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-      case Qt::Key_Down: side->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-      case Qt::Key_PageUp: side->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-      case Qt::Key_PageDown: side->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-      default: QWidget::keyPressEvent(event); return;
+      case Qt::Key_Left:
+        bot->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+      case Qt::Key_Right:
+        bot->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+      case Qt::Key_Up:
+        side->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+      case Qt::Key_Down:
+        side->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+      case Qt::Key_PageUp:
+        side->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+      case Qt::Key_PageDown:
+        side->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+      default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
   }

@@ -1,4 +1,3 @@
-#include "data/TextField.h"
 #include "charts/PeriodicTable.h"
 
 #include <QCoreApplication>
@@ -6,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPolygon>
 
+#include "data/TextField.h"
 #include "platform/Canvas.h"
 #include "platform/RecordText.h"
 
@@ -25,19 +25,19 @@ QFont TableFont(int points, bool bold = false) {
 
 void DrawGrid(QPainter& canvas) {
   const auto line = [&canvas](int x1, int y1, int x2, int y2) { LineTo(canvas, QPoint(x1, y1), QPoint(x2, y2)); };
-  line(4, 15, 39, 15);      // top of column 0, row 1
-  line(599, 15, 634, 15);   // top of column 17, row 1
-  line(4, 260, 144, 260);   // bottom of columns 0..3, row 7
-  line(4, 15, 4, 260);      // left edges of columns 0 and 1, rows 1..7
+  line(4, 15, 39, 15);     // top of column 0, row 1
+  line(599, 15, 634, 15);  // top of column 17, row 1
+  line(4, 260, 144, 260);  // bottom of columns 0..3, row 7
+  line(4, 15, 4, 260);     // left edges of columns 0 and 1, rows 1..7
   line(39, 15, 39, 260);
   line(634, 15, 634, 225);  // right and left edges of column 17, rows 1..6
   line(599, 15, 599, 225);
-  line(4, 50, 74, 50);      // below rows 1 and 2, columns 0..1
+  line(4, 50, 74, 50);  // below rows 1 and 2, columns 0..1
   line(4, 85, 74, 85);
-  line(424, 50, 634, 50);   // below rows 1 and 2, columns 12..17
+  line(424, 50, 634, 50);  // below rows 1 and 2, columns 12..17
   line(424, 85, 634, 85);
   for (int c = 12; c <= 16; ++c) line(35 * c + 4, 50, 35 * c + 4, 225);
-  line(74, 50, 74, 260);    // left edge of column 2, rows 2..7
+  line(74, 50, 74, 260);  // left edge of column 2, rows 2..7
   for (int c = 3; c <= 13; ++c) line(35 * c + 4, 120, 35 * c + 4, c <= 11 ? 260 : 225);
   for (int i = 4; i <= 18; ++i) line(35 * i + 4, 260, 35 * i + 4, 330);  // rows 8..9
   for (int y : {120, 155, 190, 225}) line(4, y, 634, y);
@@ -55,8 +55,7 @@ bool IsPeriodicCell(PeriodicCell cell) {
 }
 
 QRect PeriodicCellRect(PeriodicCell cell) {
-  return QRect(kPeriodicCell * cell.Column + 4, kPeriodicCell * cell.Row - 20, kPeriodicCell + 1,
-               kPeriodicCell + 1);
+  return QRect(kPeriodicCell * cell.Column + 4, kPeriodicCell * cell.Row - 20, kPeriodicCell + 1, kPeriodicCell + 1);
 }
 
 int ElementAtCell(const NuclearData& data, PeriodicCell cell) {
@@ -70,21 +69,31 @@ int ElementAtCell(const NuclearData& data, PeriodicCell cell) {
 
 QColor StateColour(char state, const QColor& previous) {
   switch (state) {
-    case 'S': return QColor(0, 0, 0);
-    case 'L': return QColor(128, 128, 0);
-    case 'G': return QColor(0, 128, 0);
-    case 'C': return QColor(255, 0, 0);
-    default: return previous;
+    case 'S':
+      return QColor(0, 0, 0);
+    case 'L':
+      return QColor(128, 128, 0);
+    case 'G':
+      return QColor(0, 128, 0);
+    case 'C':
+      return QColor(255, 0, 0);
+    default:
+      return previous;
   }
 }
 
 QString StateText(char state) {
   switch (state) {
-    case 'C': return QStringLiteral("Synthetic");
-    case 'G': return QStringLiteral("Gas");
-    case 'L': return QStringLiteral("Liquid");
-    case 'S': return QStringLiteral("Solid");
-    default: return QString();
+    case 'C':
+      return QStringLiteral("Synthetic");
+    case 'G':
+      return QStringLiteral("Gas");
+    case 'L':
+      return QStringLiteral("Liquid");
+    case 'S':
+      return QStringLiteral("Solid");
+    default:
+      return QString();
   }
 }
 
@@ -151,8 +160,8 @@ int RenderPeriodicTable(const NuclearData& data, const QStringList& args, QTextS
   QStringList words = args;
   if (words.size() >= 2 && words.first() == QStringLiteral("periodic-table")) words.removeFirst();
   if (words.size() != 1 || words.first().startsWith(QLatin1Char('-'))) {
-    err << "halvora: " << (words.isEmpty() ? QStringLiteral("no output file given")
-                                           : QStringLiteral("expected one output file"))
+    err << "halvora: "
+        << (words.isEmpty() ? QStringLiteral("no output file given") : QStringLiteral("expected one output file"))
         << "\nusage: halvora --render periodic-table FILE.png\n";
     err.flush();
     return 2;

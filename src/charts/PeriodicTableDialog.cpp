@@ -1,4 +1,3 @@
-#include "data/TextField.h"
 #include "charts/PeriodicTableDialog.h"
 
 #include <QAction>
@@ -13,8 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/Canvas.h"
+#include "data/TextField.h"
 #include "platform/BusyCursor.h"
+#include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/RecordText.h"

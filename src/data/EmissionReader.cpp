@@ -19,8 +19,7 @@ std::optional<std::filesystem::path> FindEmissionFile(const std::filesystem::pat
   const auto exact = dir / wanted;
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (SameNameIgnoringCase(it->path().filename().string(), wanted) && it->is_regular_file(ec))
-      return it->path();
+    if (SameNameIgnoringCase(it->path().filename().string(), wanted) && it->is_regular_file(ec)) return it->path();
   }
   return std::nullopt;
 }
@@ -69,8 +68,8 @@ bool EmissionFile::ReadRecords(std::int32_t first, std::int32_t count, std::vect
   buffer.resize(std::size_t(count) * std::size_t(recordSize_));
   if (std::fseek(file_, long(first) * recordSize_, SEEK_SET) != 0 ||
       std::fread(buffer.data(), 1, buffer.size(), file_) != buffer.size()) {
-    error_ = path_.string() + ": records " + std::to_string(first) + " to " + std::to_string(end - 1) +
-             " cannot be read.";
+    error_ =
+        path_.string() + ": records " + std::to_string(first) + " to " + std::to_string(end - 1) + " cannot be read.";
     return false;
   }
   return true;

@@ -20,8 +20,7 @@ int RecordCount(const char* file, std::size_t bytes, int recordSize) {
   if (bytes == 0) throw DataError(std::string(file) + ": the file is empty.");
   if (bytes % std::size_t(recordSize) != 0)
     throw DataError(std::string(file) + ": the file size of " + std::to_string(bytes) +
-                    " bytes is not a whole number of " + std::to_string(recordSize) +
-                    "-byte records.");
+                    " bytes is not a whole number of " + std::to_string(recordSize) + "-byte records.");
   return int(bytes / std::size_t(recordSize));
 }
 
@@ -130,8 +129,8 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
       elements.push_back(DecodeElement(rec));
       const int first = elements.back().FirstNuclide;
       if (first < -1 || first >= nuclideCount)
-        throw DataError(where + ": FirstNuclide " + std::to_string(first) +
-                        " is outside the nuclide table (0.." + std::to_string(nuclideCount - 1) + ").");
+        throw DataError(where + ": FirstNuclide " + std::to_string(first) + " is outside the nuclide table (0.." +
+                        std::to_string(nuclideCount - 1) + ").");
     }
 
     current = kNuclideFile;
@@ -146,8 +145,8 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
       DecodeNuclide(rec, n);
       auto where = [&] { return RecordRef(kNuclideFile, i, n.Name); };
       if (n.AtomicNumber < 1 || n.AtomicNumber > kElementCount)
-        throw DataError(where() + ": AtomicNumber " + std::to_string(n.AtomicNumber) +
-                        " is outside 1.." + std::to_string(kElementCount) + ".");
+        throw DataError(where() + ": AtomicNumber " + std::to_string(n.AtomicNumber) + " is outside 1.." +
+                        std::to_string(kElementCount) + ".");
       CheckRange(n.Branches, branchCount, "decay-branch", where);
     }
 
@@ -162,8 +161,8 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
       DecodeDaughter(rec, branches.emplace_back());
       if (branches.back().DaughterIndex >= nuclideCount)
         throw DataError(RecordRef(kDaughterFile, i, branches.back().ParentName) + ": DaughterIndex " +
-                        std::to_string(branches.back().DaughterIndex) +
-                        " is outside the nuclide table (0.." + std::to_string(nuclideCount - 1) + ").");
+                        std::to_string(branches.back().DaughterIndex) + " is outside the nuclide table (0.." +
+                        std::to_string(nuclideCount - 1) + ").");
     }
 
     data.Assign(std::move(elements), std::move(nuclides), std::move(branches));

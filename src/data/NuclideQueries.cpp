@@ -56,8 +56,7 @@ std::optional<int> MassNumberOf(std::string_view name) {
   const char* begin = mass.data();
   if (*begin == '+') ++begin;
   const auto [ptr, ec] = std::from_chars(begin, mass.data() + mass.size(), value);
-  if (ec != std::errc() || ptr != mass.data() + mass.size() || begin == mass.data() + mass.size())
-    return std::nullopt;
+  if (ec != std::errc() || ptr != mass.data() + mass.size() || begin == mass.data() + mass.size()) return std::nullopt;
   return value;
 }
 

@@ -19,8 +19,8 @@ double DecodeReal6(const std::uint8_t* b) {
   fraction |= std::uint64_t(b[5] & 0x7F) << 32;
   // Every value of the format is a normal double: compose its bits directly
   // (the 39 fraction bits on top of the double's 52, the exponent re-biased).
-  const std::uint64_t bits = (std::uint64_t(b[5] & 0x80) << 56) |
-                             (std::uint64_t(exponent - kBias + 1023) << 52) | (fraction << (52 - kFractionBits));
+  const std::uint64_t bits = (std::uint64_t(b[5] & 0x80) << 56) | (std::uint64_t(exponent - kBias + 1023) << 52) |
+                             (fraction << (52 - kFractionBits));
   double value;
   std::memcpy(&value, &bits, sizeof value);
   return value;

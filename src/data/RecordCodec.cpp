@@ -10,8 +10,8 @@ namespace halvora {
 namespace {
 
 std::int32_t GetInt32(const std::uint8_t* p) {
-  const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
-                          (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+  const std::uint32_t u =
+      std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
   return static_cast<std::int32_t>(u);
 }
 
@@ -181,10 +181,14 @@ int EmissionRecordSize(int kind) { return kind == kAlpha ? kAlphaRecSize : kEmis
 
 const char* EmissionFileName(int kind) {
   switch (kind) {
-    case kAlpha: return "Alphas.rec";
-    case kBeta: return "Betas.rec";
-    case kGamma: return "Gammas.rec";
-    default: return "Xrays.rec";
+    case kAlpha:
+      return "Alphas.rec";
+    case kBeta:
+      return "Betas.rec";
+    case kGamma:
+      return "Gammas.rec";
+    default:
+      return "Xrays.rec";
   }
 }
 

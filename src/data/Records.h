@@ -13,10 +13,10 @@ constexpr int kNuclideRecSize = 100;
 constexpr int kDaughterRecSize = 36;
 
 struct ElementRecord {
-  std::string Symbol;              // at most 3
-  std::string Name;                // at most 16
-  std::string AtomicWeight;        // at most 12
-  std::string Density;             // at most 10 each from here
+  std::string Symbol;        // at most 3
+  std::string Name;          // at most 16
+  std::string AtomicWeight;  // at most 12
+  std::string Density;       // at most 10 each from here
   std::string MeltingPoint;
   std::string BoilingPoint;
   std::string CriticalPoint;
@@ -47,16 +47,16 @@ struct IndexRange {
 };
 
 struct NuclideRecord {
-  std::string Name;                 // at most 8, such as "U-238" or "Am-242m"
+  std::string Name;  // at most 8, such as "U-238" or "Am-242m"
   std::uint8_t AtomicNumber = 0;
-  std::string HalfLife;             // at most 12: "stable", "?" or "value unit"
-  double Abundance = 0;             // percent; <= 0: not naturally occurring
-  std::string SpinParity;           // at most 16
-  double Sn = 0;                    // keV; <= 0: unknown
-  double Sp = 0;                    // keV; <= 0: unknown
+  std::string HalfLife;    // at most 12: "stable", "?" or "value unit"
+  double Abundance = 0;    // percent; <= 0: not naturally occurring
+  std::string SpinParity;  // at most 16
+  double Sn = 0;           // keV; <= 0: unknown
+  double Sp = 0;           // keV; <= 0: unknown
   // Alpha, beta, gamma and X-ray ranges in the emission files, by EmissionKind.
   std::array<IndexRange, kEmissionKindCount> Emission{};
-  IndexRange Branches;              // range in the decay-branch table
+  IndexRange Branches;  // range in the decay-branch table
 
   const IndexRange& EmissionRange(int kind) const { return Emission[std::size_t(kind)]; }
   std::int32_t AlphaFirst() const { return Emission[kAlpha].First; }

@@ -15,8 +15,7 @@ QImage NewScreenPicture(QSize size) {
 
 void TextOut(QPainter& canvas, int x, int y, const QString& text, const QColor& background) {
   const QFontMetrics metrics = canvas.fontMetrics();
-  if (background.isValid())
-    canvas.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background);
+  if (background.isValid()) canvas.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background);
   canvas.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
@@ -38,8 +37,6 @@ void LineTo(QPainter& canvas, QPoint from, QPoint to) {
   canvas.drawLine(from, end);
 }
 
-int TextWidth(const QPainter& canvas, const QString& text) {
-  return canvas.fontMetrics().horizontalAdvance(text);
-}
+int TextWidth(const QPainter& canvas, const QString& text) { return canvas.fontMetrics().horizontalAdvance(text); }
 
 }  // namespace halvora

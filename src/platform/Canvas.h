@@ -22,8 +22,7 @@ void TextOut(QPainter& canvas, int x, int y, const QString& text, const QColor& 
 
 // Draws text rotated by angle tenths of a degree counter-clockwise (900:
 // reading upwards), the top-left corner of its unrotated cell at (x, y).
-void AngleTextOut(QPainter& canvas, int angle, const QString& text, int x, int y,
-                  const QColor& background = QColor());
+void AngleTextOut(QPainter& canvas, int angle, const QString& text, int x, int y, const QColor& background = QColor());
 
 // A line from `from` towards `to` that leaves out the end point itself, for
 // horizontal and vertical lines of a one-pixel pen.

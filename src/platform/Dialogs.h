@@ -31,6 +31,7 @@ class ScopedDialogs {
  public:
   explicit ScopedDialogs(DialogService replacement) : saved_(Dialogs()) { Dialogs() = std::move(replacement); }
   ~ScopedDialogs() { Dialogs() = saved_; }
+
  private:
   DialogService saved_;
 };

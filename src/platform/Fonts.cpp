@@ -9,7 +9,8 @@ namespace halvora {
 void InstallFontSubstitutes() {
   const QStringList families = QFontDatabase::families();
   for (const char* name : {"MS Sans Serif", "System"})
-    if (!families.contains(QLatin1String(name))) QFont::insertSubstitution(QLatin1String(name), QStringLiteral("Arial"));
+    if (!families.contains(QLatin1String(name)))
+      QFont::insertSubstitution(QLatin1String(name), QStringLiteral("Arial"));
 }
 
 }  // namespace halvora

@@ -11,8 +11,8 @@ void MessageBoxService::show(MessageIcon icon, const QString& caption, const QSt
   if (icon == MessageIcon::Warning) boxIcon = QMessageBox::Warning;
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(boxIcon, caption.isEmpty() ? QApplication::applicationName() : caption, shown,
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(boxIcon, caption.isEmpty() ? QApplication::applicationName() : caption, shown, QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.exec();
 }
 

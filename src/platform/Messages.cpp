@@ -20,9 +20,7 @@ void WriteToStderr(const QString& caption, const QString& text) {
 }
 }  // namespace
 
-void StderrMessages::show(MessageIcon, const QString& caption, const QString& text) {
-  WriteToStderr(caption, text);
-}
+void StderrMessages::show(MessageIcon, const QString& caption, const QString& text) { WriteToStderr(caption, text); }
 
 void RecordingMessages::show(MessageIcon icon, const QString& caption, const QString& text) {
   entries.append({icon, caption, text});

@@ -53,6 +53,7 @@ class ScopedRecordingMessages : public RecordingMessages {
  public:
   ScopedRecordingMessages() : previous_(&CurrentMessageService()) { SetMessageService(this); }
   ~ScopedRecordingMessages() override { SetMessageService(previous_); }
+
  private:
   MessageService* previous_;
 };

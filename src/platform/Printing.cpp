@@ -59,8 +59,8 @@ bool PrintTextLines(QPrinter& printer, const QStringList& lines, const QFont& fo
       printer.newPage();
       y = 0;
     }
-    painter.drawText(QRect(0, y, pageWidth, lineHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs |
-                                                              Qt::TextSingleLine, line);
+    painter.drawText(QRect(0, y, pageWidth, lineHeight),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextSingleLine, line);
     y += lineHeight;
   }
   painter.end();

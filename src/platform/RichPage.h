@@ -17,8 +17,8 @@ inline const QColor Green{0, 128, 0};
 }  // namespace colors
 
 struct RichStyle {
-  QString face;       // empty: the face of the box's own font
-  qreal size = 12;    // points
+  QString face;     // empty: the face of the box's own font
+  qreal size = 12;  // points
   QColor color = colors::Black;
   bool bold = false;
   bool italic = false;
@@ -44,12 +44,30 @@ class RichPageBuilder {
  public:
   explicit RichPageBuilder(RichStyle start = {}) : style_(std::move(start)) {}
 
-  RichPageBuilder& Face(const QString& face) { style_.face = face; return *this; }
-  RichPageBuilder& Size(qreal points) { style_.size = points; return *this; }
-  RichPageBuilder& Color(const QColor& color) { style_.color = color; return *this; }
-  RichPageBuilder& Bold(bool on) { style_.bold = on; return *this; }
-  RichPageBuilder& Italic(bool on) { style_.italic = on; return *this; }
-  RichPageBuilder& Underline(bool on) { style_.underline = on; return *this; }
+  RichPageBuilder& Face(const QString& face) {
+    style_.face = face;
+    return *this;
+  }
+  RichPageBuilder& Size(qreal points) {
+    style_.size = points;
+    return *this;
+  }
+  RichPageBuilder& Color(const QColor& color) {
+    style_.color = color;
+    return *this;
+  }
+  RichPageBuilder& Bold(bool on) {
+    style_.bold = on;
+    return *this;
+  }
+  RichPageBuilder& Italic(bool on) {
+    style_.italic = on;
+    return *this;
+  }
+  RichPageBuilder& Underline(bool on) {
+    style_.underline = on;
+    return *this;
+  }
 
   // Appends a line in the current attributes.
   RichPageBuilder& Add(const QString& text);

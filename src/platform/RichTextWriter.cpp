@@ -1,11 +1,10 @@
 #include "platform/RichTextWriter.h"
 
-#include <algorithm>
-
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace halvora {
 

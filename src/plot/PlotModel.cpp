@@ -62,19 +62,32 @@ QString ExponentLabel(double v) {
 
 double DateTickDays(Dateticks type) {
   switch (type) {
-    case dt_minute: return 1.0 / 1440;
-    case dt_5minute: return 1.0 / 288;
-    case dt_halfhourly: return 1.0 / 48;
-    case dt_hourly: return 1.0 / 24;
-    case dt_daily: return 1;
-    case dt_weekly: return 7;
-    case dt_monthly: return 30;
-    case dt_2monthly: return 61;
-    case dt_quarterly: return 91;
-    case dt_annually: return 365;
-    case dt_decade: return 3654;
-    case dt_century: return 36540;
-    case dt_custom: return 0;
+    case dt_minute:
+      return 1.0 / 1440;
+    case dt_5minute:
+      return 1.0 / 288;
+    case dt_halfhourly:
+      return 1.0 / 48;
+    case dt_hourly:
+      return 1.0 / 24;
+    case dt_daily:
+      return 1;
+    case dt_weekly:
+      return 7;
+    case dt_monthly:
+      return 30;
+    case dt_2monthly:
+      return 61;
+    case dt_quarterly:
+      return 91;
+    case dt_annually:
+      return 365;
+    case dt_decade:
+      return 3654;
+    case dt_century:
+      return 36540;
+    case dt_custom:
+      return 0;
   }
   return 0;
 }
@@ -153,10 +166,14 @@ QString DateTimeText(double days, const QString& pattern) {
     }
     const int count = run(lower);
     if (lower == QLatin1Char('d')) {
-      if (count == 1) out += QString::number(date.day());
-      else if (count == 2) out += two(date.day());
-      else if (count == 3) out += c.dayName(date.dayOfWeek(), QLocale::ShortFormat);
-      else out += c.dayName(date.dayOfWeek(), QLocale::LongFormat);
+      if (count == 1)
+        out += QString::number(date.day());
+      else if (count == 2)
+        out += two(date.day());
+      else if (count == 3)
+        out += c.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+      else
+        out += c.dayName(date.dayOfWeek(), QLocale::LongFormat);
       lastWasHour = false;
     } else if (lower == QLatin1Char('m')) {
       if (lastWasHour && count <= 2) {
@@ -184,8 +201,7 @@ QString DateTimeText(double days, const QString& pattern) {
       out += count == 1 ? QString::number(time.second()) : two(time.second());
       lastWasHour = false;
     } else if (lower == QLatin1Char('z')) {
-      out += count >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'))
-                        : QString::number(time.msec());
+      out += count >= 3 ? QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0')) : QString::number(time.msec());
     } else {
       out += pattern.mid(i, count);
     }
@@ -457,8 +473,8 @@ bool PlotDataSeries::AddPoint(double x, double y) {
     }
   } else {
     // After the last point whose x is below x - tolerance.
-    const auto at = std::lower_bound(points_.begin(), points_.end(), x - tol,
-                                     [](const PlotPoint& p, double v) { return p.X < v; });
+    const auto at =
+        std::lower_bound(points_.begin(), points_.end(), x - tol, [](const PlotPoint& p, double v) { return p.X < v; });
     if (at == points_.end() || DuplicatesAllowed || std::fabs(at->X - x) > tol) {
       points_.insert(at, {nextId_++, x, y});
     } else {
@@ -472,8 +488,10 @@ bool PlotDataSeries::AddPoint(double x, double y) {
     points_.erase(points_.begin(), points_.begin() + (points_.size() - size_t(MaxPointCount)));
     trimmed = true;
   }
-  if (replaced || trimmed || points_.size() == 1) RecomputeExtents();
-  else Widen(x, y);
+  if (replaced || trimmed || points_.size() == 1)
+    RecomputeExtents();
+  else
+    Widen(x, y);
   PointsChanged(trimmed);
   return true;
 }
@@ -512,11 +530,21 @@ PlotSeries::PlotSeries(PlotModel& owner, int number) : owner_(owner), number_(nu
   name_ = QStringLiteral("Series %1").arg(number);
   filled_ = number < 5;
   switch (number) {
-    case 2: lineColor_ = QColor(0, 0, 255); break;
-    case 3: lineColor_ = QColor(255, 0, 0); break;
-    case 4: lineColor_ = QColor(128, 128, 128); break;
-    case 5: lineColor_ = QColor(128, 0, 0); break;
-    default: lineColor_ = QColor(0, 128, 0); break;
+    case 2:
+      lineColor_ = QColor(0, 0, 255);
+      break;
+    case 3:
+      lineColor_ = QColor(255, 0, 0);
+      break;
+    case 4:
+      lineColor_ = QColor(128, 128, 128);
+      break;
+    case 5:
+      lineColor_ = QColor(128, 0, 0);
+      break;
+    default:
+      lineColor_ = QColor(0, 128, 0);
+      break;
   }
   pointColor_ = lineColor_;
   pointShape_ = (number == 1 || number == 5) ? 0 : number == 3 ? 2 : number == 4 ? 3 : 1;

@@ -44,11 +44,16 @@ QPen MakePen(const QColor& color, int width, Qt::PenStyle style) {
 
 Qt::PenStyle LineStyleOf(int code) {
   switch (code) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case 1:
+      return Qt::DashLine;
+    case 2:
+      return Qt::DotLine;
+    case 3:
+      return Qt::DashDotLine;
+    case 4:
+      return Qt::DashDotDotLine;
+    default:
+      return Qt::SolidLine;
   }
 }
 
@@ -78,10 +83,14 @@ void OpaqueText(QPainter& p, int left, int top, const QString& text, const QColo
 // The value of the other axis at which an axis line stands.
 double OffsetValue(const PlotAxis& axis, const PlotAxis& other) {
   switch (axis.OffsetType()) {
-    case ao_Minimum: return other.Min();
-    case ao_Maximum: return other.Max();
-    case ao_percentage: return other.Min() + (other.Max() - other.Min()) * axis.Offset() / 100.0;
-    case ao_absolute: return axis.Offset();
+    case ao_Minimum:
+      return other.Min();
+    case ao_Maximum:
+      return other.Max();
+    case ao_percentage:
+      return other.Min() + (other.Max() - other.Min()) * axis.Offset() / 100.0;
+    case ao_absolute:
+      return axis.Offset();
   }
   return other.Min();
 }
@@ -134,8 +143,10 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
 
   // Where the axis line stands across the other axis.
   int line = 0;
-  if (isX) line = otherValid ? ValueToPixel(f, other, OffsetValue(axis, other)) : f.Bottom();
-  else line = otherValid ? ValueToPixel(f, other, OffsetValue(axis, other)) : f.Left();
+  if (isX)
+    line = otherValid ? ValueToPixel(f, other, OffsetValue(axis, other)) : f.Bottom();
+  else
+    line = otherValid ? ValueToPixel(f, other, OffsetValue(axis, other)) : f.Left();
 
   const int axisPen = app.PrintLineStyle ? 1 : (penWidth >= 4 ? penWidth / 2 + 1 : penWidth);
   PlotAxisTicks ticks;
@@ -151,12 +162,14 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(app.BackgroundColor);
     for (const PlotTick& t : ticks.ticks) {
-      const bool atMin = axis.LogScale() ? t.value <= axis.Min() * (1 + 1e-4)
-                                         : t.value < axis.Min() + 0.01 * ticks.step;
+      const bool atMin =
+          axis.LogScale() ? t.value <= axis.Min() * (1 + 1e-4) : t.value < axis.Min() + 0.01 * ticks.step;
       if (atMin) continue;
       const int at = ValueToPixel(f, axis, t.value);
-      if (isX) p.drawLine(at, f.Top(), at, f.Bottom());
-      else p.drawLine(f.Left(), at, f.Right(), at);
+      if (isX)
+        p.drawLine(at, f.Top(), at, f.Bottom());
+      else
+        p.drawLine(f.Left(), at, f.Right(), at);
     }
   }
   if (!axis.ShowAxis()) return;
@@ -172,8 +185,10 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
       p.setPen(MakePen(app.AxesColor, axisPen, Qt::SolidLine));
       for (const PlotTick& t : ticks.ticks) {
         const int at = ValueToPixel(f, axis, t.value);
-        if (isX) p.drawLine(at, line, at, line + out * tl);
-        else p.drawLine(line, at, line - out * tl, at);
+        if (isX)
+          p.drawLine(at, line, at, line + out * tl);
+        else
+          p.drawLine(line, at, line - out * tl, at);
       }
     }
     if (app.ShowGraphLabels) {
@@ -197,8 +212,8 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
         const int w = fm.horizontalAdvance(t.label);
         widest = std::max(widest, w);
         if (isX) {
-          const int top = axis.Reversed() ? line - tl - d.XAxisLabelOffset - fm.height()
-                                          : line + tl + d.XAxisLabelOffset;
+          const int top =
+              axis.Reversed() ? line - tl - d.XAxisLabelOffset - fm.height() : line + tl + d.XAxisLabelOffset;
           TextTopLeft(p, at - w / 2, top, t.label);
         } else {
           const int left = axis.Reversed() ? line + tl + d.YAxisLabelOffset : line - tl - d.YAxisLabelOffset - w;
@@ -212,8 +227,10 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
   p.setPen(MakePen(app.AxesColor, axisPen, Qt::SolidLine));
   const int from = valid ? ValueToPixel(f, axis, axis.Min()) : (isX ? first : last);
   const int to = valid ? ValueToPixel(f, axis, axis.Max()) : (isX ? last : first);
-  if (isX) p.drawLine(from, line, to, line);
-  else p.drawLine(line, from, line, to);
+  if (isX)
+    p.drawLine(from, line, to, line);
+  else
+    p.drawLine(line, from, line, to);
 
   // Title, or the error caption of an invalid axis.
   const QString title = valid ? axis.Title() : app.ErrorCaption;
@@ -323,8 +340,10 @@ void DrawLegend(QPainter& p, const PlotModel& g, const PlotFrame& f, int penWidt
   for (int i = 0; i < count; ++i) {
     const PlotSeries& s = *entries[size_t(i)];
     QRect cell;
-    if (lg.Layout == lsDown) cell = QRect(box.left() + xm, box.top() + ym + i * innerH / count, innerW, innerH / count);
-    else cell = QRect(box.left() + xm + i * innerW / count, box.top() + ym, innerW / count, innerH);
+    if (lg.Layout == lsDown)
+      cell = QRect(box.left() + xm, box.top() + ym + i * innerH / count, innerW, innerH / count);
+    else
+      cell = QRect(box.left() + xm + i * innerW / count, box.top() + ym, innerW / count, innerH);
     const int cy = cell.top() + cell.height() / 2;
     if (s.DrawLine()) {
       p.setPen(MakePen(s.LineColor(), penWidth, LineStyleOf(s.LineStyle())));
@@ -437,8 +456,10 @@ PlotFrame MakePlotFrame(const PlotModel& g, QSize area, QPoint origin, double pr
 int ValueToPixel(const PlotFrame& f, const PlotAxis& axis, double v) {
   const double scale = f.scale[KindIndex(axis.Kind())];
   double d = 0;
-  if (axis.Kind() == PlotAxisKind::X) d = axis.LogScale() ? (std::log(v) - std::log(axis.Min())) * scale : (v - axis.Min()) * scale;
-  else d = axis.LogScale() ? (std::log(axis.Max()) - std::log(v)) * scale : (axis.Max() - v) * scale;
+  if (axis.Kind() == PlotAxisKind::X)
+    d = axis.LogScale() ? (std::log(v) - std::log(axis.Min())) * scale : (v - axis.Min()) * scale;
+  else
+    d = axis.LogScale() ? (std::log(axis.Max()) - std::log(v)) * scale : (axis.Max() - v) * scale;
   if (std::isnan(d)) return -kPixelLimit;
   if (std::fabs(d) > kPixelLimit) return d > 0 ? kPixelLimit : -kPixelLimit;
   return RoundPixel((axis.Kind() == PlotAxisKind::X ? f.Left() : f.Top()) + d);
@@ -478,8 +499,8 @@ PlotAxisTicks AxisTicks(const PlotModel& g, const PlotAxis& axis) {
         PlotTick t;
         t.value = v;
         t.labelled = mantissas[i] == 1 || labelAll;
-        t.label = ValueLabelText(v, range, axis.AutoLabelDecimals() ? LogLabelDecimals(v, mantissas[i])
-                                                                      : axis.LabelDecimals());
+        t.label = ValueLabelText(v, range,
+                                 axis.AutoLabelDecimals() ? LogLabelDecimals(v, mantissas[i]) : axis.LabelDecimals());
         out.ticks.push_back(t);
       }
     }

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
-
 #include <algorithm>
 
 #include "platform/Messages.h"
@@ -320,13 +319,12 @@ void EmissionSearchDialog::runSearch() {
 
   const QStringList rows = Rows(SrcLst);  // the search list cannot change while the search runs
   const int rowCount = int(rows.size());
-  const SearchRunResult result =
-      RunEmissionSearch(data_, file, kind_, input.bounds, rows, [&](int row, bool) {
-        Progress->setProgress(SearchGaugePercent(row, rowCount));
-        emit rowSearched(row, Progress->progress());
-        QCoreApplication::processEvents();
-        return stopFlag_ == 0;
-      });
+  const SearchRunResult result = RunEmissionSearch(data_, file, kind_, input.bounds, rows, [&](int row, bool) {
+    Progress->setProgress(SearchGaugePercent(row, rowCount));
+    emit rowSearched(row, Progress->progress());
+    QCoreApplication::processEvents();
+    return stopFlag_ == 0;
+  });
 
   // The rows found are shown only now: the found list stays empty, and still,
   // while the search runs.
@@ -337,8 +335,8 @@ void EmissionSearchDialog::runSearch() {
   busy_.reset();
   running_ = false;
   if (!result.error.empty()) {
-    ShowError(QStringLiteral("Data File Error"),
-              QStringLiteral("The search stopped: a data file cannot be read.\r") + QString::fromStdString(result.error));
+    ShowError(QStringLiteral("Data File Error"), QStringLiteral("The search stopped: a data file cannot be read.\r") +
+                                                     QString::fromStdString(result.error));
   }
 }
 

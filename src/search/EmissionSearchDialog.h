@@ -3,7 +3,6 @@
 // kind inside an energy window and above a minimum intensity.
 #include <QDialog>
 #include <QWidget>
-
 #include <filesystem>
 #include <optional>
 

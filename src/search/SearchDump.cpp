@@ -22,8 +22,8 @@ int KindOfWord(const QString& word) {
 }
 }  // namespace
 
-int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, const QStringList& args,
-               QTextStream& out, QTextStream& err) {
+int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, const QStringList& args, QTextStream& out,
+               QTextStream& err) {
   const int kind = args.size() == 4 ? KindOfWord(args[0]) : -1;
   if (kind < 0) {
     err << "usage: halvora --dump search alpha|beta|gamma|xray ENERGY RANGE PROBABILITY\n";

@@ -3,7 +3,6 @@
 // every nuclide, without a window, for scripts.
 #include <QStringList>
 #include <QTextStream>
-
 #include <filesystem>
 
 #include "data/NuclearData.h"
@@ -14,7 +13,7 @@ namespace halvora {
 // when the search ran (even with nothing found), 1 for bad input, a missing
 // emission file or a read failure (the message on err), 2 for bad arguments
 // (a usage line on err).
-int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, const QStringList& args,
-               QTextStream& out, QTextStream& err);
+int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, const QStringList& args, QTextStream& out,
+               QTextStream& err);
 
 }  // namespace halvora

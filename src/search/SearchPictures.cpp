@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPolygonF>
-
 #include <algorithm>
 
 namespace halvora {

@@ -1,22 +1,26 @@
-#include "data/Real6.h"
 #include "search/SearchRules.h"
 
 #include <QDir>
-
 #include <cmath>
 
 #include "calc/NumberText.h"
+#include "data/Real6.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
 
 QString EmissionKindWord(int kind) {
   switch (kind) {
-    case kAlpha: return QStringLiteral("Alpha");
-    case kBeta: return QStringLiteral("Beta");
-    case kGamma: return QStringLiteral("Gamma");
-    case kXray: return QStringLiteral("X-Ray");
-    default: return {};
+    case kAlpha:
+      return QStringLiteral("Alpha");
+    case kBeta:
+      return QStringLiteral("Beta");
+    case kGamma:
+      return QStringLiteral("Gamma");
+    case kXray:
+      return QStringLiteral("X-Ray");
+    default:
+      return {};
   }
 }
 
@@ -31,8 +35,7 @@ SearchBounds MakeSearchBounds(double energy, double range, double probability) {
   return b;
 }
 
-SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rangeText,
-                                  const QString& probabilityText) {
+SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rangeText, const QString& probabilityText) {
   SearchInputCheck check;
   const QString energyCaption = QStringLiteral("Energy Input Error");
   auto fail = [&](const char* message, const QString& caption) {
@@ -81,10 +84,9 @@ int NuclideIndexOfRow(const QString& row) {
   return ok ? number - 1 : -1;
 }
 
-QString SearchListClipboardText(int tag, const QString& energyText, const QString& rangeText,
-                                const QStringList& rows) {
-  const QString lead = tag == 1 ? QStringLiteral("Elements Found with Emssions: ")
-                                : QStringLiteral("Elements to Search for Emssions: ");
+QString SearchListClipboardText(int tag, const QString& energyText, const QString& rangeText, const QStringList& rows) {
+  const QString lead =
+      tag == 1 ? QStringLiteral("Elements Found with Emssions: ") : QStringLiteral("Elements to Search for Emssions: ");
   const QString crlf = QStringLiteral("\r\n");
   QString text = lead + energyText + QStringLiteral(" +/-") + rangeText + QStringLiteral(" keV") + crlf;
   for (const QString& row : rows) text += row + crlf;
@@ -97,15 +99,14 @@ int SearchGaugePercent(int row, int rowCount) {
 }
 
 NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, int kind, const SearchBounds& bounds) {
-  const bool found =
-      file.FindFirst(nuclide.EmissionRange(kind), [&bounds](const EmissionLine& line) { return LineMatches(line, bounds); });
+  const bool found = file.FindFirst(nuclide.EmissionRange(kind),
+                                    [&bounds](const EmissionLine& line) { return LineMatches(line, bounds); });
   if (found) return NuclideMatch::Found;
   return file.error().empty() ? NuclideMatch::NotFound : NuclideMatch::ReadError;
 }
 
-SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, int kind,
-                                  const SearchBounds& bounds, const QStringList& rows,
-                                  const std::function<bool(int row, bool found)>& afterRow) {
+SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, int kind, const SearchBounds& bounds,
+                                  const QStringList& rows, const std::function<bool(int row, bool found)>& afterRow) {
   SearchRunResult result;
   bool keepGoing = true;
   for (int i = 0; i < int(rows.size()) && keepGoing; ++i) {

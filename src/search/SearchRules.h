@@ -4,7 +4,6 @@
 // of lines and the loop over the nuclides to search.
 #include <QString>
 #include <QStringList>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,8 +50,7 @@ struct SearchInputCheck {
 // range within 0.0001..1000 keV; probability not above 100 %. The limits are
 // compared with the numbers as typed; the accepted values are then held in
 // the 6-byte format.
-SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rangeText,
-                                  const QString& probabilityText);
+SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rangeText, const QString& probabilityText);
 
 // True when Low < Energy < High and Intensity > Probability (all strict).
 bool LineMatches(const EmissionLine& line, const SearchBounds& bounds);
@@ -71,8 +69,7 @@ int NuclideIndexOfRow(const QString& row);
 
 // The clipboard text of a list: a heading, then the rows, each line ending
 // in CR LF. Tag 1 is the found list, tag 2 the list to search.
-QString SearchListClipboardText(int tag, const QString& energyText, const QString& rangeText,
-                                const QStringList& rows);
+QString SearchListClipboardText(int tag, const QString& energyText, const QString& rangeText, const QStringList& rows);
 
 // The gauge value after row i of n: (i * 100) div n.
 int SearchGaugePercent(int row, int rowCount);
@@ -84,9 +81,9 @@ enum class NuclideMatch { NotFound, Found, ReadError };
 NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, int kind, const SearchBounds& bounds);
 
 struct SearchRunResult {
-  QStringList found;    // the rows found, in the order searched
-  int searched = 0;     // rows finished (a read failure ends the run before its row is finished)
-  std::string error;    // a read failure: names the file and the record
+  QStringList found;  // the rows found, in the order searched
+  int searched = 0;   // rows finished (a read failure ends the run before its row is finished)
+  std::string error;  // a read failure: names the file and the record
 };
 
 // The search loop: for every row, while afterRow keeps returning true, looks
@@ -94,8 +91,8 @@ struct SearchRunResult {
 // called once a row is finished; returning false stops the loop there (the
 // stop flag). A row whose number is not a nuclide of the table is not found.
 // A read failure ends the loop with the error set.
-SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, int kind,
-                                  const SearchBounds& bounds, const QStringList& rows,
+SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, int kind, const SearchBounds& bounds,
+                                  const QStringList& rows,
                                   const std::function<bool(int row, bool found)>& afterRow = {});
 
 }  // namespace halvora

@@ -189,8 +189,8 @@ DecaySeriesWindow::DecaySeriesWindow(const NuclearData& data, QSize outerSize, Q
 
   QMenu* type = menuBar()->addMenu(QStringLiteral("&Type"));
   auto* typeGroup = new QActionGroup(this);
-  mnLinear_ = type->addAction(QStringLiteral("Show Series as &Decay Chain"), this,
-                              [this] { SetView(SeriesViewKind::Chain); });
+  mnLinear_ =
+      type->addAction(QStringLiteral("Show Series as &Decay Chain"), this, [this] { SetView(SeriesViewKind::Chain); });
   mnLinear_->setObjectName(QStringLiteral("mnLinear"));
   mnTable_ = type->addAction(QStringLiteral("Show Series as &Tri-Linear Chart"), this,
                              [this] { SetView(SeriesViewKind::Chart); });
@@ -365,13 +365,27 @@ void DecaySeriesWindow::CanvasMouseUp() { dragging_ = false; }
 
 void DecaySeriesWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Left: botScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case Qt::Key_Right: botScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case Qt::Key_Up: sideScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case Qt::Key_Down: sideScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case Qt::Key_PageUp: sideScrollBar_->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-    case Qt::Key_PageDown: sideScrollBar_->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-    default: QMainWindow::keyPressEvent(event); return;
+    case Qt::Key_Left:
+      botScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case Qt::Key_Right:
+      botScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case Qt::Key_Up:
+      sideScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case Qt::Key_Down:
+      sideScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case Qt::Key_PageUp:
+      sideScrollBar_->triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case Qt::Key_PageDown:
+      sideScrollBar_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    default:
+      QMainWindow::keyPressEvent(event);
+      return;
   }
 }
 

@@ -57,11 +57,11 @@ class DecaySeriesWindow : public QMainWindow {
 
   // Handlers of the menu items and buttons.
   void SetView(SeriesViewKind view);  // mnLinear, mnTable, SpButChain, SpButChart
-  void toggleBranchFilter();         // the branch filter on or off
-  void copyText();              // Copy as Text
-  void copyPicture();              // Copy as Picture
-  void printPage();                // print dialog, then PrintTo(SharedPrinter())
-  void pageSetup();                // printer set-up dialog
+  void toggleBranchFilter();          // the branch filter on or off
+  void copyText();                    // Copy as Text
+  void copyPicture();                 // Copy as Picture
+  void printPage();                   // print dialog, then PrintTo(SharedPrinter())
+  void pageSetup();                   // printer set-up dialog
   // Prints the current view with the caption as title; false when the
   // printer cannot be started.
   bool PrintTo(QPrinter& printer) const;

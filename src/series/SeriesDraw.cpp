@@ -1,4 +1,3 @@
-#include "data/NuclideQueries.h"
 #include "series/SeriesDraw.h"
 
 #include <QFontMetrics>
@@ -7,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/NuclideQueries.h"
 #include "platform/Canvas.h"
 #include "platform/RecordText.h"
 
@@ -32,10 +32,14 @@ void SetFont(QPainter& painter, int points, const QColor& colour, bool bold = fa
 
 QColor ColourOf(BranchColour colour) {
   switch (colour) {
-    case BranchColour::Red: return kRed;
-    case BranchColour::Fuchsia: return kFuchsia;
-    case BranchColour::Olive: return kOlive;
-    case BranchColour::Blue: return kBlue;
+    case BranchColour::Red:
+      return kRed;
+    case BranchColour::Fuchsia:
+      return kFuchsia;
+    case BranchColour::Olive:
+      return kOlive;
+    case BranchColour::Blue:
+      return kBlue;
   }
   return kRed;
 }

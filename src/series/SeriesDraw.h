@@ -86,8 +86,7 @@ SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const Se
 // The chart view for a client area of the given size.
 SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
 // Fills the area white and draws the current view.
-SeriesDrawResult DrawSeriesView(QPainter& painter, QSize client, const NuclearData& data,
-                                const SeriesViewState& state);
+SeriesDrawResult DrawSeriesView(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
 
 // A white image of the client size at 96 dots per inch with the view drawn
 // in it, as the window shows it below its button bar.

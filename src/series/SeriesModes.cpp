@@ -48,8 +48,8 @@ int RenderSeries(const NuclearData& data, const QStringList& args, QTextStream& 
   } else if (view == QLatin1String("chart")) {
     state.View = SeriesViewKind::Chart;
   } else {
-    err << "halvora: unknown series view \"" << args[1] << "\" (chain or chart)" << Qt::endl << kRenderUsage
-        << Qt::endl;
+    err << "halvora: unknown series view \"" << args[1] << "\" (chain or chart)" << Qt::endl
+        << kRenderUsage << Qt::endl;
     return 2;
   }
   QSize client(575, 470);
@@ -88,8 +88,7 @@ int RenderSeries(const NuclearData& data, const QStringList& args, QTextStream& 
   const QImage picture = SeriesPicture(client, data, state, &drawn);
   QImageWriter writer(args[2], "png");
   if (!writer.write(picture)) {
-    err << "halvora: cannot write " << QDir::toNativeSeparators(args[2]) << ": " << writer.errorString()
-        << Qt::endl;
+    err << "halvora: cannot write " << QDir::toNativeSeparators(args[2]) << ": " << writer.errorString() << Qt::endl;
     return 1;
   }
   if (!drawn.Problem.isEmpty()) {

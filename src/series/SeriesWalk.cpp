@@ -1,10 +1,10 @@
-#include "data/TextField.h"
-#include "data/NuclideQueries.h"
 #include "series/SeriesWalk.h"
 
 #include <cctype>
 #include <cmath>
 
+#include "data/NuclideQueries.h"
+#include "data/TextField.h"
 #include "platform/RecordText.h"
 
 namespace halvora {

@@ -45,8 +45,7 @@ struct BranchPercentage {
 // 0 decimals above 99.9 and 2 otherwise, in the decimal separator of locale;
 // the chart label is the value rounded half to even. Both end in "%". A text
 // that does not read as a number has an empty label and counts as 100 %.
-BranchPercentage BranchPercent(const std::string& fraction, BranchView view,
-                               const QLocale& locale = QLocale());
+BranchPercentage BranchPercent(const std::string& fraction, BranchView view, const QLocale& locale = QLocale());
 
 // True when a branch is followed by the drawings: it names a daughter (index
 // above 0; record 0 of the table is never shown as a daughter) and its
@@ -83,16 +82,16 @@ enum class BranchColour { Red, Fuchsia, Olive, Blue };
 // One visited member of a series, in visiting order.
 struct SeriesMember {
   int Nuclide = -1;
-  int Depth = 0;        // 0 for the root
-  int Parent = -1;      // position of the parent in the member list; -1 for the root
-  int Branch = -1;      // the branch record it was reached through; -1 for the root
-  int Ordinal = -1;     // that record's place in the parent's range, from 0
-  QString Label;        // the branch label text (chain or chart rules)
+  int Depth = 0;     // 0 for the root
+  int Parent = -1;   // position of the parent in the member list; -1 for the root
+  int Branch = -1;   // the branch record it was reached through; -1 for the root
+  int Ordinal = -1;  // that record's place in the parent's range, from 0
+  QString Label;     // the branch label text (chain or chart rules)
 
   // Chain view.
-  int Row = 0;            // its own row
-  bool ShowLabel = false; // the label is drawn: a later record, or the first of several
-  int FromRow = 0;        // later record: the row the connector comes down from
+  int Row = 0;             // its own row
+  bool ShowLabel = false;  // the label is drawn: a later record, or the first of several
+  int FromRow = 0;         // later record: the row the connector comes down from
 
   // Chart view.
   int A = 0;

@@ -38,9 +38,9 @@ void DrawAtom(QPainter& p, QSize size) {
   const struct {
     qreal dx, dy;
     QColor color;
-  } balls[] = {{-9, -6, QColor(220, 0, 0)},  {3, -10, QColor(240, 220, 0)}, {10, -1, QColor(220, 0, 0)},
-               {-11, 5, QColor(240, 220, 0)}, {1, 8, QColor(220, 0, 0)},   {-3, -1, QColor(30, 30, 30)},
-               {9, 9, QColor(240, 220, 0)},  {-2, 14, QColor(240, 220, 0)}, {5, 2, QColor(220, 0, 0)}};
+  } balls[] = {{-9, -6, QColor(220, 0, 0)},   {3, -10, QColor(240, 220, 0)}, {10, -1, QColor(220, 0, 0)},
+               {-11, 5, QColor(240, 220, 0)}, {1, 8, QColor(220, 0, 0)},     {-3, -1, QColor(30, 30, 30)},
+               {9, 9, QColor(240, 220, 0)},   {-2, 14, QColor(240, 220, 0)}, {5, 2, QColor(220, 0, 0)}};
   for (const auto& b : balls) Ball(p, c + QPointF(b.dx, b.dy), 7, b.color);
   p.restore();
 }

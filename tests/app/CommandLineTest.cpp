@@ -30,9 +30,9 @@ Outcome Halvora(const QStringList& words) {
 }  // namespace
 
 TEST(CommandLine, BadOptionsAndArgumentsGiveStatus2) {
-  for (const QStringList& words : {QStringList{"--bogus"}, QStringList{"stray"}, QStringList{"--dump"},
-                                   QStringList{"--dump", "element", "112"}, QStringList{"--dump", "nowhere"},
-                                   QStringList{"--dump", "element", "1", "--render", "chart"}}) {
+  for (const QStringList& words :
+       {QStringList{"--bogus"}, QStringList{"stray"}, QStringList{"--dump"}, QStringList{"--dump", "element", "112"},
+        QStringList{"--dump", "nowhere"}, QStringList{"--dump", "element", "1", "--render", "chart"}}) {
     const Outcome r = Halvora(words);
     EXPECT_EQ(r.status, 2) << words.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains("Usage:")) << r.err.toStdString();

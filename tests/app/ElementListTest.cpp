@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ElementList.h"
-
 #include "support/Fixtures.h"
 
 using namespace halvora;

@@ -2,35 +2,35 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
-#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextEdit>
-#include <QTest>
-#include <QTimer>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QToolButton>
-#include <QClipboard>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "calc/DecayCalculatorDialog.h"
 #include "charts/NuclideChartWindow.h"
-#include "charts/PeriodicTableDialog.h"
 #include "charts/PeriodicTable.h"
-#include "series/DecaySeriesWindow.h"
+#include "charts/PeriodicTableDialog.h"
+#include "data/NuclideQueries.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
-#include "data/NuclideQueries.h"
+#include "series/DecaySeriesWindow.h"
 #include "support/Fixtures.h"
 
 using namespace halvora;

@@ -127,7 +127,8 @@ TEST(EmissionPages, OrderByEnergyAndByIntensity) {
   const int first = IndexOfLine(byEnergy.page, "     (keV)  \t      (%)    \t  Mode  ") + 2;
   ASSERT_GE(first, 2);
   QStringList energies;
-  for (int i = first; i < byEnergy.page.lines.size(); ++i) energies.append(byEnergy.page.lines[i].text.left(10).trimmed());
+  for (int i = first; i < byEnergy.page.lines.size(); ++i)
+    energies.append(byEnergy.page.lines[i].text.left(10).trimmed());
   EXPECT_EQ(energies, QStringList({"1408.01", "778.90", "344.28", "344.28", "121.78"}));
   // Equal energies: the stronger line first.
   EXPECT_TRUE(byEnergy.page.lines[first + 2].text.contains("26.5000"));

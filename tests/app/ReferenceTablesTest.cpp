@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <set>
 
 #include "app/Progeny.h"
 #include "app/ReferenceTables.h"
 #include "data/DecayModes.h"
 #include "data/NuclideQueries.h"
-
-#include <set>
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -19,25 +18,48 @@ TEST(DensityTable, EveryRowExactly) {
   const RichPage page = BuildDensityTable();
   QStringList texts;
   for (const RichLine& l : page.lines) texts.append(l.text);
-  const QStringList expected = {
-      "DENSITIES OF COMMON SUBSTANCES", "", "Gases at STP",
-      "\tInterstellar Space\t\t1E-20\t\tkg/m\u00b3", "\tBest Laboratory Vacuum\t1E-17\t\tkg/m\u00b3",
-      "\tAir\t\t\t\t1.2293\t\tkg/m\u00b3", "\tCarbon Monoxide\t\t1.225\t\tkg/m\u00b3",
-      "\tCarbon Dioxide\t\t1.9977\t\tkg/m\u00b3", "", "Liquids",
-      "\tGasoline\t\t\t700\t\tkg/m\u00b3", "\tEthanol\t\t\t785\t\tkg/m\u00b3", "\tBenzene\t\t\t880\t\tkg/m\u00b3",
-      "\tWater (at 20\u00baC)\t\t998\t\tkg/m\u00b3", "\tWater (at 4\u00baC)\t\t1,000.0\tkg/m\u00b3",
-      "\tSea Water (at 20\u00baC)\t\t1,025\t\tkg/m\u00b3", "\tMilk\t\t\t\t1,030\t\tkg/m\u00b3",
-      "\tWhole blood\t\t\t1,060\t\tkg/m\u00b3", "", "Solids",
-      "\tCopper (Pure)\t\t\t8,900\t\tkg/m\u00b3", "\tBrass\t\t\t\t8,550\t\tkg/m\u00b3",
-      "\tBronze (11% Tin)\t\t8,100\t\tkg/m\u00b3", "\tStainless steel\t\t8,010\t\tkg/m\u00b3",
-      "\tSteel (average)\t\t7,860\t\tkg/m\u00b3", "\tEarth (average)\t\t5,500\t\tkg/m\u00b3",
-      "\tGlass (Silicon dioxide)\t2,600\t\tkg/m\u00b3", "\tQuartz (Silicon dioxide)\t2,200\t\tkg/m\u00b3",
-      "\tSalt (NaCl)\t\t\t2,160\t\tkg/m\u00b3", "\tTable sugar\t\t\t1,590\t\tkg/m\u00b3",
-      "\tCoal (Coke)\t\t\t1,201\t\tkg/m\u00b3", "\tHuman fat\t\t\t940\t\tkg/m\u00b3",
-      "\tPaper\t\t\t\t929\t\tkg/m\u00b3", "\tIce (at 0\u00baC)\t\t\t920\t\tkg/m\u00b3",
-      "\tWood (Mahogony)\t\t705\t\tkg/m\u00b3", "\tCork (average)\t\t240\t\tkg/m\u00b3",
-      "\tBalsa wood\t\t\t120\t\tkg/m\u00b3", "\tStyrofoam\t\t\t100\t\tkg/m\u00b3",
-      "\tRubber\t\t\t1.506\t\tkg/m\u00b3", "", "", "Reference:"};
+  const QStringList expected = {"DENSITIES OF COMMON SUBSTANCES",
+                                "",
+                                "Gases at STP",
+                                "\tInterstellar Space\t\t1E-20\t\tkg/m\u00b3",
+                                "\tBest Laboratory Vacuum\t1E-17\t\tkg/m\u00b3",
+                                "\tAir\t\t\t\t1.2293\t\tkg/m\u00b3",
+                                "\tCarbon Monoxide\t\t1.225\t\tkg/m\u00b3",
+                                "\tCarbon Dioxide\t\t1.9977\t\tkg/m\u00b3",
+                                "",
+                                "Liquids",
+                                "\tGasoline\t\t\t700\t\tkg/m\u00b3",
+                                "\tEthanol\t\t\t785\t\tkg/m\u00b3",
+                                "\tBenzene\t\t\t880\t\tkg/m\u00b3",
+                                "\tWater (at 20\u00baC)\t\t998\t\tkg/m\u00b3",
+                                "\tWater (at 4\u00baC)\t\t1,000.0\tkg/m\u00b3",
+                                "\tSea Water (at 20\u00baC)\t\t1,025\t\tkg/m\u00b3",
+                                "\tMilk\t\t\t\t1,030\t\tkg/m\u00b3",
+                                "\tWhole blood\t\t\t1,060\t\tkg/m\u00b3",
+                                "",
+                                "Solids",
+                                "\tCopper (Pure)\t\t\t8,900\t\tkg/m\u00b3",
+                                "\tBrass\t\t\t\t8,550\t\tkg/m\u00b3",
+                                "\tBronze (11% Tin)\t\t8,100\t\tkg/m\u00b3",
+                                "\tStainless steel\t\t8,010\t\tkg/m\u00b3",
+                                "\tSteel (average)\t\t7,860\t\tkg/m\u00b3",
+                                "\tEarth (average)\t\t5,500\t\tkg/m\u00b3",
+                                "\tGlass (Silicon dioxide)\t2,600\t\tkg/m\u00b3",
+                                "\tQuartz (Silicon dioxide)\t2,200\t\tkg/m\u00b3",
+                                "\tSalt (NaCl)\t\t\t2,160\t\tkg/m\u00b3",
+                                "\tTable sugar\t\t\t1,590\t\tkg/m\u00b3",
+                                "\tCoal (Coke)\t\t\t1,201\t\tkg/m\u00b3",
+                                "\tHuman fat\t\t\t940\t\tkg/m\u00b3",
+                                "\tPaper\t\t\t\t929\t\tkg/m\u00b3",
+                                "\tIce (at 0\u00baC)\t\t\t920\t\tkg/m\u00b3",
+                                "\tWood (Mahogony)\t\t705\t\tkg/m\u00b3",
+                                "\tCork (average)\t\t240\t\tkg/m\u00b3",
+                                "\tBalsa wood\t\t\t120\t\tkg/m\u00b3",
+                                "\tStyrofoam\t\t\t100\t\tkg/m\u00b3",
+                                "\tRubber\t\t\t1.506\t\tkg/m\u00b3",
+                                "",
+                                "",
+                                "Reference:"};
   ASSERT_GE(texts.size(), expected.size());
   for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << "line " << i;
   EXPECT_EQ(texts.last(), "(Many of the above values are averages)");
@@ -52,11 +74,11 @@ TEST(DensityTable, EveryRowExactly) {
 namespace {
 Fixture AbundanceFixture() {
   Fixture f;
-  f.elements[0].SolarAbundance = "70.68";   // H
-  f.elements[1].SolarAbundance = "27.36";   // He
-  f.elements[2].SolarAbundance = "0";       // Li: exactly 0
-  f.elements[3].SolarAbundance = "-";       // Be: a placeholder
-  f.elements[25].SolarAbundance = "0.1";    // Fe
+  f.elements[0].SolarAbundance = "70.68";  // H
+  f.elements[1].SolarAbundance = "27.36";  // He
+  f.elements[2].SolarAbundance = "0";      // Li: exactly 0
+  f.elements[3].SolarAbundance = "-";      // Be: a placeholder
+  f.elements[25].SolarAbundance = "0.1";   // Fe
   f.elements[25].SurfaceAbundance = "56300";
   f.elements[25].OceanAbundance = "0.002";
   f.elements[7].OceanAbundance = "857000";  // O
@@ -78,7 +100,7 @@ TEST(AbundanceTable, OrderAndCells) {
   EXPECT_EQ(lines[6].text, "Iron           0.1000000000    56300.0000000000        0.0020000000");
   // Exactly 0 prints as blanks but sorts above every missing value.
   EXPECT_TRUE(lines[7].text.startsWith("Lithium       " + QString(13, ' ')));
-  EXPECT_TRUE(lines[8].text.startsWith("Beryllium"));   // missing ones in atomic-number order
+  EXPECT_TRUE(lines[8].text.startsWith("Beryllium"));  // missing ones in atomic-number order
   EXPECT_TRUE(lines[9].text.startsWith("Boron"));
   EXPECT_TRUE(lines.last().text.startsWith("Roentgenium"));
   EXPECT_EQ(lines[9].style.face, "Courier New");
@@ -112,11 +134,8 @@ TEST(Progeny, ModeRulesAndSpecialCases) {
   const NuclearData data = f.Build();
   const QStringList lines = ProgenyLines(data);
   const QStringList expected = {
-      "U-238\t100\ta\tTh-234\tTh-234",
-      "U-238\t5.45E-5\tSF\t????\t????",
-      "Am-242m\t99.55\tIT\tAm-242\tAm-242",
-      "Error: Find A of Cm-abc",
-      "Cm-abc\t100\ta\t????\t????",
+      "U-238\t100\ta\tTh-234\tTh-234", "U-238\t5.45E-5\tSF\t????\t????", "Am-242m\t99.55\tIT\tAm-242\tAm-242",
+      "Error: Find A of Cm-abc",       "Cm-abc\t100\ta\t????\t????",
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(PredictedDaughter(data, 1, 1, "p"), "????");  // would leave the element table

@@ -39,11 +39,11 @@ TEST(Settings, ValuesOutsideTheScreenAreIgnored) {
            "[Window]\nTop=0\nLeft=-1\nWidth=1024\nHeight=300\n[Graph]\nWidth=100\nHeight=101\n"
            "[Color]\nNucInfo=clRed\nElementEdit=garbage\n[Energy]\nSort=0\n");
   const MainSettings s = ReadMainSettings(IniIn(dir), kScreen);
-  EXPECT_FALSE(s.top.has_value());    // only values above 0
+  EXPECT_FALSE(s.top.has_value());  // only values above 0
   EXPECT_FALSE(s.left.has_value());
   EXPECT_FALSE(s.width.has_value());  // equal to the screen width
   EXPECT_EQ(s.height, 300);
-  EXPECT_EQ(s.graphWidth, 575);       // 100 is not above 100: the default stays
+  EXPECT_EQ(s.graphWidth, 575);  // 100 is not above 100: the default stays
   EXPECT_EQ(s.graphHeight, 101);
   EXPECT_EQ(s.nucInfoColor, QColor(255, 0, 0));
   EXPECT_EQ(s.elementEditColor, kDefaultElementEditColor);  // unconvertible: default kept

@@ -46,9 +46,9 @@ TEST(SeedHalfLife, UnitsByLastLetterAndPrefixes) {
       {"4 us", "4", kUnitSeconds, 4e-6 / 86400},
       {"7 ns", "7", kUnitSeconds, 7e-9 / 86400},
       {"9 PS", "9", kUnitSeconds, 9e-12 / 86400},
-      {"~1.5 Y", "1.5", kUnitYears, 1.5 * 365.25},   // qualifier dropped, unit in any case
+      {"~1.5 Y", "1.5", kUnitYears, 1.5 * 365.25},  // qualifier dropped, unit in any case
       {">2 d", "2", kUnitDays, 2},
-      {"3 x", "3", -1, 3},                           // unknown unit: the value is days
+      {"3 x", "3", -1, 3},  // unknown unit: the value is days
   };
   for (const auto& c : cases) {
     const HalfLifeSeed s = SeedHalfLife(QString::fromLatin1(c.text));
@@ -94,7 +94,8 @@ TEST(SeedHalfLife, EveryHalfLifeOfTheRealDataReads) {
   }
   EXPECT_GT(withHalfLife, 1000);
   // Cs-137: 30.08 years in the evaluated data.
-  const HalfLifeSeed cs = SeedHalfLife(QString::fromStdString(data.Nuclide(halvora::testing::RealNuclide("Cs-137")).HalfLife));
+  const HalfLifeSeed cs =
+      SeedHalfLife(QString::fromStdString(data.Nuclide(halvora::testing::RealNuclide("Cs-137")).HalfLife));
   EXPECT_NEAR(cs.days / kDaysPerYear, 30.08, 0.05);
 }
 
@@ -144,8 +145,8 @@ TEST(CalcFinal, DecayTimeInTheLargestUnitAtLeastHalf) {
     const char* days;
     const char* line;
   } cases[] = {
-      {"0.5", "Total Decay time: 0.5 days"},     {"0.3", "Total Decay time: 7.2 hours"},
-      {"0.01", "Total Decay time: 14.4 min"},   {"0.000001", "Total Decay time: 0.0864 sec"},
+      {"0.5", "Total Decay time: 0.5 days"},         {"0.3", "Total Decay time: 7.2 hours"},
+      {"0.01", "Total Decay time: 14.4 min"},        {"0.000001", "Total Decay time: 0.0864 sec"},
       {"123456", "Total Decay time: 1.2346E5 days"},
   };
   for (const auto& c : cases) {
@@ -243,8 +244,10 @@ TEST(GraphCheck, RequestWithUnitAndCaption) {
     int unit;
     double days;
   } cases[] = {
-      {Fields("100", "2", "5"), 1, 735.5},  {Fields("100", "0", "5", "12"), 2, 5.5},
-      {Fields("100", "0", "-1", "48"), 3, 1}, {Fields("100", "0", "0", "0", "30"), 4, 30.0 / 1440},
+      {Fields("100", "2", "5"), 1, 735.5},
+      {Fields("100", "0", "5", "12"), 2, 5.5},
+      {Fields("100", "0", "-1", "48"), 3, 1},
+      {Fields("100", "0", "0", "0", "30"), 4, 30.0 / 1440},
       {Fields("100", "0", "0", "0", "0", "9"), 5, 9.0 / 86400},
   };
   for (const auto& c : cases) {

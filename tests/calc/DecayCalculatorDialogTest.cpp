@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "calc/DecayCalculatorDialog.h"
 #include "calc/DateIntervalDialog.h"
+#include "calc/DecayCalculatorDialog.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "support/Fixtures.h"
@@ -30,9 +30,7 @@ namespace {
 struct Calc {
   ScopedRecordingMessages messages;
   DecayCalculatorDialog dlg;
-  Calc() {
-    dlg.SeedAndShow(true, QStringLiteral("Cs-137"), QStringLiteral("Cesium"), QStringLiteral("30.08 y"));
-  }
+  Calc() { dlg.SeedAndShow(true, QStringLiteral("Cs-137"), QStringLiteral("Cesium"), QStringLiteral("30.08 y")); }
 };
 
 // Runs f on the modal date dialog as soon as it is open.
@@ -96,7 +94,7 @@ TEST(CalcDlg, RedLabelsShowAndHide) {
   c.dlg.YearEdit->setText(QStringLiteral("0"));
   EXPECT_TRUE(c.dlg.ErrTmeLabel->isHidden());
   EXPECT_FALSE(c.dlg.ErrorLabel->isHidden());
-  EXPECT_EQ(c.dlg.ResultBox->count(), 0);  // the Bq field still cannot be read
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);      // the Bq field still cannot be read
   c.dlg.CiEdit->setText(QStringLiteral("1"));  // writes a good Bq
   EXPECT_TRUE(c.dlg.ErrorLabel->isHidden());
   EXPECT_EQ(c.dlg.ResultBox->count(), 5);
@@ -165,7 +163,7 @@ TEST(CalcDlg, TypedHalfLifeShowsTheValueInUse) {
   EXPECT_EQ(c.dlg.Element->text(), "User Selected");
   EXPECT_EQ(c.dlg.TimeComBox->currentText(), "Days");
   EXPECT_EQ(c.dlg.HalfLEdit->text(), "10986.72");  // 30.08 years in days
-  EXPECT_EQ(c.dlg.ResultLines(), before);           // nothing recalculated
+  EXPECT_EQ(c.dlg.ResultLines(), before);          // nothing recalculated
   EXPECT_EQ(c.dlg.ClipLines()[2], "Atomic Half Life: 10986.72 Days");
 }
 
@@ -317,8 +315,8 @@ TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
   ScopedRecordingMessages messages;
   DateIntervalDialog d(nullptr, false, QLatin1Char('/'));
   EXPECT_EQ(d.windowTitle(), "Enter Dates in the form of: MM/DD/YYYY");
-  d.SetDates(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1900"), QStringLiteral("1"),
-             QStringLiteral("1"), QStringLiteral("2000"));
+  d.SetDates(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1900"), QStringLiteral("1"), QStringLiteral("1"),
+             QStringLiteral("2000"));
   d.show();
   EXPECT_EQ(d.focusWidget(), d.StartDayEdit);
   EXPECT_TRUE(d.ErrorLabel->isHidden());

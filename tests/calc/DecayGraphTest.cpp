@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -133,9 +133,8 @@ TEST(DecayGraph, TheTimeUnitSetsTitleAndScaleButNotTheActivities) {
     const char* title;
     double xmax;
   } cases[] = {
-      {1, "Decay Time (Years)", 2},         {2, "Decay Time (Days)", 730.5},
-      {3, "Decay Time (Hours)", 17532},     {4, "Decay Time (min)", 1051920},
-      {5, "Decay Time (s)", 63115200},
+      {1, "Decay Time (Years)", 2},     {2, "Decay Time (Days)", 730.5}, {3, "Decay Time (Hours)", 17532},
+      {4, "Decay Time (min)", 1051920}, {5, "Decay Time (s)", 63115200},
   };
   for (const Case& c : cases) {
     Built b(Request(1000, 730.5, 365.25, c.unit));  // two half-lives over two years
@@ -177,8 +176,7 @@ TEST(DecayGraph, TimeAxisDrawsTheStoredStepUnlessItGivesTooManyIntervals) {
   const PlotAxisTicks d = AxisTicks(days.g, days.g.XAxis());
   EXPECT_NEAR(d.step, 10, 1e-6);
   EXPECT_EQ(d.decimals, 0);
-  EXPECT_EQ(Labels(days.g, days.g.XAxis()).join(QLatin1Char(' ')).toStdString(),
-            "0 10 20 30 40 50 60 70 80 90 100");
+  EXPECT_EQ(Labels(days.g, days.g.XAxis()).join(QLatin1Char(' ')).toStdString(), "0 10 20 30 40 50 60 70 80 90 100");
 }
 
 TEST(DecayGraph, AHalfLifeFarBelowTheStepDropsTheCurveToZeroAtOnce) {
@@ -224,11 +222,11 @@ TEST(GraphSettings, OkSetsReadableEndsAndKeepsTheMinimumBelowTheMaximum) {
     const char* min;
     double expMax, expMin;
   } cases[] = {
-      {"5", "8", 5, 4},            // maximum below minimum: minimum = maximum - 1
-      {"5", "5", 5, 5},            // equal values stay
-      {"abc", "8", 1000, 8},       // an unreadable maximum stays
-      {" -2", "1e1", -2, -3},      // leading blanks, exponent
-      {"2000", "", 2000, 0},       // empty minimum stays
+      {"5", "8", 5, 4},        // maximum below minimum: minimum = maximum - 1
+      {"5", "5", 5, 5},        // equal values stay
+      {"abc", "8", 1000, 8},   // an unreadable maximum stays
+      {" -2", "1e1", -2, -3},  // leading blanks, exponent
+      {"2000", "", 2000, 0},   // empty minimum stays
       {"1e3x", "+2.5E+1", 1000, 25},
       {"3.", ".5", 3, 0.5},
   };

@@ -8,9 +8,9 @@
 #include <QTextStream>
 
 #include "ChartFixtures.h"
-#include "platform/Canvas.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
+#include "platform/Canvas.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -53,7 +53,7 @@ TEST_F(ChartDrawing, ColoursEachGroundStateCellByItsHalfLife) {
   EXPECT_EQ(CellColour(picture, 2, bottom), kCyan);
   EXPECT_EQ(CellColour(picture, 3, bottom), kYellow);
   EXPECT_EQ(CellColour(picture, 4, bottom - 1), kSilver);
-  EXPECT_EQ(CellColour(picture, 5, bottom - 1), kOrange);    // He-5m left out
+  EXPECT_EQ(CellColour(picture, 5, bottom - 1), kOrange);            // He-5m left out
   EXPECT_EQ(CellColour(picture, 6, bottom - 2), QColor(Qt::white));  // Li-6m1 left out
   EXPECT_EQ(CellColour(picture, 1, bottom - 1), QColor(Qt::white));  // nothing at He-1
 
@@ -106,8 +106,8 @@ TEST(ChartDrawingOnRealData, InitialViewShowsHydrogenInTheBottomRow) {
   const QSize size(575, 470);
   const QImage picture = NuclideChartPicture(*testing::RealData(), size, ChartScroll{});
   const int bottom = MakeChartGrid(size, {}).RowCount - 1;
-  EXPECT_EQ(CellColour(picture, 1, bottom), kLightBlue);  // H-1 stable
-  EXPECT_EQ(CellColour(picture, 3, bottom), kSilver);     // H-3, 12.32 y
+  EXPECT_EQ(CellColour(picture, 1, bottom), kLightBlue);      // H-1 stable
+  EXPECT_EQ(CellColour(picture, 3, bottom), kSilver);         // H-3, 12.32 y
   EXPECT_EQ(CellColour(picture, 4, bottom - 1), kLightBlue);  // He-4
 }
 
@@ -167,10 +167,10 @@ TEST_F(PeriodicDrawing, UnknownStateKeepsThePreviousColour) {
 TEST_F(PeriodicDrawing, DrawsGridAndBoundaryLines) {
   const QImage picture = PeriodicTablePicture(fixture.Build());
   const QColor navy(0, 0, 128);
-  EXPECT_EQ(picture.pixelColor(20, 15), navy);    // top of hydrogen
-  EXPECT_EQ(picture.pixelColor(4, 100), navy);    // left edge of the periods
-  EXPECT_EQ(picture.pixelColor(300, 330), navy);  // bottom of the actinides
-  EXPECT_EQ(picture.pixelColor(300, 85), QColor(Qt::white));  // no cells between Be and B
+  EXPECT_EQ(picture.pixelColor(20, 15), navy);                 // top of hydrogen
+  EXPECT_EQ(picture.pixelColor(4, 100), navy);                 // left edge of the periods
+  EXPECT_EQ(picture.pixelColor(300, 330), navy);               // bottom of the actinides
+  EXPECT_EQ(picture.pixelColor(300, 85), QColor(Qt::white));   // no cells between Be and B
   EXPECT_EQ(picture.pixelColor(109, 220), QColor(Qt::black));  // thick line after La
   EXPECT_EQ(picture.pixelColor(144, 300), QColor(Qt::black));  // thick line before the actinides
   EXPECT_EQ(picture.pixelColor(440, 85), QColor(Qt::black));   // metal / non-metal step
@@ -185,7 +185,8 @@ TEST_F(PeriodicDrawing, CellOutsideTheGridIsLeftOut) {
   const PeriodicCell lithium{0, 2};
   EXPECT_GT(SymbolPixels(usual, lithium, QColor(0, 0, 0)), 5);
   EXPECT_EQ(SymbolPixels(moved, lithium, QColor(0, 0, 0)), 0);
-  EXPECT_EQ(SymbolPixels(moved, PeriodicCell{1, 2}, QColor(0, 0, 0)), SymbolPixels(usual, PeriodicCell{1, 2}, QColor(0, 0, 0)));
+  EXPECT_EQ(SymbolPixels(moved, PeriodicCell{1, 2}, QColor(0, 0, 0)),
+            SymbolPixels(usual, PeriodicCell{1, 2}, QColor(0, 0, 0)));
   EXPECT_EQ(moved.pixelColor(0, 0), QColor(Qt::white));
 }
 
@@ -219,10 +220,9 @@ TEST(RenderModes, ChartSavesThePictureOfTheGivenView) {
             NuclideChartPicture(data, QSize(575, 470), ChartScroll{}));
 
   const QImage expected = NuclideChartPicture(data, QSize(800, 600), ChartScroll{2, 105});
-  for (const QStringList& args : {QStringList{file, "800x600", "--scroll", "2,105"},
-                                  QStringList{file, "800x600", "--scroll=2,105"},
-                                  QStringList{file, "--scroll=2,105", "800x600"},
-                                  QStringList{"chart", file, "800x600", "--scroll", "2,105"}}) {
+  for (const QStringList& args :
+       {QStringList{file, "800x600", "--scroll", "2,105"}, QStringList{file, "800x600", "--scroll=2,105"},
+        QStringList{file, "--scroll=2,105", "800x600"}, QStringList{"chart", file, "800x600", "--scroll", "2,105"}}) {
     QFile::remove(file);
     run = RunMode(chart, args);
     ASSERT_EQ(run.status, 0) << args.join(' ').toStdString() << ": " << run.err.toStdString();

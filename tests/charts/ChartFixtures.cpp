@@ -21,18 +21,30 @@ std::pair<int, int> UsualCell(int z) {
   const int row = z <= 86 ? 6 : 7;
   const int first = row == 6 ? 55 : 87;
   const int k = z - first;
-  if (k <= 2) return {k, row};             // Cs Ba La, Fr Ra Ac
-  if (k <= 16) return {k + 1, row + 2};    // Ce..Lu, Th..Lr in rows 8 and 9
-  return {k - 14, row};                    // Hf.., Rf..
+  if (k <= 2) return {k, row};           // Cs Ba La, Fr Ra Ac
+  if (k <= 16) return {k + 1, row + 2};  // Ce..Lu, Th..Lr in rows 8 and 9
+  return {k - 14, row};                  // Hf.., Rf..
 }
 
 char UsualState(int z) {
   switch (z) {
-    case 1: case 2: case 7: case 8: case 9: case 10: case 17: case 18: case 36: case 54: case 86:
+    case 1:
+    case 2:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 17:
+    case 18:
+    case 36:
+    case 54:
+    case 86:
       return 'G';
-    case 35: case 80:
+    case 35:
+    case 80:
       return 'L';
-    case 43: case 61:
+    case 43:
+    case 61:
       return 'C';
     default:
       return z >= 93 ? 'C' : 'S';

@@ -22,12 +22,11 @@ TEST(ChartGrid, PlacesNuclidesByScrollPositions) {
   };
   // 575 x 470 gives 10 columns and 8 rows (bottom row 7).
   const Case cases[] = {
-      {{575, 470}, {0, 110}, 3, 1, 3, 7},     // initial position: H-3 third column, bottom row
-      {{575, 470}, {0, 110}, 1, 8, 1, 0},     // top row is Z = RowCount
+      {{575, 470}, {0, 110}, 3, 1, 3, 7},      // initial position: H-3 third column, bottom row
+      {{575, 470}, {0, 110}, 1, 8, 1, 0},      // top row is Z = RowCount
       {{575, 470}, {0, 0}, 250, 111, 250, 7},  // s = 0: bottom row is Z = 111
-      {{575, 470}, {20, 100}, 21, 11, 1, 7},  // b = 20: first column is A = 21
-      {{575, 470}, {20, 100}, 30, 18, 10, 0},
-      {{1000, 700}, {5, 109}, 7, 2, 2, 11},
+      {{575, 470}, {20, 100}, 21, 11, 1, 7},   // b = 20: first column is A = 21
+      {{575, 470}, {20, 100}, 30, 18, 10, 0}, {{1000, 700}, {5, 109}, 7, 2, 2, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + "/" + std::to_string(c.z));
@@ -89,21 +88,20 @@ TEST(ChartDrag, MovesOneStepPerWholeFiftyPixels) {
 
 TEST(ChartNames, MassNumberOfGroundStatesOnly) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"H-3", 3},         {"U-238", 238},          {"Tm-169", 169},      {"Be- 10", 10},
-      {"Am-242m", {}},    {"Ir-192m2", {}},        {"Co-60m1", {}},      {"Xx-abc", {}},
-      {"C-12x", {}},      {"He-", {}},             {"Tc", {}},           {"", {}},
-      {"O-99999999999", {}},
+      {"H-3", 3},       {"U-238", 238},  {"Tm-169", 169},       {"Be- 10", 10}, {"Am-242m", {}},
+      {"Ir-192m2", {}}, {"Co-60m1", {}}, {"Xx-abc", {}},        {"C-12x", {}},  {"He-", {}},
+      {"Tc", {}},       {"", {}},        {"O-99999999999", {}},
   };
   for (const auto& [name, mass] : cases) EXPECT_EQ(ChartMassNumber(name), mass) << name;
 }
 
 TEST(ChartColours, LaterRulesOverrideEarlierOnes) {
-  const QColor lightBlue(136, 139, 255), cyan(0, 255, 255), yellow(255, 255, 0), lime(0, 255, 0),
-      orange(255, 193, 132), pink(255, 183, 255), silver(192, 192, 192);
+  const QColor lightBlue(136, 139, 255), cyan(0, 255, 255), yellow(255, 255, 0), lime(0, 255, 0), orange(255, 193, 132),
+      pink(255, 183, 255), silver(192, 192, 192);
   const std::pair<const char*, QColor> cases[] = {
-      {"stable", lightBlue}, {"?", cyan},      {"2.5 ms", yellow}, {"4.2 us", yellow}, {"12 s", yellow},
-      {"12.3 m", lime},      {"5 h", orange},  {"10 d", pink},     {"12.3 y", silver}, {"?5 y", silver},
-      {"5 h ", lightBlue},   {"", lightBlue},  {"5 Y", lightBlue},
+      {"stable", lightBlue}, {"?", cyan},     {"2.5 ms", yellow}, {"4.2 us", yellow}, {"12 s", yellow},
+      {"12.3 m", lime},      {"5 h", orange}, {"10 d", pink},     {"12.3 y", silver}, {"?5 y", silver},
+      {"5 h ", lightBlue},   {"", lightBlue}, {"5 Y", lightBlue},
   };
   for (const auto& [text, colour] : cases) EXPECT_EQ(HalfLifeColour(text), colour) << '"' << text << '"';
 }
@@ -120,11 +118,10 @@ TEST(ChartScrollRange, ReachesTheHeaviestNuclide) {
 
 TEST(PeriodicGrid, HoverDividesTowardsZero) {
   const std::pair<QPoint, PeriodicCell> cases[] = {
-      {{0, 0}, {0, 1}},     {{3, 14}, {0, 1}},     {{4, 15}, {0, 1}},   {{38, 49}, {0, 1}},
-      {{39, 50}, {1, 2}},   {{633, 329}, {17, 9}}, {{634, 331}, {18, 10}}, {{109, 190}, {3, 6}},
+      {{0, 0}, {0, 1}},   {{3, 14}, {0, 1}},     {{4, 15}, {0, 1}},      {{38, 49}, {0, 1}},
+      {{39, 50}, {1, 2}}, {{633, 329}, {17, 9}}, {{634, 331}, {18, 10}}, {{109, 190}, {3, 6}},
   };
-  for (const auto& [point, cell] : cases)
-    EXPECT_EQ(PeriodicCellAt(point), cell) << point.x() << "," << point.y();
+  for (const auto& [point, cell] : cases) EXPECT_EQ(PeriodicCellAt(point), cell) << point.x() << "," << point.y();
   EXPECT_TRUE(IsPeriodicCell({17, 9}));
   EXPECT_FALSE(IsPeriodicCell({18, 9}));
   EXPECT_FALSE(IsPeriodicCell({0, 0}));
@@ -145,7 +142,7 @@ TEST(PeriodicGrid, FindsTheElementClaimingACell) {
   }
   // Two elements in one cell: the lower atomic number wins. A cell outside
   // the grid is never found, even when a record names it.
-  fixture.elements[4].TableColumn = 0;   // boron onto hydrogen's cell
+  fixture.elements[4].TableColumn = 0;  // boron onto hydrogen's cell
   fixture.elements[4].TableRow = 1;
   fixture.elements[6].TableColumn = 18;  // nitrogen outside the grid
   fixture.elements[6].TableRow = 2;

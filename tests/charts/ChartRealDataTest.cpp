@@ -4,9 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "data/NuclideQueries.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
+#include "data/NuclideQueries.h"
 #include "support/RealData.h"
 
 namespace halvora {

@@ -78,21 +78,15 @@ struct Corruption {
 
 TEST(LoadRecordFiles, CorruptFilesGiveAnErrorNamingFileAndRecord) {
   const Corruption cases[] = {
-      {"short last record", kNuclideFile, "not a whole number",
-       [](auto& b) { b.resize(b.size() - 3); }},
+      {"short last record", kNuclideFile, "not a whole number", [](auto& b) { b.resize(b.size() - 3); }},
       {"empty branch file", kDaughterFile, "empty", [](auto& b) { b.clear(); }},
-      {"too few elements", kElementFile, "110 element records",
-       [](auto& b) { b.resize(b.size() - kElementRecSize); }},
+      {"too few elements", kElementFile, "110 element records", [](auto& b) { b.resize(b.size() - kElementRecSize); }},
       {"name length byte too large", kNuclideFile, "record 1", [](auto& b) { b[kNuclideRecSize + 0] = 200; }},
-      {"half-life length byte too large", kNuclideFile, "HalfLife",
-       [](auto& b) { b[2 * kNuclideRecSize + 10] = 13; }},
+      {"half-life length byte too large", kNuclideFile, "HalfLife", [](auto& b) { b[2 * kNuclideRecSize + 10] = 13; }},
       {"element name length too large", kElementFile, "record 5", [](auto& b) { b[5 * kElementRecSize + 4] = 17; }},
-      {"daughter index past the table", kDaughterFile, "record 1",
-       [](auto& b) { b[kDaughterRecSize + 32] = 6; }},
-      {"branch range past the table", kNuclideFile, "record 1 (C-14)",
-       [](auto& b) { b[kNuclideRecSize + 96] = 9; }},
-      {"first nuclide past the table", kElementFile, "element 7",
-       [](auto& b) { b[6 * kElementRecSize + 160] = 50; }},
+      {"daughter index past the table", kDaughterFile, "record 1", [](auto& b) { b[kDaughterRecSize + 32] = 6; }},
+      {"branch range past the table", kNuclideFile, "record 1 (C-14)", [](auto& b) { b[kNuclideRecSize + 96] = 9; }},
+      {"first nuclide past the table", kElementFile, "element 7", [](auto& b) { b[6 * kElementRecSize + 160] = 50; }},
       {"atomic number zero", kNuclideFile, "record 3 (Ca-40)", [](auto& b) { b[3 * kNuclideRecSize + 9] = 0; }},
   };
   for (const Corruption& c : cases) {

@@ -63,9 +63,8 @@ TEST(MassNumberOf, NameRules) {
   struct Case {
     const char* name;
     std::optional<int> mass;
-  } cases[] = {{"U-238", 238},   {"Am-242m", 242}, {"Am-242m1", 242}, {"Ir-192m2", 192},
-               {"Tc-99m", 99},   {"H-3", 3},       {"Xx", std::nullopt}, {"Fe-", std::nullopt},
-               {"Fe-5x", std::nullopt}, {"Pb- 206 ", 206}};
+  } cases[] = {{"U-238", 238}, {"Am-242m", 242},     {"Am-242m1", 242},     {"Ir-192m2", 192},       {"Tc-99m", 99},
+               {"H-3", 3},     {"Xx", std::nullopt}, {"Fe-", std::nullopt}, {"Fe-5x", std::nullopt}, {"Pb- 206 ", 206}};
   for (const Case& c : cases) EXPECT_EQ(MassNumberOf(c.name), c.mass) << c.name;
 }
 

@@ -25,9 +25,19 @@ TEST(Real6, SignBitNegates) {
 
 TEST(Real6, EncodeIsTheExactInverseForRepresentableValues) {
   // Values with at most 40 significant bits and exponents inside the format.
-  const double values[] = {888.0, -888.0, 1.0, 0.5, 0.75, 3.0, 1024.0, 100.0, 0.125,
-                           std::ldexp(1.0, -128), std::ldexp(1.0, 126) * (2 - std::ldexp(1.0, -39)),
-                           std::ldexp(1.0 + std::ldexp(1.0, -39), 10), -std::ldexp(1234567.0, -20)};
+  const double values[] = {888.0,
+                           -888.0,
+                           1.0,
+                           0.5,
+                           0.75,
+                           3.0,
+                           1024.0,
+                           100.0,
+                           0.125,
+                           std::ldexp(1.0, -128),
+                           std::ldexp(1.0, 126) * (2 - std::ldexp(1.0, -39)),
+                           std::ldexp(1.0 + std::ldexp(1.0, -39), 10),
+                           -std::ldexp(1234567.0, -20)};
   for (double v : values) {
     std::uint8_t bytes[6];
     ASSERT_TRUE(EncodeReal6(v, bytes)) << v;

@@ -1,7 +1,6 @@
 // The record files built from the real data (build/bin): facts a user would
 // check, invariants every file must keep, and the builder as a program.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cctype>
@@ -107,9 +106,9 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(data.Element(23).Density, "6.0");
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementRecord& e = data.Element(z);
-    for (const std::string* p : {&e.Density, &e.MeltingPoint, &e.BoilingPoint, &e.CriticalPoint,
-                                 &e.IonisingPotential, &e.SpecificHeat, &e.HeatOfVaporisation, &e.HeatOfFusion,
-                                 &e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance})
+    for (const std::string* p :
+         {&e.Density, &e.MeltingPoint, &e.BoilingPoint, &e.CriticalPoint, &e.IonisingPotential, &e.SpecificHeat,
+          &e.HeatOfVaporisation, &e.HeatOfFusion, &e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance})
       EXPECT_NE(p->size(), 1u) << e.Name << ": '" << *p << "'";
   }
 
@@ -147,10 +146,10 @@ struct Rule {
 };
 const std::map<std::string, Rule>& Rules() {
   static const std::map<std::string, Rule> rules = {
-      {"a", {-4, -2}},   {"b-", {0, 1}},      {"b+", {0, -1}},     {"b-b-", {0, 2}},   {"e", {0, -1}},
-      {"e e", {0, -2}},  {"IT", {0, 0}},      {"n", {-1, 0}},      {"p", {-1, -1}},    {"12C", {-12, -6}},
-      {"14C", {-14, -6}}, {"b-n", {-1, 1}},   {"b-2n", {-2, 1}},   {"b-3n", {-3, 1}},  {"b-4n", {-4, 1}},
-      {"b-a", {-4, -1}}, {"e a", {-4, -3}},   {"e p", {-1, -2}},   {"e 2p", {-2, -3}}, {"2n", {-2, 0}},
+      {"a", {-4, -2}},    {"b-", {0, 1}},    {"b+", {0, -1}},   {"b-b-", {0, 2}},   {"e", {0, -1}},
+      {"e e", {0, -2}},   {"IT", {0, 0}},    {"n", {-1, 0}},    {"p", {-1, -1}},    {"12C", {-12, -6}},
+      {"14C", {-14, -6}}, {"b-n", {-1, 1}},  {"b-2n", {-2, 1}}, {"b-3n", {-3, 1}},  {"b-4n", {-4, 1}},
+      {"b-a", {-4, -1}},  {"e a", {-4, -3}}, {"e p", {-1, -2}}, {"e 2p", {-2, -3}}, {"2n", {-2, 0}},
       {"2p", {-2, -2}},
   };
   return rules;
@@ -246,15 +245,15 @@ std::string FileText(const std::filesystem::path& p) {
   return s.str();
 }
 
-const char* const kAllFiles[] = {"Table.rec",  "Nuclide.rec", "Daughter.rec", "Alphas.rec",
-                                 "Betas.rec",  "Gammas.rec",  "Xrays.rec"};
+const char* const kAllFiles[] = {"Table.rec", "Nuclide.rec", "Daughter.rec", "Alphas.rec",
+                                 "Betas.rec", "Gammas.rec",  "Xrays.rec"};
 
 TEST(Builder, TwoRunsWriteIdenticalBytes) {
   TempDir first, second;
   for (const TempDir* dir : {&first, &second}) {
     const std::string log = Quoted(dir->path() / "report.txt");
     ASSERT_EQ(RunCommand(std::string(MKDATA_EXE) + " --source " + Quoted(HALVORA_NUCDATA_DIR) + " --out " +
-                  Quoted(dir->path()) + " > " + log + " 2>&1"),
+                         Quoted(dir->path()) + " > " + log + " 2>&1"),
               0)
         << FileText(dir->path() / "report.txt");
   }
@@ -274,7 +273,7 @@ TEST(Builder, MissingSourceIsFatalAndNamed) {
   const std::string err = Quoted(dir.path() / "err.txt");
   auto run = [&] {
     return RunCommand(std::string(MKDATA_EXE) + " --source " + Quoted(source) + " --out " + Quoted(dir.path() / "out") +
-               " > " + err + " 2>&1");
+                      " > " + err + " 2>&1");
   };
   EXPECT_EQ(run(), 1);
   EXPECT_NE(FileText(dir.path() / "err.txt").find((source / "elements").string()), std::string::npos)
@@ -282,7 +281,7 @@ TEST(Builder, MissingSourceIsFatalAndNamed) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "out" / "Table.rec"));
 
   EXPECT_EQ(RunCommand(std::string(MKDATA_EXE) + " --source " + Quoted(dir.path() / "absent") + " --out " +
-                Quoted(dir.path() / "out") + " > " + err + " 2>&1"),
+                       Quoted(dir.path() / "out") + " > " + err + " 2>&1"),
             1);
   EXPECT_NE(FileText(dir.path() / "err.txt").find((dir.path() / "absent").string()), std::string::npos);
 

@@ -23,19 +23,12 @@ TEST(HalfLifeText, FromNubaseColumns) {
   const Case cases[] = {
       {"  4.468  ", "Gy", "4.468E9 y"},  // units above years fold into the number
       {" 30.04   ", "y ", "30.04 y"},    // as written
-      {"  2.552  ", "m ", "2.552 m"},
-      {"  5.70   ", "ky", "5700 y"},
-      {"245.5    ", "ky", "2.455E5 y"},
-      {" 56      ", "Ey", "5.6E19 y"},
-      {"  5      ", "fs", "5E-3 ps"},    // below a picosecond: ps with an exponent
-      {" 86      ", "ys", "8.6E-11 ps"},
-      {"  1.25   ", "as", "1.25E-6 ps"},
-      {">4.6     ", "zs", ">4.6E-9 ps"},
-      {"100#     ", "ms", "~100 ms"},    // from systematics
-      {">300#    ", "ns", ">300 ns"},    // its own qualifier wins
-      {"<1.2     ", "us", "<1.2 us"},
-      {" ~4      ", "s ", "~4 s"},
-      {"stbl     ", "  ", "stable"},
+      {"  2.552  ", "m ", "2.552 m"},    {"  5.70   ", "ky", "5700 y"},     {"245.5    ", "ky", "2.455E5 y"},
+      {" 56      ", "Ey", "5.6E19 y"},   {"  5      ", "fs", "5E-3 ps"},  // below a picosecond: ps with an exponent
+      {" 86      ", "ys", "8.6E-11 ps"}, {"  1.25   ", "as", "1.25E-6 ps"}, {">4.6     ", "zs", ">4.6E-9 ps"},
+      {"100#     ", "ms", "~100 ms"},  // from systematics
+      {">300#    ", "ns", ">300 ns"},  // its own qualifier wins
+      {"<1.2     ", "us", "<1.2 us"},    {" ~4      ", "s ", "~4 s"},       {"stbl     ", "  ", "stable"},
       {"120      ", "ps", "120 ps"},
   };
   for (const auto& c : cases) {
@@ -57,9 +50,9 @@ TEST(HalfLifeText, FromEndfSecondsWithTheDigitsTheUncertaintyGives) {
   const Case cases[] = {
       {9.492526e8, 2.840184e6, "30.08 y"},  // Cs-137: 0.09 y
       {153.12, 0.06, "2.552 m"},
-      {9000, 0, "2.5 h"},                   // no uncertainty: at most 4 digits, zeros dropped
+      {9000, 0, "2.5 h"},  // no uncertainty: at most 4 digits, zeros dropped
       {5.8e-6, 0, "5.8 us"},
-      {6.4e13, 1e12, "2.03E6 y"},          // 2.028E6 y +- 3.2E4 y
+      {6.4e13, 1e12, "2.03E6 y"},  // 2.028E6 y +- 3.2E4 y
       {1e-16, 0, "1E-4 ps"},
       {86400, 0, "1 d"},
   };
@@ -75,13 +68,11 @@ TEST(FractionText, PercentWithTheDigitsOfTheEvaluation) {
   };
   const Case cases[] = {
       {0.9469945, 0.001999988, "94.7"},  // Cs-137 to Ba-137m
-      {0.05300549, 0.001999988, "5.3"},
-      {1.0, 0.0, "100"},
-      {5.46e-7, 1e-8, "5.46E-5"},        // U-238 SF: an uncertainty of "10" keeps two digits
-      {2.99999e-5, 0.0, "0.003"},        // conversion noise without an uncertainty
-      {0.998, 0.0003, "99.8"},           // never more digits than BR is written with
-      {0.0025, 0.0005, "0.25"},
-      {0.3, 0.5, "30"},                  // an uncertainty above the value keeps one digit
+      {0.05300549, 0.001999988, "5.3"}, {1.0, 0.0, "100"},
+      {5.46e-7, 1e-8, "5.46E-5"},                          // U-238 SF: an uncertainty of "10" keeps two digits
+      {2.99999e-5, 0.0, "0.003"},                          // conversion noise without an uncertainty
+      {0.998, 0.0003, "99.8"},                             // never more digits than BR is written with
+      {0.0025, 0.0005, "0.25"},         {0.3, 0.5, "30"},  // an uncertainty above the value keeps one digit
   };
   for (const auto& c : cases) {
     const FractionResult r = FractionText(c.br, c.dbr);
@@ -116,12 +107,12 @@ TEST(DecayModes, CodesAndChangesOfEveryRtypInTheLibrary) {
     bool daughter;
   };
   const Case cases[] = {
-      {1, "b-", 0, 1, true},        {2, "e", 0, -1, true},        {3, "IT", 0, 0, true},
-      {4, "a", -4, -2, true},       {5, "n", -1, 0, true},        {6, "SF", 0, 0, false},
-      {7, "p", -1, -1, true},       {1.1, "b-b-", 0, 2, true},    {2.2, "e e", 0, -2, true},
-      {1.4, "b-a", -4, -1, true},   {1.5, "b-n", -1, 1, true},    {1.55, "b-2n", -2, 1, true},
+      {1, "b-", 0, 1, true},        {2, "e", 0, -1, true},         {3, "IT", 0, 0, true},
+      {4, "a", -4, -2, true},       {5, "n", -1, 0, true},         {6, "SF", 0, 0, false},
+      {7, "p", -1, -1, true},       {1.1, "b-b-", 0, 2, true},     {2.2, "e e", 0, -2, true},
+      {1.4, "b-a", -4, -1, true},   {1.5, "b-n", -1, 1, true},     {1.55, "b-2n", -2, 1, true},
       {1.555, "b-3n", -3, 1, true}, {1.5555, "b-4n", -4, 1, true}, {2.4, "e a", -4, -3, true},
-      {2.6, "e SF", 0, -1, false},  {2.7, "e p", -1, -2, true},   {2.77, "e 2p", -2, -3, true},
+      {2.6, "e SF", 0, -1, false},  {2.7, "e p", -1, -2, true},    {2.77, "e 2p", -2, -3, true},
       {5.5, "2n", -2, 0, true},     {7.7, "2p", -2, -2, true},
   };
   for (const auto& c : cases) {
@@ -142,12 +133,10 @@ TEST(DecayModes, CodesAndChangesOfEveryRtypInTheLibrary) {
 
 TEST(ElementTables, CelsiusFromKelvinWithTheSourceDecimals) {
   const std::pair<const char*, const char*> cases[] = {
-      {"234.321", "-38.829"},            // mercury
-      {"1560.15", "1287"},               // beryllium: the .15 only undoes the conversion
-      {"453.65", "180.5"},
-      {"4.22199999999998", "-268.928"},  // exported binary noise
-      {"273.15", "0"},
-      {"9340.15", "9067"},
+      {"234.321", "-38.829"},                                    // mercury
+      {"1560.15", "1287"},                                       // beryllium: the .15 only undoes the conversion
+      {"453.65", "180.5"},    {"4.22199999999998", "-268.928"},  // exported binary noise
+      {"273.15", "0"},        {"9340.15", "9067"},
   };
   for (const auto& [kelvin, celsius] : cases) {
     bool shortened = true;
@@ -160,7 +149,7 @@ TEST(ElementTables, StateAndTableCell) {
   EXPECT_EQ(StateAt25C(234.321, 629.769), 'L');   // mercury
   EXPECT_EQ(StateAt25C(302.9146, 2502.15), 'S');  // gallium melts at 29.8 C
   EXPECT_EQ(StateAt25C(54.36, 90.188), 'G');
-  EXPECT_EQ(StateAt25C(std::nullopt, 4.222), 'G');  // helium
+  EXPECT_EQ(StateAt25C(std::nullopt, 4.222), 'G');    // helium
   EXPECT_EQ(StateAt25C(std::nullopt, 4098.15), 'S');  // carbon sublimes
   EXPECT_EQ(StateAt25C(294.15, std::nullopt), 'L');   // francium
   EXPECT_EQ(StateAt25C(std::nullopt, std::nullopt), ' ');
@@ -170,8 +159,8 @@ TEST(ElementTables, StateAndTableCell) {
     std::optional<int> group;
     int column, row;
   };
-  const Cell cells[] = {{1, 1, 1, 0, 1},     {2, 1, 18, 17, 1},  {57, 6, 3, 2, 6},   {58, 6, {}, 4, 8},
-                        {71, 6, {}, 17, 8},  {72, 6, 4, 3, 6},   {89, 7, 3, 2, 7},   {90, 7, {}, 4, 9},
+  const Cell cells[] = {{1, 1, 1, 0, 1},     {2, 1, 18, 17, 1},  {57, 6, 3, 2, 6}, {58, 6, {}, 4, 8},
+                        {71, 6, {}, 17, 8},  {72, 6, 4, 3, 6},   {89, 7, 3, 2, 7}, {90, 7, {}, 4, 9},
                         {103, 7, {}, 17, 9}, {111, 7, 11, 10, 7}};
   for (const auto& c : cells) {
     std::uint8_t column = 0, row = 0;

@@ -43,8 +43,7 @@ TEST(XrayLabels, LineBetweenTwoTransitionsGetsTheGroupLabel) {
 
 TEST(XrayLabels, ElementTableSortsLinesIntoGroups) {
   const XrayTable table = NickelTable();
-  const std::vector<XrayLine> lines = {
-      {848.0, 0.01}, {7463.5, 0.3}, {510998.9, 190.0}, {20000.0, 0.1}, {800.0, 0.001}};
+  const std::vector<XrayLine> lines = {{848.0, 0.01}, {7463.5, 0.3}, {510998.9, 190.0}, {20000.0, 0.1}, {800.0, 0.001}};
   bool tableless = true;
   const auto labels = table.Label(28, lines, &tableless);
   EXPECT_FALSE(tableless);

@@ -11,7 +11,10 @@ TEST(RichTextWriter, LinesKeepTheirAttributesAndLabelColour) {
   RichPageBuilder b({QStringLiteral("Courier New"), 10, colors::Black, true});
   b.Face(QStringLiteral("Times New Roman")).Size(24).Color(colors::Navy).Add(QStringLiteral("Cs-137"));
   b.Spacer();
-  b.Face(QStringLiteral("Courier New")).Size(12).Color(colors::Black).Add(QStringLiteral("Half-Life     :\t30.08 y"))
+  b.Face(QStringLiteral("Courier New"))
+      .Size(12)
+      .Color(colors::Black)
+      .Add(QStringLiteral("Half-Life     :\t30.08 y"))
       .LabelColour(11);
   QTextEdit box;
   box.setFont(QFont(QStringLiteral("Courier New"), 10));

@@ -41,14 +41,11 @@ TEST(GetStep, ChoosesTheCoarsestStepWithAtLeastMinStepsIntervals) {
     double range;
     double expected;
   } cases[] = {
-      {2000, F(3) / 5},   // 10 intervals of about 200
-      {1000, F(3) / 10},  // 1000 x 5 / f falls just below 5, so not f/5
-      {10, F(1) / 10},
-      {6, 1},  // c = 0: f = 1 exactly
-      {1, 0.2},
-      {2, 0.2},
-      {0.5, F(-1)},   // log below 0 goes one decade further down: f = 0.1
-      {0.1, F(-2)},   // 10 intervals of 0.01
+      {2000, F(3) / 5},                            // 10 intervals of about 200
+      {1000, F(3) / 10},                           // 1000 x 5 / f falls just below 5, so not f/5
+      {10, F(1) / 10},    {6, 1},                  // c = 0: f = 1 exactly
+      {1, 0.2},           {2, 0.2}, {0.5, F(-1)},  // log below 0 goes one decade further down: f = 0.1
+      {0.1, F(-2)},                                // 10 intervals of 0.01
       {123456, F(5) / 5},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(GetStep(c.range, 5), c.expected) << "range " << c.range;
@@ -111,12 +108,10 @@ TEST(AutoSizing, AxesWithoutSeriesKeepAUsableRange) {
     bool log;
     double expMin, expMax;
   } cases[] = {
-      {5, 5, false, 0, 5},
-      {0, 0, false, -1, 1},
+      {5, 5, false, 0, 5},    {0, 0, false, -1, 1},
       {-5, -5, false, -5, 0},  // 0 stays the upper end of a negative value
       {3, 1, false, 1, 3},     // reversed pair
-      {-4, -2, true, 1, 10},
-      {-4, 20, true, 2, 20},
+      {-4, -2, true, 1, 10},  {-4, 20, true, 2, 20},
   };
   for (const Case& c : cases) {
     PlotModel g;
@@ -139,10 +134,10 @@ TEST(AutoSizing, LogAxesRoundToDecadesOrMantissas) {
     double lo, hi;
     double expMin, expMax;
   } cases[] = {
-      {1, 1000, 1, 1000},   // ratio 1000: whole decades
-      {2, 150, 1, 1000},    // ratio 75: down to 1, up to ten times 100
-      {3, 20, 2, 20},       // ratio 6.7: mantissas 1, 2, 5 of the decade
-      {3, 50, 1, 100},      // ratio 16.7: rounded once more each way
+      {1, 1000, 1, 1000},  // ratio 1000: whole decades
+      {2, 150, 1, 1000},   // ratio 75: down to 1, up to ten times 100
+      {3, 20, 2, 20},      // ratio 6.7: mantissas 1, 2, 5 of the decade
+      {3, 50, 1, 100},     // ratio 16.7: rounded once more each way
   };
   for (const Case& c : cases) {
     PlotModel g;
@@ -204,16 +199,10 @@ TEST(Labels, TextsAreFixedOrTwoDigitExponentForm) {
     int decimals;
     const char* text;
   } cases[] = {
-      {12000, 20000, 0, "1.2E+4"},
-      {-12000, 20000, 0, "-1.2E+4"},
-      {9999, 20000, 0, "1.0E+4"},
-      {9998, 20000, 0, "9998"},
-      {0.0005, 0.001, 4, "5.0E-4"},
-      {0.001, 0.01, 3, "0.001"},
+      {12000, 20000, 0, "1.2E+4"},  {-12000, 20000, 0, "-1.2E+4"},  {9999, 20000, 0, "1.0E+4"},
+      {9998, 20000, 0, "9998"},     {0.0005, 0.001, 4, "5.0E-4"},   {0.001, 0.01, 3, "0.001"},
       {1e-17, 1, 1, "0.0"},  // below 0.001 of the range: fixed, never "1.0E-17"
-      {-1e-17, 1, 1, "0.0"},
-      {100.00000016, 1000, 0, "100"},
-      {0.6000000001, 2, 1, "0.6"},
+      {-1e-17, 1, 1, "0.0"},        {100.00000016, 1000, 0, "100"}, {0.6000000001, 2, 1, "0.6"},
       {1.23456, 10, 4, "1.2346"},  // 5 significant digits, then padded
       {1.23456, 10, 6, "1.234600"},
   };
@@ -332,9 +321,8 @@ TEST(Series, DefaultsDependOnTheNumber) {
     int shape, style;
     bool filled;
   } cases[] = {
-      {1, QColor(0, 128, 0), 0, 0, true},    {2, QColor(0, 0, 255), 1, 1, true},
-      {3, QColor(255, 0, 0), 2, 2, true},    {4, QColor(128, 128, 128), 3, 3, true},
-      {5, QColor(128, 0, 0), 0, 4, false},   {6, QColor(0, 128, 0), 1, 0, false},
+      {1, QColor(0, 128, 0), 0, 0, true},     {2, QColor(0, 0, 255), 1, 1, true},  {3, QColor(255, 0, 0), 2, 2, true},
+      {4, QColor(128, 128, 128), 3, 3, true}, {5, QColor(128, 0, 0), 0, 4, false}, {6, QColor(0, 128, 0), 1, 0, false},
   };
   PlotModel g;
   std::vector<int> created;
@@ -386,8 +374,8 @@ TEST(Axis, ValidityDependsOnTheKindOfAxis) {
     double min, max;
     bool log, time, valid;
   } cases[] = {
-      {0, 1, false, false, true},   {1, 1, false, false, false}, {2, 1, false, false, false},
-      {0, 10, true, false, false},  {0.1, 10, true, false, true}, {0.5, 2, false, true, false},
+      {0, 1, false, false, true},  {1, 1, false, false, false},  {2, 1, false, false, false},
+      {0, 10, true, false, false}, {0.1, 10, true, false, true}, {0.5, 2, false, true, false},
       {1, 2, false, true, true},
   };
   for (const Case& c : cases) {

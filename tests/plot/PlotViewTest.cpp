@@ -175,8 +175,10 @@ TEST(Drawing, PointShapesSurroundThePointPixel) {
     const QImage img = Draw(g);
     const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
     const QPoint at(ValueToPixel(f, g.XAxis(), 5), ValueToPixel(f, g.YAxis(), 50));
-    for (QPoint d : c.inside) EXPECT_EQ(At(img, at.x() + d.x(), at.y() + d.y()), kPoint) << c.shape << " " << d.x() << "," << d.y();
-    for (QPoint d : c.outside) EXPECT_NE(At(img, at.x() + d.x(), at.y() + d.y()), kPoint) << c.shape << " " << d.x() << "," << d.y();
+    for (QPoint d : c.inside)
+      EXPECT_EQ(At(img, at.x() + d.x(), at.y() + d.y()), kPoint) << c.shape << " " << d.x() << "," << d.y();
+    for (QPoint d : c.outside)
+      EXPECT_NE(At(img, at.x() + d.x(), at.y() + d.y()), kPoint) << c.shape << " " << d.x() << "," << d.y();
   }
 }
 
@@ -198,8 +200,8 @@ TEST(Drawing, LegendShowsOnlyWhenASeriesIsMarkedForIt) {
   EXPECT_EQ(At(img, 51, 41), l.color);
   EXPECT_EQ(At(img, 169, 63), l.color);
   EXPECT_NE(At(img, 171, 41), l.color);
-  EXPECT_GT(Count(img, kLine, QRect(50, 40, 30, 24)), 5);        // the line symbol
-  EXPECT_GT(CountDark(img, QRect(80, 40, 90, 24)), 10);  // the name
+  EXPECT_GT(Count(img, kLine, QRect(50, 40, 30, 24)), 5);  // the line symbol
+  EXPECT_GT(CountDark(img, QRect(80, 40, 90, 24)), 10);    // the name
 }
 
 TEST(Drawing, DenseTicksKeepEveryTickButThinTheirLabels) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/Real6.h"
 #include "calc/NumberText.h"
+#include "data/Real6.h"
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"

@@ -53,8 +53,8 @@ void Enter(EmissionSearchDialog& win, const QString& e, const QString& r, const 
 
 bool Idle(const EmissionSearchDialog& win) {
   return win.SearchBut->isEnabled() && win.TrxBtn->isEnabled() && win.RemoveBut->isEnabled() &&
-         win.AllBut->isEnabled() && win.OKBtn->isEnabled() && !win.StopBut->isEnabled() &&
-         win.Progress->isHidden() && !win.IsSearching();
+         win.AllBut->isEnabled() && win.OKBtn->isEnabled() && !win.StopBut->isEnabled() && win.Progress->isHidden() &&
+         !win.IsSearching();
 }
 
 TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
@@ -109,7 +109,7 @@ TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
     EXPECT_TRUE(win.Progress->isVisible());
     EXPECT_EQ(win.Progress->progress(), percent);
     EXPECT_EQ(win.ResLst->count(), 0);  // the rows found are shown at the end
-    EXPECT_FALSE(win.close());  // the window refuses to close while searching
+    EXPECT_FALSE(win.close());          // the window refuses to close while searching
   });
   win.runSearch();
   // n = 7 rows: (i * 100) div 7, ending at 6 * 100 div 7 = 85.
@@ -135,15 +135,18 @@ TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgno
     if (row != 1 || pressed) return;
     pressed = true;
     // Pressed while the window processes its input after row 1.
-    QMetaObject::invokeMethod(&win, [&] {
-      win.StopBut->click();
-      // Stopping: closing and starting are possible again at once...
-      EXPECT_TRUE(win.OKBtn->isEnabled());
-      EXPECT_TRUE(win.SearchBut->isEnabled());
-      EXPECT_TRUE(win.IsSearching());
-      // ...but a second start does not run inside the first.
-      win.SearchBut->click();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &win,
+        [&] {
+          win.StopBut->click();
+          // Stopping: closing and starting are possible again at once...
+          EXPECT_TRUE(win.OKBtn->isEnabled());
+          EXPECT_TRUE(win.SearchBut->isEnabled());
+          EXPECT_TRUE(win.IsSearching());
+          // ...but a second start does not run inside the first.
+          win.SearchBut->click();
+        },
+        Qt::QueuedConnection);
   });
   win.runSearch();
   EXPECT_EQ(rows, (std::vector<int>{0, 1}));

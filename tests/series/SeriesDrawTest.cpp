@@ -35,7 +35,8 @@ int CharHeight14() {
 }
 
 // The text as TextOutOpaque puts it on white, for comparing a region.
-QImage Reference(QSize size, int points, const QColor& colour, int x, int y, const QString& text, bool rightAt = false) {
+QImage Reference(QSize size, int points, const QColor& colour, int x, int y, const QString& text,
+                 bool rightAt = false) {
   QImage image(size, QImage::Format_RGB32);
   SetSeriesResolution(image);
   image.fill(Qt::white);
@@ -71,7 +72,7 @@ TEST(SeriesChart, InitialPositionPutsTheRootInTheSecondRow) {
   // The root's place: X = 115, Y = 100 (second row, which spans 90..140).
   EXPECT_EQ(ChartPlace(state.Root, 238, 92, 0, 3), QPoint(115, 100));
   const int ch = CharHeight14();
-  EXPECT_GT(CountPixels(image, QRect(105, 100, 20, ch), IsNavyish), 10);      // "U"
+  EXPECT_GT(CountPixels(image, QRect(105, 100, 20, ch), IsNavyish), 10);       // "U"
   EXPECT_GT(CountPixels(image, QRect(85, 100 + ch, 60, 12), IsGreenish), 10);  // its half-life
   // Its beta-minus daughter is drawn in the top row (Y = 50), its alpha
   // daughter two rows down and two columns right (X = 215, Y = 200).
@@ -159,15 +160,15 @@ TEST(SeriesChain, ArrowsConnectorsAndColumns) {
   for (int row : {0, 1, 2}) {
     const int y = 70 * row + 20;
     SCOPED_TRACE(row);
-    EXPECT_TRUE(IsRed(image.pixel(x0 + 6, y)));           // arrow head
-    EXPECT_TRUE(IsRed(image.pixel(x0 - 3 * cw + 2, y)));  // its shaft
+    EXPECT_TRUE(IsRed(image.pixel(x0 + 6, y)));                                           // arrow head
+    EXPECT_TRUE(IsRed(image.pixel(x0 - 3 * cw + 2, y)));                                  // its shaft
     EXPECT_GT(CountPixels(image, QRect(x0 + 20, 70 * row + 10, 60, 20), IsNavyish), 10);  // name
     EXPECT_GT(CountPixels(image, QRect(x0 + 15 + 5 * cw, 70 * row + 30, 40, 12), IsGreenish), 5);
   }
   const int cx = 4 * cw;
   EXPECT_EQ(image.pixel(cx, 36), qRgb(255, 255, 255));  // above the second record's start
   EXPECT_TRUE(IsRed(image.pixel(cx, 60)));
-  EXPECT_TRUE(IsRed(image.pixel(cx, 95)));   // the third record's line from y = 70
+  EXPECT_TRUE(IsRed(image.pixel(cx, 95)));  // the third record's line from y = 70
   EXPECT_TRUE(IsRed(image.pixel(cx, 150)));
   EXPECT_TRUE(IsRed(image.pixel(10 * cw - 2, 160)));
   EXPECT_EQ(image.pixel(cx, 175), qRgb(255, 255, 255));  // nothing below the last row's line

@@ -1,8 +1,8 @@
 // halvora --dump series NAME.
 #include <gtest/gtest.h>
 
-#include "series/SeriesModes.h"
 #include "SeriesTestSupport.h"
+#include "series/SeriesModes.h"
 #include "support/Fixtures.h"
 
 using namespace halvora;

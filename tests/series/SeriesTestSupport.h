@@ -36,12 +36,8 @@ inline ChartSeries MakeChartSeries() {
 
 // Pixels of a colour as antialiased text leaves them on white: a blend of the
 // colour and white of at least a third of the colour.
-inline bool IsNavyish(QRgb p) {
-  return qRed(p) == qGreen(p) && qBlue(p) < 250 && qBlue(p) - qRed(p) > 40;
-}
-inline bool IsGreenish(QRgb p) {
-  return qRed(p) == qBlue(p) && qGreen(p) - qRed(p) > 40;
-}
+inline bool IsNavyish(QRgb p) { return qRed(p) == qGreen(p) && qBlue(p) < 250 && qBlue(p) - qRed(p) > 40; }
+inline bool IsGreenish(QRgb p) { return qRed(p) == qBlue(p) && qGreen(p) - qRed(p) > 40; }
 inline bool IsRed(QRgb p) { return qRed(p) == 255 && qGreen(p) == 0 && qBlue(p) == 0; }
 
 template <typename Pred>

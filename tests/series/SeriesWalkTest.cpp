@@ -2,8 +2,8 @@
 // series facts of the real data.
 #include <gtest/gtest.h>
 
-#include "series/SeriesWalk.h"
 #include "SeriesTestSupport.h"
+#include "series/SeriesWalk.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -34,7 +34,6 @@ std::vector<std::tuple<std::string, int, int>> Layout(const NuclearData& data, c
 using Cells = std::vector<std::tuple<std::string, int, int>>;
 
 }  // namespace
-
 
 TEST(SeriesWalk, StableRootIsASingleMember) {
   SeriesFixture f;
@@ -109,8 +108,7 @@ TEST(SeriesWalk, LaterBranchOpensARowBelowTheEarlierSubtree) {
   // The text copy: R, D1, E1 on the first line; D2 under D1's column.
   const SeriesTextLines text = SeriesTextWalk(data, r);
   EXPECT_EQ(text.Lines, (QStringList{"  Bi-212  = Po-212  = Pb-208  ", "          = Tl-208  = Pb-208  "}));
-  EXPECT_EQ(SeriesText(text.Lines),
-            "  Bi-212  = Po-212  = Pb-208  \r\n          = Tl-208  = Pb-208  \r\n");
+  EXPECT_EQ(SeriesText(text.Lines), "  Bi-212  = Po-212  = Pb-208  \r\n          = Tl-208  = Pb-208  \r\n");
 }
 
 TEST(SeriesWalk, TheRDEExampleAsCopiedText) {
@@ -165,9 +163,9 @@ TEST(SeriesWalk, NestedLaterBranchesAndRoutesThatMeetAgain) {
 
   EXPECT_EQ(Names(data, ChartWalk(data, *SeriesRootOf(data, r), kFilterOnThreshold)),
             (QStringList{"Rn-100", "Ac-100", "Cm-100", "Es-100", "Xe-100", "Bi-100", "Cm-100", "Es-100"}));
-  EXPECT_EQ(SeriesTextWalk(data, r).Lines, (QStringList{"  Rn-100  = Ac-100  = Cm-100  = Es-100  ",
-                                                        "                    = Xe-100  ",
-                                                        "          = Bi-100  = Cm-100  = Es-100  "}));
+  EXPECT_EQ(SeriesTextWalk(data, r).Lines,
+            (QStringList{"  Rn-100  = Ac-100  = Cm-100  = Es-100  ", "                    = Xe-100  ",
+                         "          = Bi-100  = Cm-100  = Es-100  "}));
 }
 
 TEST(SeriesWalk, FilterFollowsBranchesOfAtLeastTheThreshold) {
@@ -177,12 +175,10 @@ TEST(SeriesWalk, FilterFollowsBranchesOfAtLeastTheThreshold) {
     bool followed;
   };
   const Case cases[] = {
-      {"1.5", kFilterOnThreshold, false},   {"2", kFilterOnThreshold, true},
-      {"2.0", kFilterOnThreshold, true},    {"1.99", kFilterOnThreshold, false},
-      {"<0.1", kFilterOnThreshold, false},  {"~100", kFilterOnThreshold, true},
-      {"", kFilterOnThreshold, true},       {"?", kFilterOnThreshold, true},
-      {"abc", kFilterOnThreshold, true},    {"1.5", kFilterOffThreshold, true},
-      {"<0.1", kFilterOffThreshold, true},  {"1E-4", kFilterOffThreshold, true},
+      {"1.5", kFilterOnThreshold, false},  {"2", kFilterOnThreshold, true},     {"2.0", kFilterOnThreshold, true},
+      {"1.99", kFilterOnThreshold, false}, {"<0.1", kFilterOnThreshold, false}, {"~100", kFilterOnThreshold, true},
+      {"", kFilterOnThreshold, true},      {"?", kFilterOnThreshold, true},     {"abc", kFilterOnThreshold, true},
+      {"1.5", kFilterOffThreshold, true},  {"<0.1", kFilterOffThreshold, true}, {"1E-4", kFilterOffThreshold, true},
   };
   for (const Case& c : cases) {
     SeriesFixture f;
@@ -308,14 +304,14 @@ TEST(SeriesWalk, ChartColoursFollowTheOrdinalAndStayFromTheFifthOn) {
   for (const SeriesMember& m : chart.Members) colours.emplace_back(data.Nuclide(m.Nuclide).Name, m.Colour);
   using C = BranchColour;
   EXPECT_EQ(colours, (std::vector<std::pair<std::string, BranchColour>>{{"Am-242m", C::Red},
-                                                                         {"Np-230", C::Red},
-                                                                         {"Np-231", C::Fuchsia},
-                                                                         {"Np-232", C::Olive},
-                                                                         {"Np-233", C::Blue},
-                                                                         {"U-226", C::Red},
-                                                                         {"U-227", C::Fuchsia},
-                                                                         {"Np-234", C::Fuchsia},
-                                                                         {"Np-235", C::Fuchsia}}));
+                                                                        {"Np-230", C::Red},
+                                                                        {"Np-231", C::Fuchsia},
+                                                                        {"Np-232", C::Olive},
+                                                                        {"Np-233", C::Blue},
+                                                                        {"U-226", C::Red},
+                                                                        {"U-227", C::Fuchsia},
+                                                                        {"Np-234", C::Fuchsia},
+                                                                        {"Np-235", C::Fuchsia}}));
   EXPECT_EQ(chart.Members[1].Label, "10%");
   EXPECT_EQ(chart.Members[1].Ordinal, 0);
   EXPECT_EQ(chart.Members[8].Ordinal, 5);
@@ -428,8 +424,8 @@ TEST(SeriesRealData, Uranium238ChainReachesLead206AndTheTextHoldsEveryMember) {
   const SeriesWalk chain = ChainWalk(data, u238, kFilterOnThreshold);
   EXPECT_TRUE(chain.Problem.isEmpty()) << chain.Problem.toStdString();
   const QStringList names = Names(data, chain);
-  for (const char* member : {"Th-234", "U-234", "Th-230", "Ra-226", "Rn-222", "Po-218", "Pb-214", "Bi-214",
-                             "Po-214", "Pb-210", "Bi-210", "Po-210", "Pb-206"})
+  for (const char* member : {"Th-234", "U-234", "Th-230", "Ra-226", "Rn-222", "Po-218", "Pb-214", "Bi-214", "Po-214",
+                             "Pb-210", "Bi-210", "Po-210", "Pb-206"})
     EXPECT_TRUE(names.contains(member)) << member;
   EXPECT_EQ(names.back(), "Pb-206");
 

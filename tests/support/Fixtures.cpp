@@ -1,4 +1,3 @@
-#include "data/RecordCodec.h"
 #include "support/Fixtures.h"
 
 #include <algorithm>
@@ -8,37 +7,35 @@
 #include <random>
 #include <stdexcept>
 
+#include "data/RecordCodec.h"
+
 namespace halvora::testing {
 
 namespace {
 const char* const kSymbols[kElementCount] = {
-    "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",
-    "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge",
-    "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd",
-    "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd",
-    "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg",
-    "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm",
-    "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg"};
+    "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar", "K",
+    "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr",
+    "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La",
+    "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os",
+    "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am",
+    "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg"};
 const char* const kNames[kElementCount] = {
-    "Hydrogen",     "Helium",       "Lithium",     "Beryllium",   "Boron",       "Carbon",
-    "Nitrogen",     "Oxygen",       "Fluorine",    "Neon",        "Sodium",      "Magnesium",
-    "Aluminum",     "Silicon",      "Phosphorus",  "Sulfur",      "Chlorine",    "Argon",
-    "Potassium",    "Calcium",      "Scandium",    "Titanium",    "Vanadium",    "Chromium",
-    "Manganese",    "Iron",         "Cobalt",      "Nickel",      "Copper",      "Zinc",
-    "Gallium",      "Germanium",    "Arsenic",     "Selenium",    "Bromine",     "Krypton",
-    "Rubidium",     "Strontium",    "Yttrium",     "Zirconium",   "Niobium",     "Molybdenum",
-    "Technetium",   "Ruthenium",    "Rhodium",     "Palladium",   "Silver",      "Cadmium",
-    "Indium",       "Tin",          "Antimony",    "Tellurium",   "Iodine",      "Xenon",
-    "Cesium",       "Barium",       "Lanthanum",   "Cerium",      "Praseodymium", "Neodymium",
-    "Promethium",   "Samarium",     "Europium",    "Gadolinium",  "Terbium",     "Dysprosium",
-    "Holmium",      "Erbium",       "Thulium",     "Ytterbium",   "Lutetium",    "Hafnium",
-    "Tantalum",     "Tungsten",     "Rhenium",     "Osmium",      "Iridium",     "Platinum",
-    "Gold",         "Mercury",      "Thallium",    "Lead",        "Bismuth",     "Polonium",
-    "Astatine",     "Radon",        "Francium",    "Radium",      "Actinium",    "Thorium",
-    "Protactinium", "Uranium",      "Neptunium",   "Plutonium",   "Americium",   "Curium",
-    "Berkelium",    "Californium",  "Einsteinium", "Fermium",     "Mendelevium", "Nobelium",
-    "Lawrencium",   "Rutherfordium", "Dubnium",    "Seaborgium",  "Bohrium",     "Hassium",
-    "Meitnerium",   "Darmstadtium", "Roentgenium"};
+    "Hydrogen",    "Helium",    "Lithium",      "Beryllium",  "Boron",        "Carbon",        "Nitrogen",
+    "Oxygen",      "Fluorine",  "Neon",         "Sodium",     "Magnesium",    "Aluminum",      "Silicon",
+    "Phosphorus",  "Sulfur",    "Chlorine",     "Argon",      "Potassium",    "Calcium",       "Scandium",
+    "Titanium",    "Vanadium",  "Chromium",     "Manganese",  "Iron",         "Cobalt",        "Nickel",
+    "Copper",      "Zinc",      "Gallium",      "Germanium",  "Arsenic",      "Selenium",      "Bromine",
+    "Krypton",     "Rubidium",  "Strontium",    "Yttrium",    "Zirconium",    "Niobium",       "Molybdenum",
+    "Technetium",  "Ruthenium", "Rhodium",      "Palladium",  "Silver",       "Cadmium",       "Indium",
+    "Tin",         "Antimony",  "Tellurium",    "Iodine",     "Xenon",        "Cesium",        "Barium",
+    "Lanthanum",   "Cerium",    "Praseodymium", "Neodymium",  "Promethium",   "Samarium",      "Europium",
+    "Gadolinium",  "Terbium",   "Dysprosium",   "Holmium",    "Erbium",       "Thulium",       "Ytterbium",
+    "Lutetium",    "Hafnium",   "Tantalum",     "Tungsten",   "Rhenium",      "Osmium",        "Iridium",
+    "Platinum",    "Gold",      "Mercury",      "Thallium",   "Lead",         "Bismuth",       "Polonium",
+    "Astatine",    "Radon",     "Francium",     "Radium",     "Actinium",     "Thorium",       "Protactinium",
+    "Uranium",     "Neptunium", "Plutonium",    "Americium",  "Curium",       "Berkelium",     "Californium",
+    "Einsteinium", "Fermium",   "Mendelevium",  "Nobelium",   "Lawrencium",   "Rutherfordium", "Dubnium",
+    "Seaborgium",  "Bohrium",   "Hassium",      "Meitnerium", "Darmstadtium", "Roentgenium"};
 }  // namespace
 
 Fixture::Fixture() {

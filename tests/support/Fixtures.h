@@ -47,7 +47,7 @@ struct Fixture {
   // Writes the seven record files into dir (calls Finish).
   void Write(const std::filesystem::path& dir);
 
-  std::vector<BranchRecord> branchRecords;  // after Finish
+  std::vector<BranchRecord> branchRecords;                   // after Finish
   std::array<std::vector<EmissionLine>, 4> emissionRecords;  // after Finish
 };
 

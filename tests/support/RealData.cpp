@@ -1,5 +1,6 @@
-#include "data/NuclideQueries.h"
 #include "support/RealData.h"
+
+#include "data/NuclideQueries.h"
 
 namespace halvora::testing {
 

@@ -19,9 +19,8 @@ int RealNuclide(const std::string& name);
 
 // Skips the test when the build was configured without the data builder;
 // fails it when the record files should exist but cannot be loaded.
-#define REQUIRE_REAL_DATA()                                                          \
-  do {                                                                               \
-    if (!HALVORA_HAVE_RECORDS) GTEST_SKIP() << "built without the record files";     \
-    ASSERT_NE(::halvora::testing::RealData(), nullptr) << "record files in "        \
-                                                       << HALVORA_RECORD_DIR;        \
+#define REQUIRE_REAL_DATA()                                                                         \
+  do {                                                                                              \
+    if (!HALVORA_HAVE_RECORDS) GTEST_SKIP() << "built without the record files";                    \
+    ASSERT_NE(::halvora::testing::RealData(), nullptr) << "record files in " << HALVORA_RECORD_DIR; \
   } while (0)

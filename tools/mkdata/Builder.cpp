@@ -21,9 +21,9 @@
 
 namespace mkdata {
 
-using halvora::EmissionLine;
 using halvora::BranchRecord;
 using halvora::ElementRecord;
+using halvora::EmissionLine;
 using halvora::NuclideRecord;
 
 namespace {
@@ -43,8 +43,10 @@ constexpr const char* kNoSeparation = "Ground state without S(n), S(p) in AME202
 
 std::string NuclideName(const std::string& symbol, int a, int liso) {
   std::string name = symbol + "-" + std::to_string(a);
-  if (liso == 1) name += "m";
-  else if (liso > 1) name.append("m").append(std::to_string(liso));
+  if (liso == 1)
+    name += "m";
+  else if (liso > 1)
+    name.append("m").append(std::to_string(liso));
   return name;
 }
 
@@ -115,10 +117,14 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   std::vector<EndfMaterial> materials;
   for (auto& m : all) {
     const std::string file = m.file.filename().string();
-    if (m.z() == 0) report.Note(kSkippedMaterial, file + " (the free neutron)");
-    else if (m.z() > kMaxZ) report.Note(kSkippedMaterial, file + " (Z above " + std::to_string(kMaxZ) + ")");
-    else if (m.liso < 0) report.Note(kSkippedMaterial, file + " (isomer number below 0)");
-    else materials.push_back(std::move(m));
+    if (m.z() == 0)
+      report.Note(kSkippedMaterial, file + " (the free neutron)");
+    else if (m.z() > kMaxZ)
+      report.Note(kSkippedMaterial, file + " (Z above " + std::to_string(kMaxZ) + ")");
+    else if (m.liso < 0)
+      report.Note(kSkippedMaterial, file + " (isomer number below 0)");
+    else
+      materials.push_back(std::move(m));
   }
   std::stable_sort(materials.begin(), materials.end(), [](const EndfMaterial& x, const EndfMaterial& y) {
     return StateKey{x.z(), x.a(), x.liso} < StateKey{y.z(), y.a(), y.liso};
@@ -242,11 +248,16 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   // X-ray lines by the kind of label they got.
   long assigned = 0, doublets = 0, groupOnly = 0, annihilation = 0, unlabelled = 0;
   for (const auto& l : out.lines[halvora::kXray]) {
-    if (l.Label.empty()) ++unlabelled;
-    else if (l.Label == kAnnihilationLabel) ++annihilation;
-    else if (l.Label.size() == 1) ++groupOnly;
-    else if (l.Label.find(',') != std::string::npos && l.Label.rfind("Lb2,15", 0) != 0) ++doublets;
-    else ++assigned;
+    if (l.Label.empty())
+      ++unlabelled;
+    else if (l.Label == kAnnihilationLabel)
+      ++annihilation;
+    else if (l.Label.size() == 1)
+      ++groupOnly;
+    else if (l.Label.find(',') != std::string::npos && l.Label.rfind("Lb2,15", 0) != 0)
+      ++doublets;
+    else
+      ++assigned;
   }
   report.Tally("X-ray lines with a transition label", assigned);
   report.Tally("X-ray lines with a doublet label (Kb1,3 ...)", doublets);

@@ -43,7 +43,8 @@ std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const st
     if (mode.hasDaughter) {
       const int z = m.z() + mode.dZ, a = m.a() + mode.dA, isomer = int(std::lround(rfs));
       b.DaughterIndex = states.index(z, a, isomer);
-      if (b.DaughterIndex < 0) report.Note(kDaughterMissing, parent + " " + mode.code + " -> " + states.name(z, a, isomer));
+      if (b.DaughterIndex < 0)
+        report.Note(kDaughterMissing, parent + " " + mode.code + " -> " + states.name(z, a, isomer));
     }
     branches.emplace_back(percent, b);
   };
@@ -66,8 +67,7 @@ std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const st
   // The strongest branch first (equal ones in the file's order): the series
   // drawing keeps a nuclide's first branch on its own row, so the main decay
   // runs along one row, and the pages list the main daughter first.
-  std::stable_sort(branches.begin(), branches.end(),
-                   [](const auto& x, const auto& y) { return x.first > y.first; });
+  std::stable_sort(branches.begin(), branches.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
   std::vector<halvora::BranchRecord> records;
   records.reserve(branches.size());
   for (auto& [percent, rec] : branches) records.push_back(std::move(rec));

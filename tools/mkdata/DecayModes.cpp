@@ -28,39 +28,65 @@ namespace {
 
 const char* StepCode(DecayStep s, bool positron) {
   switch (s) {
-    case DecayStep::BetaMinus: return "b-";
-    case DecayStep::CaptureOrBetaPlus: return positron ? "b+" : "e";
-    case DecayStep::IsomericTransition: return "IT";
-    case DecayStep::Alpha: return "a";
-    case DecayStep::Neutron: return "n";
-    case DecayStep::Fission: return "SF";
-    case DecayStep::Proton: return "p";
+    case DecayStep::BetaMinus:
+      return "b-";
+    case DecayStep::CaptureOrBetaPlus:
+      return positron ? "b+" : "e";
+    case DecayStep::IsomericTransition:
+      return "IT";
+    case DecayStep::Alpha:
+      return "a";
+    case DecayStep::Neutron:
+      return "n";
+    case DecayStep::Fission:
+      return "SF";
+    case DecayStep::Proton:
+      return "p";
   }
   return "?";
 }
 
 const char* StepWords(DecayStep s, bool positron) {
   switch (s) {
-    case DecayStep::BetaMinus: return "beta";
-    case DecayStep::CaptureOrBetaPlus: return positron ? "positron" : "electron capture";
-    case DecayStep::IsomericTransition: return "isomeric transition";
-    case DecayStep::Alpha: return "alpha";
-    case DecayStep::Neutron: return "neutron";
-    case DecayStep::Fission: return "spontaneous fission";
-    case DecayStep::Proton: return "proton";
+    case DecayStep::BetaMinus:
+      return "beta";
+    case DecayStep::CaptureOrBetaPlus:
+      return positron ? "positron" : "electron capture";
+    case DecayStep::IsomericTransition:
+      return "isomeric transition";
+    case DecayStep::Alpha:
+      return "alpha";
+    case DecayStep::Neutron:
+      return "neutron";
+    case DecayStep::Fission:
+      return "spontaneous fission";
+    case DecayStep::Proton:
+      return "proton";
   }
   return "?";
 }
 
 void Change(DecayStep s, int& dA, int& dZ) {
   switch (s) {
-    case DecayStep::BetaMinus: dZ += 1; break;
-    case DecayStep::CaptureOrBetaPlus: dZ -= 1; break;
-    case DecayStep::IsomericTransition: break;
-    case DecayStep::Alpha: dA -= 4, dZ -= 2; break;
-    case DecayStep::Neutron: dA -= 1; break;
-    case DecayStep::Fission: break;
-    case DecayStep::Proton: dA -= 1, dZ -= 1; break;
+    case DecayStep::BetaMinus:
+      dZ += 1;
+      break;
+    case DecayStep::CaptureOrBetaPlus:
+      dZ -= 1;
+      break;
+    case DecayStep::IsomericTransition:
+      break;
+    case DecayStep::Alpha:
+      dA -= 4, dZ -= 2;
+      break;
+    case DecayStep::Neutron:
+      dA -= 1;
+      break;
+    case DecayStep::Fission:
+      break;
+    case DecayStep::Proton:
+      dA -= 1, dZ -= 1;
+      break;
   }
 }
 

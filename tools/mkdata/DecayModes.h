@@ -9,19 +9,19 @@ namespace mkdata {
 
 // One step of a decay: the digits of RTYP.
 enum class DecayStep : int {
-  BetaMinus = 1,   // "b-"
-  CaptureOrBetaPlus = 2,  // "e" (electron capture; with positrons also "b+")
+  BetaMinus = 1,           // "b-"
+  CaptureOrBetaPlus = 2,   // "e" (electron capture; with positrons also "b+")
   IsomericTransition = 3,  // "IT"
-  Alpha = 4,       // "a"
-  Neutron = 5,     // "n"
-  Fission = 6,     // "SF"
-  Proton = 7,      // "p"
+  Alpha = 4,               // "a"
+  Neutron = 5,             // "n"
+  Fission = 6,             // "SF"
+  Proton = 7,              // "p"
 };
 
 struct DecayMode {
   std::vector<DecayStep> steps;
-  std::string code;      // "b-", "b-2n", "e p", "b-b-", ...
-  int dA = 0, dZ = 0;    // change from parent to daughter
+  std::string code;         // "b-", "b-2n", "e p", "b-b-", ...
+  int dA = 0, dZ = 0;       // change from parent to daughter
   bool hasDaughter = true;  // false when a step is fission
 };
 

@@ -117,8 +117,7 @@ std::vector<std::optional<double>> SolarPercent(const std::vector<std::optional<
   return percent;
 }
 
-std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::path& dir, int count,
-                                                     Report& report) {
+std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::path& dir, int count, Report& report) {
   const CsvTable elements(dir / "mendeleev-elements.csv");
   const CsvTable phases(dir / "mendeleev-phasetransitions.csv");
   const CsvTable ionisation(dir / "mendeleev-ionization-first.csv");
@@ -133,9 +132,7 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
     // The program takes a text of one character for a placeholder ("unknown"):
     // a one-digit value keeps a decimal ("6.0", as vanadium's density is given).
     rec.*field = text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0])) ? text + ".0" : text;
-    if (shortened)
-      report.Note(kShortenedReason,
-                  rec.Symbol + " " + name + " " + source + " -> " + text);
+    if (shortened) report.Note(kShortenedReason, rec.Symbol + " " + name + " " + source + " -> " + text);
   };
 
   const std::size_t cZ = elements.Column("atomic_number"), cSymbol = elements.Column("symbol"),
@@ -155,8 +152,8 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
     rec.Symbol = CsvTable::Field(row, cSymbol);
     rec.Name = CsvTable::Field(row, cName);
     if (rec.Symbol.size() > 3 || rec.Symbol.empty())
-      throw SourceError((dir / "mendeleev-elements.csv").string() + ": the symbol of element " +
-                        std::to_string(*z) + " is not valid.");
+      throw SourceError((dir / "mendeleev-elements.csv").string() + ": the symbol of element " + std::to_string(*z) +
+                        " is not valid.");
     if (rec.Name.size() > 16) {
       report.Note("Element name longer than 16 characters, cut", rec.Name);
       rec.Name.resize(16);
@@ -199,8 +196,7 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
   }
   for (int z = 1; z <= count; ++z)
     if (!seen[std::size_t(z - 1)])
-      throw SourceError((dir / "mendeleev-elements.csv").string() + ": element " + std::to_string(z) +
-                        " is missing.");
+      throw SourceError((dir / "mendeleev-elements.csv").string() + ": element " + std::to_string(z) + " is missing.");
 
   // Phase transitions: the first row of an element that is not a solid-solid transition.
   std::map<int, PhaseRow> phase;
@@ -296,7 +292,8 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
     std::string missing;
     for (const auto& [field, name] : fields)
       if ((rec.*field).empty()) missing += (missing.empty() ? "" : ", ") + std::string(name);
-    if (!missing.empty()) report.Note("Element property without a source value, left empty", rec.Symbol + ": " + missing);
+    if (!missing.empty())
+      report.Note("Element property without a source value, left empty", rec.Symbol + ": " + missing);
   }
   return records;
 }

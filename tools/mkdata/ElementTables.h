@@ -42,7 +42,6 @@ std::vector<std::optional<double>> SolarPercent(const std::vector<std::optional<
 // Reads the four element files of `dir` and fills the records of Z = 1..count
 // (FirstNuclide is left for the caller). Throws SourceError for a missing or
 // unreadable file; notes shortened and missing values in the report.
-std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::path& dir, int count,
-                                                     Report& report);
+std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::path& dir, int count, Report& report);
 
 }  // namespace mkdata

@@ -42,8 +42,10 @@ NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, dou
           break;
         case 2:
           if (l.ris > 0) {
-            if (keV > kElectronPairKeV) lines[kBeta].push_back({keV - kElectronPairKeV, s.fd * l.ris * 100, "b+"});
-            else report.Note(kPositronBelowPair, name + " " + KeV(keV));
+            if (keV > kElectronPairKeV)
+              lines[kBeta].push_back({keV - kElectronPairKeV, s.fd * l.ris * 100, "b+"});
+            else
+              report.Note(kPositronBelowPair, name + " " + KeV(keV));
           }
           break;
         case 0: {
@@ -83,7 +85,8 @@ NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, dou
     for (std::size_t k = 0; k < indices.size(); ++k) {
       auto& line = lines[kXray][indices[k]];
       line.Label = labels[k];
-      if (line.Label.empty()) report.Note(kXrayNoGroup, name + " " + KeV(line.Energy));
+      if (line.Label.empty())
+        report.Note(kXrayNoGroup, name + " " + KeV(line.Energy));
       else if (tableless && line.Label != kAnnihilationLabel)
         report.Note(kXrayTableless, name + " " + KeV(line.Energy) + " " + line.Label);
     }

@@ -62,8 +62,7 @@ class SectionReader {
   bool AtEnd() const { return pos_ >= lines_.size(); }
 
   [[noreturn]] void Fail(const std::string& what) const {
-    const int number = pos_ < lines_.size() ? lines_[pos_].number
-                                            : (lines_.empty() ? 0 : lines_.back().number);
+    const int number = pos_ < lines_.size() ? lines_[pos_].number : (lines_.empty() ? 0 : lines_.back().number);
     throw SourceError(name_ + ", line " + std::to_string(number) + ": " + what);
   }
 

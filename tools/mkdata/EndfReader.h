@@ -37,8 +37,8 @@ struct EndfLine {
 };
 
 struct EndfSpectrum {
-  int styp = 0;  // 0 gamma, 1 beta-, 2 EC/beta+, 4 alpha, 5 n, 6 SF, 7 p, 8 e-, 9 X-ray
-  int lcon = 0;  // 0 discrete only, 1 continuous only, 2 both
+  int styp = 0;            // 0 gamma, 1 beta-, 2 EC/beta+, 4 alpha, 5 n, 6 SF, 7 p, 8 e-, 9 X-ray
+  int lcon = 0;            // 0 discrete only, 1 continuous only, 2 both
   double fd = 0, dfd = 0;  // discrete normalisation factor
   std::vector<EndfLine> lines;
 };
@@ -48,9 +48,9 @@ struct EndfMaterial {
   int za = 0;  // 1000 Z + A
   int z() const { return za / 1000; }
   int a() const { return za % 1000; }
-  int liso = 0;        // isomer number (0 ground state)
-  double elis = 0;     // excitation energy of the state, eV
-  int nst = 0;         // 1: stable
+  int liso = 0;                        // isomer number (0 ground state)
+  double elis = 0;                     // excitation energy of the state, eV
+  int nst = 0;                         // 1: stable
   double halfLife = 0, dHalfLife = 0;  // seconds
   double spi = 0, par = 0;             // spin (-77.777 unknown) and parity
   std::vector<EndfDecayMode> modes;

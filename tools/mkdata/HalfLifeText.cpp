@@ -17,16 +17,15 @@ struct UnitFold {
 
 // NUBASE units and how they are written with the program's units.
 constexpr std::array<UnitFold, 21> kUnits{{
-    {"ys", "ps", -12}, {"zs", "ps", -9}, {"as", "ps", -6}, {"fs", "ps", -3}, {"ps", "ps", 0},
-    {"ns", "ns", 0},   {"us", "us", 0},  {"ms", "ms", 0},  {"s", "s", 0},     {"m", "m", 0},
-    {"h", "h", 0},     {"d", "d", 0},    {"y", "y", 0},    {"ky", "y", 3},    {"My", "y", 6},
-    {"Gy", "y", 9},    {"Ty", "y", 12},  {"Py", "y", 15},  {"Ey", "y", 18},   {"Zy", "y", 21},
-    {"Yy", "y", 24},
+    {"ys", "ps", -12}, {"zs", "ps", -9}, {"as", "ps", -6}, {"fs", "ps", -3}, {"ps", "ps", 0}, {"ns", "ns", 0},
+    {"us", "us", 0},   {"ms", "ms", 0},  {"s", "s", 0},    {"m", "m", 0},    {"h", "h", 0},   {"d", "d", 0},
+    {"y", "y", 0},     {"ky", "y", 3},   {"My", "y", 6},   {"Gy", "y", 9},   {"Ty", "y", 12}, {"Py", "y", 15},
+    {"Ey", "y", 18},   {"Zy", "y", 21},  {"Yy", "y", 24},
 }};
 
 // Writes number + blank + unit into the field, dropping digits when needed.
-HalfLifeResult Compose(const std::string& qualifier, const Decimal& number, bool exponentForm,
-                       const std::string& unit, PlainRange range) {
+HalfLifeResult Compose(const std::string& qualifier, const Decimal& number, bool exponentForm, const std::string& unit,
+                       PlainRange range) {
   HalfLifeResult result;
   const int width = kHalfLifeWidth - int(qualifier.size()) - 1 - int(unit.size());
   if (exponentForm) {
@@ -93,7 +92,7 @@ HalfLifeResult EndfHalfLifeText(double seconds, double uncertainty, bool stable)
     double seconds;
   };
   static constexpr Unit kScale[] = {
-      {"y", 365.25 * 86400}, {"d", 86400}, {"h", 3600}, {"m", 60},     {"s", 1},
+      {"y", 365.25 * 86400}, {"d", 86400}, {"h", 3600},  {"m", 60},     {"s", 1},
       {"ms", 1e-3},          {"us", 1e-6}, {"ns", 1e-9}, {"ps", 1e-12},
   };
   const Unit* unit = &kScale[std::size(kScale) - 1];

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "SourceError.h"
 #include "NumberText.h"
+#include "SourceError.h"
 #include "TextUtil.h"
 
 namespace mkdata {
@@ -68,10 +68,13 @@ namespace {
 // Seconds of a NUBASE unit; 0 for an unknown one.
 double UnitSeconds(const std::string& unit) {
   static const std::pair<const char*, double> kUnits[] = {
-      {"ys", 1e-24}, {"zs", 1e-21}, {"as", 1e-18}, {"fs", 1e-15}, {"ps", 1e-12}, {"ns", 1e-9},
-      {"us", 1e-6},  {"ms", 1e-3},  {"s", 1},      {"m", 60},     {"h", 3600},  {"d", 86400},
-      {"y", 31557600}, {"ky", 31557600e3}, {"My", 31557600e6}, {"Gy", 31557600e9}, {"Ty", 31557600e12},
-      {"Py", 31557600e15}, {"Ey", 31557600e18}, {"Zy", 31557600e21}, {"Yy", 31557600e24}};
+      {"ys", 1e-24},       {"zs", 1e-21},       {"as", 1e-18},
+      {"fs", 1e-15},       {"ps", 1e-12},       {"ns", 1e-9},
+      {"us", 1e-6},        {"ms", 1e-3},        {"s", 1},
+      {"m", 60},           {"h", 3600},         {"d", 86400},
+      {"y", 31557600},     {"ky", 31557600e3},  {"My", 31557600e6},
+      {"Gy", 31557600e9},  {"Ty", 31557600e12}, {"Py", 31557600e15},
+      {"Ey", 31557600e18}, {"Zy", 31557600e21}, {"Yy", 31557600e24}};
   for (const auto& [name, seconds] : kUnits)
     if (unit == name) return seconds;
   return 0;
@@ -162,8 +165,8 @@ const NubaseRow* NubaseTable::Isomer(int z, int a, int isomerNumber, double exci
 
 namespace {
 
-constexpr double kHalfLifeFactor = 1.5;     // half-lives this close agree ...
-constexpr double kLooseFactor = 3;          // ... and up to this factor when within 3 sigma
+constexpr double kHalfLifeFactor = 1.5;            // half-lives this close agree ...
+constexpr double kLooseFactor = 3;                 // ... and up to this factor when within 3 sigma
 constexpr double kPracticallyStable = 3.15576e19;  // seconds: 10^12 years
 
 bool HalfLivesAgree(const NubaseRow& row, const StateToMatch& state) {
@@ -200,9 +203,8 @@ std::vector<StateMatch> NubaseTable::Match(int z, int a, const std::vector<State
   std::vector<StateMatch> natural(states.size());
   for (std::size_t s = 0; s < states.size(); ++s) {
     bool byNumber = false;
-    natural[s].row = states[s].isomer == 0
-                         ? GroundState(z, a)
-                         : Isomer(z, a, states[s].isomer, states[s].excitationKeV, &byNumber);
+    natural[s].row =
+        states[s].isomer == 0 ? GroundState(z, a) : Isomer(z, a, states[s].isomer, states[s].excitationKeV, &byNumber);
     natural[s].rule = byNumber ? MatchRule::ByNumber : MatchRule::Natural;
   }
   // 1. Natural rows whose half-lives agree.

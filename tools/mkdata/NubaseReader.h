@@ -12,14 +12,14 @@ namespace mkdata {
 
 struct NubaseRow {
   int a = 0, z = 0;
-  int state = 0;                      // i of ZZZi: 0 ground state, 1, 2, ... isomers, 8, 9 IAS
-  std::optional<double> excitation;   // keV (isomers)
-  std::string halfLife;               // columns 70-78 as written, such as " 4.463 " or "stbl"
-  std::string unit;                   // columns 79-80, such as "Gy"
-  std::string halfLifeUncertainty;    // columns 82-88 as written, in the same unit
-  std::string spinParity;             // columns 89-102 as written
-  std::optional<double> abundance;    // IS= in percent
-  int line = 0;                       // line number in the file
+  int state = 0;                     // i of ZZZi: 0 ground state, 1, 2, ... isomers, 8, 9 IAS
+  std::optional<double> excitation;  // keV (isomers)
+  std::string halfLife;              // columns 70-78 as written, such as " 4.463 " or "stbl"
+  std::string unit;                  // columns 79-80, such as "Gy"
+  std::string halfLifeUncertainty;   // columns 82-88 as written, in the same unit
+  std::string spinParity;            // columns 89-102 as written
+  std::optional<double> abundance;   // IS= in percent
+  int line = 0;                      // line number in the file
 
   // The half-life in seconds (infinity for "stbl"); empty when none is given.
   std::optional<double> HalfLifeSeconds() const;
@@ -33,9 +33,9 @@ struct NubaseRow;
 
 // An ENDF state to be found in NUBASE2020.
 struct StateToMatch {
-  int isomer = 0;             // ENDF isomer number (0 ground state)
-  double excitationKeV = 0;   // 0 when not given
-  double halfLife = 0;        // seconds; 0 when not given
+  int isomer = 0;                  // ENDF isomer number (0 ground state)
+  double excitationKeV = 0;        // 0 when not given
+  double halfLife = 0;             // seconds; 0 when not given
   double halfLifeUncertainty = 0;  // seconds; 0 when not given
   bool stable = false;
 };

@@ -98,8 +98,7 @@ std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData&
       nextLine[k] = range.End;
     }
     if (!(n.Branches.First == -1 && n.Branches.End == -1)) {
-      if (n.Branches.First != nextBranch || n.Branches.End <= n.Branches.First ||
-          n.Branches.End > loaded.BranchCount())
+      if (n.Branches.First != nextBranch || n.Branches.End <= n.Branches.First || n.Branches.End > loaded.BranchCount())
         return where + "the branch range is not contiguous with the table";
       for (int b = n.Branches.First; b < n.Branches.End; ++b)
         if (loaded.Branch(b).ParentName != n.Name)

@@ -27,8 +27,10 @@ std::string EndfSpinParity(double spi, double par) {
   const long n = std::lround(twice);
   if (std::fabs(twice - double(n)) > 1e-3) return {};
   std::string text = n % 2 == 0 ? std::to_string(n / 2) : std::to_string(n) + "/2";
-  if (par > 0) text += "+";
-  else if (par < 0) text += "-";
+  if (par > 0)
+    text += "+";
+  else if (par < 0)
+    text += "-";
   return text;
 }
 

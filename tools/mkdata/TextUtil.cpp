@@ -41,8 +41,10 @@ std::vector<std::string> SplitCsv(std::string_view line) {
 std::vector<std::string> Split(std::string_view line, char separator) {
   std::vector<std::string> fields(1);
   for (char c : line) {
-    if (c == separator) fields.emplace_back();
-    else if (c != '\r') fields.back() += c;
+    if (c == separator)
+      fields.emplace_back();
+    else if (c != '\r')
+      fields.back() += c;
   }
   return fields;
 }

@@ -12,11 +12,11 @@ namespace mkdata {
 
 namespace {
 
-constexpr double kMinShift = 50;       // eV: a group may be offset by this much ...
-constexpr double kRelShift = 0.005;    // ... or by this fraction of its energy
-constexpr double kMinTolerance = 20;   // eV: a matched line lies this close after the shift ...
+constexpr double kMinShift = 50;          // eV: a group may be offset by this much ...
+constexpr double kRelShift = 0.005;       // ... or by this fraction of its energy
+constexpr double kMinTolerance = 20;      // eV: a matched line lies this close after the shift ...
 constexpr double kRelTolerance = 0.0015;  // ... or within this fraction of its energy
-constexpr double kMinMargin = 5;       // eV: the next transition must lie this much farther
+constexpr double kMinMargin = 5;          // eV: the next transition must lie this much farther
 constexpr double kAnnihilation = 511e3;   // eV
 constexpr double kAnnihilationWindow = 1e3;
 
@@ -73,8 +73,10 @@ std::vector<GroupRange> RangesOf(const std::vector<XrayTransition>& transitions)
   std::vector<GroupRange> ranges;
   for (const auto& t : transitions) {
     auto it = std::find_if(ranges.begin(), ranges.end(), [&](const GroupRange& r) { return r.group == t.group; });
-    if (it == ranges.end()) ranges.push_back({t.group, t.energy, t.energy});
-    else it->lo = std::min(it->lo, t.energy), it->hi = std::max(it->hi, t.energy);
+    if (it == ranges.end())
+      ranges.push_back({t.group, t.energy, t.energy});
+    else
+      it->lo = std::min(it->lo, t.energy), it->hi = std::max(it->hi, t.energy);
   }
   return ranges;
 }
@@ -101,8 +103,8 @@ double Screening(char group) { return group == 'K' ? 1.0 : group == 'L' ? 7.4 : 
 
 }  // namespace
 
-std::vector<std::string> LabelGroup(const std::vector<XrayLine>& lines,
-                                    const std::vector<XrayTransition>& transitions, char group) {
+std::vector<std::string> LabelGroup(const std::vector<XrayLine>& lines, const std::vector<XrayTransition>& transitions,
+                                    char group) {
   const std::string groupLabel(1, group);
   std::vector<std::string> labels(lines.size(), groupLabel);
   if (transitions.empty()) return labels;

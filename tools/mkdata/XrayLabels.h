@@ -31,8 +31,8 @@ struct XrayLine {
 };
 
 // The labels of lines of one group against the transitions of that group.
-std::vector<std::string> LabelGroup(const std::vector<XrayLine>& lines,
-                                    const std::vector<XrayTransition>& transitions, char group);
+std::vector<std::string> LabelGroup(const std::vector<XrayLine>& lines, const std::vector<XrayTransition>& transitions,
+                                    char group);
 
 class XrayTable {
  public:
