@@ -5,11 +5,18 @@
 // paths s -> ... -> j of the network: the product of the branch fractions and
 // decay constants along the path times the divided difference of exp(-lambda t)
 // over the path's decay constants. Every term is positive, so the sum loses no
-// digits; each divided difference is computed on the sorted points by the
-// Newton recurrence where the points lie far apart and by a Taylor series
-// around their centre where they lie close together (equal and nearly equal
+// digits. Each divided difference is taken over the path's decay constants in
+// falling order, scaled by the product of lambda t of all but the smallest (a
+// number between 0 and 1: the amount of the last member of a chain of those
+// members), so that nothing overflows whatever the spread of half-lives; it is
+// computed by the Newton recurrence where the points lie far apart and by a
+// Taylor series where they lie close together (equal and nearly equal
 // half-lives), never by the textbook Bateman sum. The decays of a member in
-// (0, t) are the same sum with one more point at 0.
+// (0, t) are the same sum with one more point at lambda = 0. The paths are
+// walked depth first, and a path's table of divided differences over ranges of
+// its points reuses the ranges of its parent path that the new member does
+// not split.
+#include <utility>
 #include <vector>
 
 #include "chain/ChainNetwork.h"
@@ -31,31 +38,29 @@ class ChainSolver {
 
   // The state after `seconds` (>= 0; negative times are taken as 0).
   ChainSolution Solve(double seconds) const;
-  // Into an existing solution (no allocation once it has the right size).
+  // Into an existing solution.
   void Solve(double seconds, ChainSolution& out) const;
+
+  // The atoms of every member at each of the times. Equally spaced times
+  // (such as the points of a graph) are carried forward one step at a time by
+  // the solution of one step from every member; others are solved one by one.
+  std::vector<std::vector<double>> Curve(const std::vector<double>& times) const;
 
   int Size() const { return size_; }
 
  private:
-  struct PathTerm {
-    int target = 0;          // member whose amount the path ends in
-    int length = 0;          // members on the path
-    int offset = 0;          // first of its members in points_, sorted by falling decay constant
-    long double weight = 0;  // initial atoms times the products of fractions and decay constants
-  };
-  void AddPaths(int source, double atoms);
+  // Adds the path sums of the given starting members and atoms at time t > 0
+  // to atoms and (unless null) decayCounts, per member.
+  void Walk(double t, const std::vector<std::pair<int, double>>& starts, double* atoms, double* decayCounts) const;
 
   int size_ = 0;
-  std::vector<double> lambda_;  // per member, then one more 0 for the point of the decays
-  std::vector<double> leaves_;  // per member
-  std::vector<PathTerm> terms_;
-  std::vector<int> points_;              // member indices of every path, sorted
-  std::vector<long double> inverseGap_;  // 1 / (lambda_a - lambda_b), (size_ + 1)^2
-  int longestPath_ = 0;
+  std::vector<double> lambda_;   // per member, then one more 0 for the point of the decays
+  std::vector<double> leaves_;   // per member
+  std::vector<double> initial_;  // per member
+  std::vector<int> edgeStart_;   // per member and one more: its daughters in edges_
+  std::vector<ChainEdge> edges_;
+  std::vector<double> inverseGap_;  // 1 / (lambda_a - lambda_b), (size_ + 1)^2
+  int longestPath_ = 1;             // members on the longest path from a member with atoms
 };
-
-// Divided difference of exp over the points y[0] <= y[1] <= ... <= y[n - 1],
-// computed as the solver does (for tests and the reference).
-long double DividedDifferenceOfExp(const std::vector<long double>& sortedPoints);
 
 }  // namespace halvora

@@ -288,6 +288,32 @@ TEST(ChainSolverRealData, NetworksMatchTheReference) {
   }
 }
 
+// A curve of equal steps is carried forward by products of one step's
+// solution; it must agree with solving every time on its own.
+TEST(ChainSolverRealData, CurveOfEqualStepsAgreesWithSingleSolutions) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  const int u = RealNuclide("U-238");
+  const ChainNetwork net = BuildChainNetwork(data, {u});
+  std::vector<double> initial(std::size_t(net.Size()), 0);
+  initial[std::size_t(net.MemberOf(u))] = 1;
+  const ChainSolver solver(net, initial);
+  for (double end : {1.0, 30 * 86400.0, 1e10 * kYear}) {
+    std::vector<double> times;
+    for (int k = 0; k < 500; ++k) times.push_back(end * k / 499);
+    const auto curve = solver.Curve(times);
+    ASSERT_EQ(curve.size(), times.size());
+    for (std::size_t k = 0; k < times.size(); k += 37) {
+      const ChainSolution s = solver.Solve(times[k]);
+      for (int m = 0; m < net.Size(); ++m)
+        if (s.atoms[std::size_t(m)] > 1e-30) {
+          EXPECT_LT(RelativeError(curve[k][std::size_t(m)], s.atoms[std::size_t(m)]), 1e-10)
+              << data.Nuclide(net.members[std::size_t(m)].nuclide).Name << " at " << times[k] << " s";
+        }
+    }
+  }
+}
+
 // Every network of the data, from each nuclide, against the reference in long
 // double at three times.
 TEST(ChainSolverRealData, EveryNetworkMatchesTheReference) {
