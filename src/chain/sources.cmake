@@ -1,3 +1,6 @@
-#Sources of src / chain : the decay chain solver and inventories(core), the
-#decay chain calculator window(gui).
-target_sources(halvora_core PRIVATE src / chain / ChainNetwork.cpp src / chain / ChainSolver.cpp)
+# Sources of src/chain: the decay chain solver and inventories (core), the
+# decay chain calculator window (gui).
+target_sources(halvora_core PRIVATE
+  src/chain/ChainNetwork.cpp
+  src/chain/ChainSolver.cpp
+)

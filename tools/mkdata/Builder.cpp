@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "AmeReader.h"
+#include "AtomicMasses.h"
 #include "DecayBranches.h"
 #include "ElementTables.h"
 #include "EmissionLines.h"
@@ -110,6 +111,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   for (int z = 1; z <= kMaxZ; ++z) zOfSymbol[out.elements[std::size_t(z - 1)].Symbol] = z;
   const NubaseTable nubase = NubaseTable::Read(paths.nubase);
   const AmeTable ame = AmeTable::Read(paths.ameRct2);
+  const AtomicMassTable masses = AtomicMassTable::ReadBeside(paths.ameRct2, report);
   const XrayTable xrays = XrayTable::Read(paths.xray, zOfSymbol);
 
   // The materials in table order: by Z, A and isomer number.
@@ -242,6 +244,8 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       rec.Emission[std::size_t(k)] = {int(file.size()), int(file.size() + own.size())};
       file.insert(file.end(), own.begin(), own.end());
     }
+    out.values.push_back(
+        NuclideValueOf(rec.Name, z, a, m.liso, row ? row->excitation : std::nullopt, m.elis, masses, report));
     out.nuclides.push_back(std::move(rec));
   }
 
