@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <functional>
+#include <memory>
 
 #include "app/CommandArguments.h"
 #include "app/ElementPage.h"
@@ -14,9 +15,12 @@
 #include "app/ReferenceTables.h"
 #include "calc/CalcDump.h"
 #include "calc/DecayGraph.h"
+#include "chain/Inventory.h"
+#include "chain/InventoryDump.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "data/NuclearData.h"
+#include "data/NuclideValues.h"
 #include "data/Records.h"
 #include "search/SearchDump.h"
 #include "search/SearchRules.h"
@@ -147,6 +151,74 @@ int RenderPeriodicTableMode(const ModeContext& c, const QStringList& args) {
   return RenderPeriodicTable(c.data, args[0], c.err);
 }
 
+// TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...] of the inventory modes.
+struct InventoryArguments {
+  double seconds = 0;
+  std::vector<InventoryEntry> entries;
+};
+
+InventoryArguments InventoryArgumentsFrom(const NuclearData& data, const QStringList& words) {
+  if (words.size() < 4 || (words.size() - 1) % 3 != 0)
+    throw BadArgument(QStringLiteral("expected a decay time, then a nuclide, an amount and a unit, once or more"));
+  InventoryArguments a;
+  const auto seconds = DecayTimeSeconds(words[0]);
+  if (!seconds)
+    throw BadArgument(
+        QStringLiteral("cannot read the decay time \"%1\": a number not below 0 and a unit (y, d, h, m, s, ms, us, "
+                       "ns, ps), such as \"30 d\"")
+            .arg(words[0]));
+  a.seconds = *seconds;
+  for (qsizetype k = 1; k + 2 < words.size(); k += 3) {
+    InventoryEntry e;
+    e.nuclide = NuclideArgument(data, words[k]);
+    e.amount = NumberArgument(words[k + 1], QStringLiteral("amount of %1").arg(words[k]));
+    if (e.amount < 0)
+      throw BadArgument(QStringLiteral("the amount \"%1\" of %2 is below 0").arg(words[k + 1], words[k]));
+    const auto unit = AmountUnitFromText(words[k + 2]);
+    if (!unit)
+      throw BadArgument(
+          QStringLiteral("unknown unit \"%1\" (%2)").arg(words[k + 2], AmountUnitNames().join(QStringLiteral(", "))));
+    e.unit = *unit;
+    a.entries.push_back(e);
+  }
+  return a;
+}
+
+// The calculation of the inventory: mass units without the per-nuclide value
+// file fail (exit 1), the other faults of an entry are bad arguments.
+std::unique_ptr<InventoryCalculation> InventoryOf(const ModeContext& c, const InventoryArguments& a,
+                                                  NuclideValues& values) {
+  LoadNuclideValues(c.dataDir, c.data, values);
+  for (const InventoryEntry& e : a.entries)
+    if (IsMassUnit(e.unit) && !values.IsLoaded()) {
+      c.err << "halvora: mass units are unavailable: " << QString::fromStdString(values.Unavailable()) << '\n';
+      return nullptr;
+    }
+  try {
+    return std::make_unique<InventoryCalculation>(c.data, values, a.entries);
+  } catch (const InventoryError& e) {
+    throw BadArgument(e.message());
+  }
+}
+
+int DumpInventoryMode(const ModeContext& c, const QStringList& args) {
+  const InventoryArguments a = InventoryArgumentsFrom(c.data, args);
+  NuclideValues values;
+  const auto calc = InventoryOf(c, a, values);
+  if (!calc) return kExitFailed;
+  c.out << InventoryTable(calc->At(a.seconds));
+  return kExitOk;
+}
+
+int RenderInventoryGraphMode(const ModeContext& c, const QStringList& args) {
+  const InventoryArguments a = InventoryArgumentsFrom(c.data, args.mid(1));
+  if (!(a.seconds > 0)) throw BadArgument(QStringLiteral("the decay time of a graph must be above 0"));
+  NuclideValues values;
+  const auto calc = InventoryOf(c, a, values);
+  if (!calc) return kExitFailed;
+  return RenderInventoryGraph(*calc, a.seconds, args[0], QSize(800, 500), c.err);
+}
+
 ChartScroll ScrollArgument(const NuclearData& data, const QString& word) {
   static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9}),(\\d{1,9})$"));
   const QRegularExpressionMatch match = pattern.match(word);
@@ -195,6 +267,9 @@ int RenderChartMode(const ModeContext& c, const QStringList& args) {
   return RenderChart(c.data, file, size.value_or(kChartDefaultSize), scroll.value_or(ChartScroll{}), c.err);
 }
 
+// An inventory of up to 1000 nuclides.
+constexpr int kMostInventoryWords = 1 + 3 * 1000;
+
 const std::vector<Mode>& Modes() {
   static const std::vector<Mode> modes = {
       {true, "element", "Z", 1, 1, DumpElement},
@@ -205,10 +280,13 @@ const std::vector<Mode>& Modes() {
       {true, "dates", "D1 D2", 2, 2, DumpDatesMode},
       {true, "search", "alpha|beta|gamma|xray E R P", 4, 4, DumpSearchMode},
       {true, "series", "NAME", 1, 1, DumpSeriesMode},
+      {true, "inventory", "TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 4, kMostInventoryWords, DumpInventoryMode},
       {false, "decay-graph", "FILE.png HALFLIFE A0 [Y D H M S]", 3, 8, RenderDecayGraphMode},
       {false, "series", "NAME chain|chart FILE.png [WIDTHxHEIGHT]", 3, 4, RenderSeriesMode},
       {false, "periodic-table", "FILE.png", 1, 1, RenderPeriodicTableMode},
       {false, "chart", "FILE.png [WIDTHxHEIGHT] [--scroll B,S]", 1, 5, RenderChartMode},
+      {false, "inventory-graph", "FILE.png TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 5, kMostInventoryWords + 1,
+       RenderInventoryGraphMode},
   };
   return modes;
 }

@@ -3,4 +3,6 @@
 target_sources(halvora_core PRIVATE
   src/chain/ChainNetwork.cpp
   src/chain/ChainSolver.cpp
+  src/chain/Inventory.cpp
+  src/chain/InventoryDump.cpp
 )
