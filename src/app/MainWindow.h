@@ -7,6 +7,7 @@
 
 #include "app/ElementList.h"
 #include "data/NuclearData.h"
+#include "data/NuclideValues.h"
 
 class QAction;
 class QActionGroup;
@@ -21,6 +22,7 @@ class QToolButton;
 namespace halvora {
 
 class DecayCalculatorDialog;
+class DecayChainWindow;
 class PeriodicTableDialog;
 
 // Where the main window finds its data and settings (set by the program
@@ -91,6 +93,11 @@ class MainWindow : public QMainWindow {
   QToolButton* SeriesSBut() const { return seriesSBut_; }
   QAction* Action(const QString& objectName) const;
   DecayCalculatorDialog* CalcDlg() const { return calcDlg_; }
+  DecayChainWindow* ChainWin() const { return chainWin_; }
+  // Opens (or raises) the decay chain calculator with a nuclide, an amount
+  // with its unit, and the five time fields (empty: as they are).
+  void OpenDecayChainWith(const QString& nuclide, const QString& amount, const QString& unit,
+                          const QStringList& timeFields);
   PeriodicTableDialog* PerTable() const { return perTable_; }
 
  signals:
@@ -121,6 +128,7 @@ class MainWindow : public QMainWindow {
   void showAbundances(int tag);
   void exportProgeny();
   void openDecayCalculator();
+  void openDecayChain();
   void openPeriodicTable();
   void openNuclideChart();
   void openDecaySeries();
@@ -165,6 +173,8 @@ class MainWindow : public QMainWindow {
   QActionGroup* orderGroup_ = nullptr;
   QActionGroup* emissionOrderGroup_ = nullptr;
   DecayCalculatorDialog* calcDlg_ = nullptr;
+  DecayChainWindow* chainWin_ = nullptr;  // made at its first opening, then kept
+  NuclideValues values_;                  // read with the chain calculator's first opening
   PeriodicTableDialog* perTable_ = nullptr;
 };
 

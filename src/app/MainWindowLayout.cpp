@@ -182,6 +182,7 @@ void MainWindow::BuildMenus() {
   item(action, "mnPeriodTable", QStringLiteral("Select Element from Periodic &Table ..."));
   item(action, "mnGeNuclidesTable", QStringLiteral("Generate &Nuclides Table ..."));
   item(action, "mnDecayCalc", QStringLiteral("Perform &Decay Calculations ..."));
+  item(action, "mnDecayChain", QStringLiteral("Decay &Chain Calculator ..."));
   item(action, "mnDecaySeries", QStringLiteral("Generate the Decay &Series ..."));
 
   QMenu* search = bar->addMenu(QStringLiteral("S&earch"));

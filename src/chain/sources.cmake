@@ -6,3 +6,9 @@ target_sources(halvora_core PRIVATE
   src/chain/Inventory.cpp
   src/chain/InventoryDump.cpp
 )
+target_sources(halvora_core PRIVATE
+  src/chain/InventoryTableModel.cpp
+)
+target_sources(halvora_gui PRIVATE
+  src/chain/DecayChainWindow.cpp
+)
