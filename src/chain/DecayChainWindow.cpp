@@ -54,8 +54,8 @@ QString Figure(double v) {
 
 }  // namespace
 
-DecayChainWindow::DecayChainWindow(const NuclearData& data, const NuclideValues& values, QWidget* parent)
-    : QWidget(parent, Qt::Window), data_(data), values_(values) {
+DecayChainWindow::DecayChainWindow(const NuclearData& tables, const NuclideValues& nuclideValues, QWidget* parent)
+    : QWidget(parent, Qt::Window), data_(tables), values_(nuclideValues) {
   setObjectName(QStringLiteral("DecayChainWindow"));
   setWindowTitle(QStringLiteral("Decay Chain Calculator"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -176,8 +176,8 @@ DecayChainWindow::DecayChainWindow(const NuclearData& data, const NuclideValues&
   recalcTimer_->setInterval(60);
   connect(recalcTimer_, &QTimer::timeout, this, &DecayChainWindow::Recalculate);
 
-  chooseCsvFile = [](QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export CSV"), QStringLiteral("inventory.csv"),
+  chooseCsvFile = [](QWidget* owner) {
+    return QFileDialog::getSaveFileName(owner, QStringLiteral("Export CSV"), QStringLiteral("inventory.csv"),
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
   };
   ShowMassNote();

@@ -31,7 +31,7 @@ class DecayChainWindow : public QWidget {
   Q_OBJECT
  public:
   // data and values outlive the window.
-  DecayChainWindow(const NuclearData& data, const NuclideValues& values, QWidget* parent = nullptr);
+  DecayChainWindow(const NuclearData& tables, const NuclideValues& nuclideValues, QWidget* parent = nullptr);
   ~DecayChainWindow() override;
 
   // One source row per nuclide (a name and an amount with its unit), and the

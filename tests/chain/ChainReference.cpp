@@ -60,10 +60,10 @@ std::vector<Real> ExpOfDecayMatrix(const std::vector<Real>& m, std::size_t n, Re
   std::vector<bool> direct(n, false);
   for (std::size_t i = 0; i < n; ++i) {
     const Real a = m[i * n + i] * scale;
-    Real term = 1, expm1 = 0;
+    Real power = 1, expm1 = 0;
     for (int k = 1; k < 40; ++k) {
-      term *= a / Real(k);
-      expm1 += term;
+      power *= a / Real(k);
+      expm1 += power;
     }
     x[i] = expm1;
     sum[i * n + i] = 1 + expm1;
