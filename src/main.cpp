@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "app/StartupData.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxService.h"
 #include "ui/SplashScreen.h"
@@ -48,11 +49,12 @@ int main(int argc, char** argv) {
   options.dataDir = command.dataDir;
   options.settingsFile = SettingsFilePath(QApplication::applicationDirPath());
   options.pauseAtFirstShow = !command.quitAfterStartup;
-  MainWindow mainWin(options);
-  if (mainWin.LoadFailed()) {
+  std::optional<NuclearData> data = LoadStartupData(command.dataDir, [&splash] {
     delete splash;
-    return 1;
-  }
+    splash = nullptr;
+  });
+  if (!data) return 1;
+  MainWindow mainWin(std::move(*data), options);
   mainWin.SetSplash(splash);
   if (command.quitAfterStartup)
     QObject::connect(&mainWin, &MainWindow::FirstShowDone, &app,

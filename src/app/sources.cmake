@@ -8,6 +8,7 @@ target_sources(halvora_core PRIVATE
   src/app/ReferenceTables.cpp
   src/app/Progeny.cpp
   src/app/CommandArguments.cpp
+  src/app/StartupData.cpp
   src/app/CommandLine.cpp
 )
 target_sources(halvora_core PRIVATE

@@ -161,12 +161,12 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   std::vector<StateMatch> nubaseOf(materials.size());
   for (std::size_t first = 0; first < materials.size();) {
     std::size_t end = first;
-    std::vector<StateToMatch> states;
+    std::vector<StateToMatch> endfStates;
     while (end < materials.size() && materials[end].za == materials[first].za) {
       const EndfMaterial& m = materials[end++];
-      states.push_back({m.liso, m.elis / 1000, m.halfLife, m.dHalfLife, m.nst == 1});
+      endfStates.push_back({m.liso, m.elis / 1000, m.halfLife, m.dHalfLife, m.nst == 1});
     }
-    const auto found = nubase.Match(materials[first].z(), materials[first].a(), states);
+    const auto found = nubase.Match(materials[first].z(), materials[first].a(), endfStates);
     std::copy(found.begin(), found.end(), nubaseOf.begin() + std::ptrdiff_t(first));
     first = end;
   }
@@ -233,14 +233,14 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     }
     NuclideLines lines = EmissionLinesOf(m, rec.Name, share, xrays, report);
     for (int k = 0; k < halvora::kEmissionKindCount; ++k) {
-      auto& file = out.lines[std::size_t(k)];
+      auto& kindLines = out.lines[std::size_t(k)];
       auto& own = lines[std::size_t(k)];
       if (own.empty()) {
         rec.Emission[std::size_t(k)] = {-1, -1};
         continue;
       }
-      rec.Emission[std::size_t(k)] = {int(file.size()), int(file.size() + own.size())};
-      file.insert(file.end(), own.begin(), own.end());
+      rec.Emission[std::size_t(k)] = {int(kindLines.size()), int(kindLines.size() + own.size())};
+      kindLines.insert(kindLines.end(), own.begin(), own.end());
     }
     out.nuclides.push_back(std::move(rec));
   }

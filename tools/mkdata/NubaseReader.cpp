@@ -17,14 +17,6 @@ std::string_view Columns(std::string_view line, std::size_t from1, std::size_t t
   return line.substr(from1 - 1, std::min(to1, line.size()) - (from1 - 1));
 }
 
-std::optional<int> Integer(std::string_view text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  for (char c : t)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::atoi(t.c_str());
-}
-
 // A number that may carry "#" (estimated from systematics).
 std::optional<double> EstimatedNumber(std::string_view text) {
   std::string t;

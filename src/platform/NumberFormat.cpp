@@ -1,5 +1,6 @@
-#include "calc/NumberText.h"
+#include "platform/NumberFormat.h"
 
+#include <QLocale>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -195,6 +196,25 @@ QString FormatFixed(double x, int p, int dec) {
     return dec == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(dec, QLatin1Char('0'));
   if (d.exp >= p) return ExponentForm(d, x < 0);
   return PlainForm(d, x < 0, dec);
+}
+
+QString FixedText(double value, int decimals, QChar sep) {
+  QString text;
+  if (std::isfinite(value) && std::fabs(value) < 1e10) {
+    text = QString::number(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) &&
+        text.mid(1).count(QLatin1Char('0')) + (decimals > 0 ? 1 : 0) == text.size() - 1)
+      text.remove(0, 1);  // no "-0.000" for values that round to zero
+  } else {
+    text = QString::number(value, 'E', std::max(decimals, 1));
+  }
+  text.replace(QLatin1Char('.'), sep);
+  return text;
+}
+
+QChar UserDecimalSeparator() {
+  const QString point = QLocale::system().decimalPoint();
+  return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
 }  // namespace halvora
