@@ -44,12 +44,16 @@ set(CPACK_PACKAGE_NAME halvora)
 set(CPACK_PACKAGE_VENDOR "The Halvora developers")
 set(CPACK_PACKAGE_CONTACT "The Halvora developers <halvora@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference tool for radioactive decay data")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Halvora shows the half-lives, decay branches and the alpha, beta, gamma and X-ray lines of every \
-nuclide, with the physical and chemical data of the elements beside them. It computes the activity \
-left after a decay time, draws decay series, a chart of the nuclides and a periodic table, and \
-searches the nuclides for emission lines near an energy. Its data, built from ENDF/B-VIII.1 decay \
-data, NUBASE2020 and AME2020, are part of the package; it needs no network.")
+# The long description, in lines that CPack indents for the control file.
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Halvora shows the half-lives, decay branches and the alpha, beta, gamma and"
+  "X-ray lines of every nuclide, with the physical and chemical data of the"
+  "elements beside them. It computes the activity left after a decay time, draws"
+  "decay series, a chart of the nuclides and a periodic table, and searches the"
+  "nuclides for emission lines near an energy."
+  ""
+  "Its data, built from ENDF/B-VIII.1 decay data, NUBASE2020 and AME2020, are part"
+  "of the package; it needs no network.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
