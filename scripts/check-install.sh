@@ -60,6 +60,15 @@ desktop-file-validate "$prefix/share/applications/$APP_ID.desktop" >/dev/null ||
 appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" || fail "appstreamcli validate"
 warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z "$prefix/share/man/man1/halvora.1" 2>&1)
 [ -z "$warnings" ] || fail "the manual page has faults: $warnings"
+# Every mode the program lists under --help has its word in the manual page.
+manual=$(LC_ALL=C.UTF-8 groff -man -Tascii -P-cbou "$prefix/share/man/man1/halvora.1" 2>/dev/null)
+modes=$(installed --help | sed -n 's/^  halvora --\(dump\|render\|export-progeny\) *\([^ ]*\).*/\1 \2/p')
+[ -n "$modes" ] || fail "halvora --help lists no modes"
+while read -r option word; do
+  [[ $word =~ [A-Z] ]] && word=""  # a placeholder such as FILE, not a mode's name
+  grep -qe "--$option" <<<"$manual" && grep -qwe "$word" <<<"$manual" ||
+    fail "the manual page does not describe --$option $word"
+done <<<"$modes"
 
 # 4. The Debian package: files under /usr and the dependencies a fresh machine needs.
 (cd "$BUILD_DIR" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
