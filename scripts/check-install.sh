@@ -58,6 +58,8 @@ grep -q '^Sort=1' "$ini" || fail "the settings file lacks its keys: $(cat "$ini"
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop" | grep -v ': hint: ' >&2 && fail "desktop-file-validate"
 desktop-file-validate "$prefix/share/applications/$APP_ID.desktop" >/dev/null || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" || fail "appstreamcli validate"
+# The tree as a whole: the metainfo's launchable names the installed desktop entry.
+appstreamcli validate-tree --no-net "$work/root" || fail "appstreamcli validate-tree"
 warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z "$prefix/share/man/man1/halvora.1" 2>&1)
 [ -z "$warnings" ] || fail "the manual page has faults: $warnings"
 # Every mode the program lists under --help has its word in the manual page.
