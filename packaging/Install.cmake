@@ -24,6 +24,9 @@ if(HALVORA_BUILD_DATA)
   foreach(name Table Nuclide Daughter Alphas Betas Gammas Xrays)
     install(FILES ${HALVORA_BIN_DIR}/${name}.rec DESTINATION ${HALVORA_INSTALL_DATADIR})
   endforeach()
+else()
+  message(STATUS "HALVORA_BUILD_DATA is OFF: the installation and the package hold no record files; "
+                 "the installed program needs --data-dir or HALVORA_DATA_DIR")
 endif()
 install(FILES help/halvora.html DESTINATION ${HALVORA_INSTALL_DATADIR})
 install(FILES ${HALVORA_PACKAGING_DIR}/${HALVORA_APP_ID}.desktop
