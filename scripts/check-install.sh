@@ -74,8 +74,9 @@ done <<<"$modes"
 
 # 4. The Debian package: files under /usr and the dependencies a fresh machine needs.
 (cd "$BUILD_DIR" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-deb=$(ls "$work"/deb/halvora_*.deb 2>/dev/null | head -n1 || true)
-[ -n "$deb" ] || fail "cpack made no halvora_*.deb"
+debs=("$work"/deb/halvora_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || fail "cpack made no halvora_*.deb"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/halvora ./usr/share/halvora/Nuclide.rec ./usr/share/halvora/halvora.html \
   "./usr/share/applications/$APP_ID.desktop" "./usr/share/metainfo/$APP_ID.metainfo.xml" \
