@@ -12,5 +12,6 @@ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHALVORA_TESTS=ON -DHALVORA_BENCH=ON -DHALVORA_SANITIZE=${HALVORA_SANITIZE:-ON} -DHALVORA_WERROR=ON \
   ${HALVORA_NUCDATA:+-DHALVORA_NUCDATA="$HALVORA_NUCDATA"}
 cmake --build "$BUILD_DIR" -j2
+./scripts/check-install.sh "$BUILD_DIR"
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2

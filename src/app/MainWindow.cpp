@@ -131,7 +131,10 @@ void MainWindow::showEvent(QShowEvent* event) {
   DrawCurrentElement(89);
   if (perTable_) perTable_->DrawTable();
   if (options_.pauseAtFirstShow) QThread::msleep(500);
-  if (splash_) splash_->deleteLater();
+  // Destroyed here and now: a deferred delete posted from this first show,
+  // which runs before the program's event loop, would only be carried out
+  // when that loop ends, leaving the splash on top for the whole session.
+  delete splash_.data();
   firstShow_ = false;
   emit FirstShowDone();
 }

@@ -2,6 +2,7 @@
 target_sources(halvora_core PRIVATE
   src/app/PageFormat.cpp
   src/app/Settings.cpp
+  src/app/DataLocation.cpp
   src/app/ElementList.cpp
   src/app/ElementPage.cpp
   src/app/NuclidePages.cpp

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -82,6 +84,25 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
   EXPECT_TRUE(messages.entries.isEmpty());
   EXPECT_GE(win.minimumWidth(), 639);
   EXPECT_GE(win.minimumHeight(), 479);
+}
+
+TEST(MainWindow, SplashGoesAtTheFirstShowWhileTheProgramRuns) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  ScopedRecordingMessages messages;
+  MainWindow win(OptionsFor(dir));
+  ASSERT_FALSE(win.LoadFailed());
+  QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen);
+  splash->show();
+  win.SetSplash(splash);
+  win.show();  // as the program does, before its event loop runs
+  // The program's event loop: the splash must be gone within it, not only
+  // once the program ends.
+  QEventLoop loop;
+  QTimer::singleShot(50, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(splash.isNull());
+  delete splash.data();
 }
 
 TEST(MainWindow, SortOrdersAndSelectElement) {
