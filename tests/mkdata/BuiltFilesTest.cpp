@@ -55,7 +55,7 @@ double Number(const std::string& text) { return std::strtod(text.c_str(), nullpt
 
 // "stable", "?", or [qualifier] digits[.digits][E[-]digits] blank unit.
 bool IsHalfLifeText(const std::string& text) {
-  if (text == "stable" || text == "?") return true;
+  if (text == "stable" || text == "?" || text == "p-unst") return true;
   const std::size_t blank = text.find(' ');
   if (blank == std::string::npos) return false;
   static const std::set<std::string> units = {"y", "d", "h", "m", "s", "ms", "us", "ns", "ps"};
@@ -129,6 +129,7 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(bam.SpinParity, "11/2-");
   EXPECT_EQ(bam.Sn, 0);  // isomers carry no separation energies
   EXPECT_EQ(data.Nuclide(RealNuclide("H-1")).HalfLife, "stable");
+  EXPECT_EQ(data.Nuclide(RealNuclide("Be-5")).HalfLife, "p-unst");  // particle-unbound, not ENDF's "1 ns"
 
   // The K-alpha lines of Ba-137m, and the positron annihilation of Na-22.
   EXPECT_EQ(LineAt(kXray, "Ba-137m", 32.194).Label, "Ka1");
@@ -138,6 +139,33 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 65.302).Label, "Ka2");
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 67.048).Label, "Ka1");
   EXPECT_EQ(LineAt(kXray, "Co-60", 7.4358).Label, "Ka1");
+}
+
+// Isomers take the NUBASE2020 state of their excitation energy and spin, else
+// of their half-life; with none, the ENDF values stand (Lu-177m2 is not
+// NUBASE's 569.7 keV 1/2+ state, W-190m not its 1743.6 keV 8+ state).
+TEST(BuiltFiles, IsomersShowTheirOwnState) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  const struct {
+    const char* name;
+    const char* halfLife;
+    const char* spin;
+  } cases[] = {
+      {"Lu-177m", "160.4 d", "23/2-"},  // NUBASE 970.2 keV, by energy and spin
+      {"Lu-177m2", "7 m", "39/2-"},     // ENDF 2700 keV, 390(150) s: no NUBASE state fits
+      {"W-190m", "3.1 ms", "10-"},      // ENDF 2381 keV: no NUBASE state fits
+      {"Ta-185m", "11.8 ms", "21/2-"},  // ENDF 1258 keV, 21/2: NUBASE 1273.4 keV, 21/2-
+      {"W-186m", "2.0 s", "16+"},       // ENDF 3543 keV, 16, 3 ms: NUBASE 3542.8 keV, 16+
+      {"Db-258m", "20 s", ""},          // no energy or spin, ENDF 20 s against NUBASE 4.41 s
+      {"Mn-60m", "1.77 s", "4+"},       // energy and half-life agree, the spins differ
+  };
+  for (const auto& c : cases) {
+    const int i = RealNuclide(c.name);
+    ASSERT_GE(i, 0) << c.name;
+    EXPECT_EQ(data.Nuclide(i).HalfLife, c.halfLife) << c.name;
+    EXPECT_EQ(data.Nuclide(i).SpinParity, c.spin) << c.name;
+  }
 }
 
 // Change of mass and atomic number of every mode code the files may hold.
