@@ -117,7 +117,7 @@ NuclideOverview BuildNuclideOverview(const NuclearData& data, int z, QChar sep) 
       halfLife = QString(lead, QLatin1Char(' ')) + halfLife;
     }
     const QString abundance =
-        n.Abundance > 0 ? PadLeft(FixedText(n.Abundance, 3, sep) + QStringLiteral(" %"), 16) : QString();
+        n.Abundance > 0 ? PadLeft(RecordedDigitsText(n.Abundance, sep) + QStringLiteral(" %"), 16) : QString();
     b.Color(color).Add(namePart + halfLife + abundance);
   }
   result.page = b.Take();

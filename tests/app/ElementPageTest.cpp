@@ -147,7 +147,7 @@ TEST(NuclideOverview, RowsLineUpHalfLivesAndMarkStableOnesRed) {
   EXPECT_EQ(o.page.lines[2].style.color, colors::Maroon);
   const RichLine& stable = o.page.lines[4];
   auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
-  EXPECT_EQ(stable.text, " C-12" + blanks(12) + "Stable" + blanks(8) + "98,930 %");
+  EXPECT_EQ(stable.text, " C-12" + blanks(12) + "Stable" + blanks(9) + "98,93 %");
   EXPECT_EQ(stable.style.color, colors::Red);
   // The half-life part starts at character 13 and its blank stands at its position 10.
   EXPECT_EQ(o.page.lines[5].text, " C-14" + blanks(12) + "5700 y");

@@ -104,7 +104,7 @@ TEST(EmissionPages, WorkedExampleAndCellRules) {
   const QChar dot('.');
   EXPECT_EQ(EmissionLineText(kBeta, 317.88, 99.925, "b-", true, dot), "    317.88\t   99.9250\t   b-");
   EXPECT_EQ(EmissionLineText(kBeta, 317.88, 99.925, "b-", false, dot), "   99.9250\t    317.88\t   b-");
-  EXPECT_EQ(EmissionLineText(kXray, 5, 0.00001, "Ka1", true, dot), "     5.000\t    0.0000    \t   Ka1");
+  EXPECT_EQ(EmissionLineText(kXray, 5, 0.00001, "Ka1", true, dot), "     5.000\t    1.0E-5    \t   Ka1");
   EXPECT_EQ(EmissionLineText(kGamma, 5, 0, "IT", true, dot), "      5.00\t" + Blanks(10) + "\t   IT");
   EXPECT_EQ(EmissionLineText(kAlpha, 5485.56, 84.8, {}, true, dot), "   5485.56\t   84.8000");
   EXPECT_EQ(EmissionLineText(kAlpha, 12345678.0, 1, {}, true, dot), "12345678.00\t    1.0000");  // never cut
