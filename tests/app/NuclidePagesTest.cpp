@@ -205,3 +205,19 @@ TEST(EmissionPages, RealCobalt60ByIntensity) {
   EXPECT_TRUE(page.page.lines[first].text.contains("1332.49")) << page.page.lines[first].text.toStdString();
   EXPECT_TRUE(page.page.lines[first + 1].text.contains("1173.23")) << page.page.lines[first + 1].text.toStdString();
 }
+
+// Na-22's positrons: the 511 keV annihilation line on the gamma page, once
+// (not again among the X-rays).
+TEST(EmissionPages, RealSodium22AnnihilationAmongTheGammas) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  const int na = halvora::testing::RealNuclide("Na-22");
+  const EmissionPage gammas =
+      BuildEmissionPage(data, halvora::testing::RecordDir(), na, kGamma, true, QLatin1Char('.'));
+  ASSERT_TRUE(gammas.error.isEmpty()) << gammas.error.toStdString();
+  const QString text = gammas.page.PlainText();
+  EXPECT_TRUE(text.contains("    511.00\t  179.8900\t   annih.")) << text.toStdString();
+  EXPECT_TRUE(text.contains("   1274.54\t   99.9410\t   b+")) << text.toStdString();
+  const EmissionPage xrays = BuildEmissionPage(data, halvora::testing::RecordDir(), na, kXray, true, QLatin1Char('.'));
+  EXPECT_FALSE(xrays.page.PlainText().contains("511.0")) << xrays.page.PlainText().toStdString();
+}

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "EndfReader.h"
 #include "data/EmissionReader.h"
 #include "data/EmissionRecords.h"
 #include "data/NuclearData.h"
@@ -134,11 +135,42 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   // The K-alpha lines of Ba-137m, and the positron annihilation of Na-22.
   EXPECT_EQ(LineAt(kXray, "Ba-137m", 32.194).Label, "Ka1");
   EXPECT_EQ(LineAt(kXray, "Ba-137m", 31.817).Label, "Ka2");
-  EXPECT_EQ(LineAt(kXray, "Na-22", 510.999).Label, "annih.");
+  const EmissionLine annihilation = LineAt(kGamma, "Na-22", 510.999);
+  EXPECT_EQ(annihilation.Label, "annih.");
+  EXPECT_NEAR(annihilation.Intensity, 179.89, 0.01);  // FD x RI x 100 of the file's STYP 9 line
+  for (const auto& l : Lines(kXray, "Na-22")) EXPECT_LT(l.Energy, 100) << "X-ray line at " << l.Energy;
   // Pt-195m's K lines sit about 200 eV above the tabulated platinum lines.
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 65.302).Label, "Ka2");
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 67.048).Label, "Ka1");
   EXPECT_EQ(LineAt(kXray, "Co-60", 7.4358).Label, "Ka1");
+}
+
+// The annihilation line moves from the X-ray spectrum to the gamma lines: every
+// photon line of the evaluation stands once, in one of the two files.
+TEST(BuiltFiles, AnnihilationAmongTheGammasKeepsEveryPhotonLine) {
+  REQUIRE_REAL_DATA();
+  const std::filesystem::path endf = std::filesystem::path(HALVORA_NUCDATA_DIR) / "endf-b-viii.1-decay";
+  const std::pair<const char*, const char*> cases[] = {
+      {"Na-22", "dec-011_Na_022.endf"},
+      {"F-18", "dec-009_F_018.endf"},
+      {"Cu-64", "dec-029_Cu_064.endf"},
+      {"Tl-201", "dec-081_Tl_201.endf"},
+  };
+  for (const auto& [name, file] : cases) {
+    const mkdata::EndfMaterial m = mkdata::ReadEndfDecayFile(endf / file);
+    std::size_t photons = 0, annihilation = 0;
+    for (const auto& s : m.spectra) {
+      if (s.styp == 0 || s.styp == 9) photons += s.lines.size();
+      if (s.styp == 9)
+        for (const auto& l : s.lines) annihilation += std::fabs(l.er - 511e3) < 1e3 ? 1 : 0;
+    }
+    const auto gammas = Lines(kGamma, name), xrays = Lines(kXray, name);
+    EXPECT_EQ(gammas.size() + xrays.size(), photons) << name;
+    std::size_t labelled = 0;
+    for (const auto& l : gammas) labelled += l.Label == "annih." ? 1 : 0;
+    EXPECT_EQ(labelled, annihilation) << name;
+    for (const auto& l : xrays) EXPECT_NE(l.Label, "annih.") << name;
+  }
 }
 
 // Isomers take the NUBASE2020 state of their excitation energy and spin, else

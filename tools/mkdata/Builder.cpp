@@ -287,12 +287,10 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   }
 
   // X-ray lines by the kind of label they got.
-  long assigned = 0, doublets = 0, groupOnly = 0, annihilation = 0, unlabelled = 0;
+  long assigned = 0, doublets = 0, groupOnly = 0, unlabelled = 0, annihilation = 0;
   for (const auto& l : out.lines[halvora::kXray]) {
     if (l.Label.empty())
       ++unlabelled;
-    else if (l.Label == kAnnihilationLabel)
-      ++annihilation;
     else if (l.Label.size() == 1)
       ++groupOnly;
     else if (l.Label.find(',') != std::string::npos && l.Label.rfind("Lb2,15", 0) != 0)
@@ -300,11 +298,13 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     else
       ++assigned;
   }
+  for (const auto& l : out.lines[halvora::kGamma])
+    if (l.Label == kAnnihilationLabel) ++annihilation;
   report.Tally("X-ray lines with a transition label", assigned);
   report.Tally("X-ray lines with a doublet label (Kb1,3 ...)", doublets);
   report.Tally("X-ray lines with a group label only (K, L, M: no single transition matches)", groupOnly);
-  report.Tally("X-ray lines of annihilation radiation", annihilation);
   report.Tally("X-ray lines without a label", unlabelled);
+  report.Tally("Gamma lines of annihilation radiation (511 keV, from the X-ray spectra)", annihilation);
 
   // Each element's first nuclide.
   for (int i = int(out.nuclides.size()) - 1; i >= 0; --i)

@@ -17,8 +17,6 @@ constexpr double kRelShift = 0.005;       // ... or by this fraction of its ener
 constexpr double kMinTolerance = 20;      // eV: a matched line lies this close after the shift ...
 constexpr double kRelTolerance = 0.0015;  // ... or within this fraction of its energy
 constexpr double kMinMargin = 5;          // eV: the next transition must lie this much farther
-constexpr double kAnnihilation = 511e3;   // eV
-constexpr double kAnnihilationWindow = 1e3;
 
 double Tolerance(double energy) { return std::max(kMinTolerance, kRelTolerance * energy); }
 double MaxShift(double energy) { return std::max(kMinShift, kRelShift * energy); }
@@ -204,7 +202,7 @@ std::vector<std::string> XrayTable::Label(int z, const std::vector<XrayLine>& li
   }
   std::map<char, std::vector<std::size_t>> members;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (std::fabs(lines[i].energy - kAnnihilation) <= kAnnihilationWindow) {
+    if (std::fabs(lines[i].energy - kAnnihilationEv) <= kAnnihilationWindowEv) {
       labels[i] = kAnnihilationLabel;
       continue;
     }

@@ -54,6 +54,9 @@ class XrayTable {
   std::map<int, std::vector<XrayTransition>> byZ_;
 };
 
+// Annihilation radiation (511 keV, within 1 keV) and its label.
 constexpr const char* kAnnihilationLabel = "annih.";
+constexpr double kAnnihilationEv = 511e3;
+constexpr double kAnnihilationWindowEv = 1e3;
 
 }  // namespace mkdata
