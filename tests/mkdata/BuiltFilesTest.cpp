@@ -143,6 +143,20 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 65.302).Label, "Ka2");
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 67.048).Label, "Ka1");
   EXPECT_EQ(LineAt(kXray, "Co-60", 7.4358).Label, "Ka1");
+  // The second line of a subshell pair carries the pair's label (K-N3 of Kb2, K-M5 of Kb5).
+  EXPECT_EQ(LineAt(kXray, "Am-241", 117.582).Label, "Kb2");
+  EXPECT_EQ(LineAt(kXray, "Am-241", 117.340).Label, "Kb2");
+  EXPECT_EQ(LineAt(kXray, "Am-241", 115.000).Label, "Kb5");
+  EXPECT_EQ(LineAt(kXray, "Tl-201", 82.786).Label, "Kb2");
+  // K lines of W to Cf sit up to 0.67 keV above the table; they keep their
+  // energies and get their labels (Tl-201's mercury Ka1, Bk-251's californium Ka1).
+  EXPECT_EQ(LineAt(kXray, "Tl-201", 71.066).Label, "Ka1");
+  EXPECT_EQ(LineAt(kXray, "Bk-251", 115.701).Label, "Ka1");
+  EXPECT_EQ(LineAt(kXray, "Bk-251", 110.388).Label, "Ka2");
+  // One label per transition: Ga-67's zinc Lb1 on one line only.
+  int lb1 = 0;
+  for (const auto& l : Lines(kXray, "Ga-67")) lb1 += l.Label == "Lb1" ? 1 : 0;
+  EXPECT_EQ(lb1, 1);
 }
 
 // The annihilation line moves from the X-ray spectrum to the gamma lines: every
