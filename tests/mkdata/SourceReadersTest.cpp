@@ -257,6 +257,31 @@ TEST(Nubase, IsomerMatchedByEnergyAndSpinThenHalfLife) {
   EXPECT_EQ(m[0].row, nullptr);
 }
 
+TEST(Nubase, LongestLivedMassNumberAndAbundance) {
+  NubaseTable table;
+  auto add = [&](int a, int state, const char* halfLife, const char* unit) {
+    NubaseRow r = Row(state, halfLife, unit, "", 100);
+    r.z = 43;
+    r.a = a;
+    table.Add(r);
+  };
+  add(97, 0, "4.21", "My");
+  add(97, 1, "91.1", "d");
+  add(98, 0, "4.2", "My");
+  add(99, 0, "211.1", "ky");
+  add(100, 0, "", "");  // no half-life given
+  EXPECT_EQ(table.LongestLivedMassNumber(43), 97);
+  EXPECT_FALSE(table.LongestLivedMassNumber(44));
+  EXPECT_FALSE(table.HasAbundance(43));
+  NubaseRow ru = Row(0, "stbl", "", "", 0);
+  ru.z = 44;
+  ru.a = 102;
+  ru.abundance = 31.55;
+  table.Add(ru);
+  EXPECT_TRUE(table.HasAbundance(44));
+  EXPECT_FALSE(table.HasAbundance(43));
+}
+
 TEST(Nubase, SpinsOfASpinParityText) {
   const std::pair<const char*, std::vector<double>> cases[] = {
       {"7/2+*", {3.5}},     {"(3/2+)", {1.5}}, {"(1,2)-", {1, 2}}, {"10-", {10}}, {"(1/2+,3/2+)", {0.5, 1.5}},

@@ -152,6 +152,12 @@ TEST(ElementTables, CelsiusFromKelvinWithTheSourceDecimals) {
   }
 }
 
+TEST(ElementTables, PotassiumHeatsMendedOnlyWhereTheSourceSwapsThem) {
+  EXPECT_EQ(MendedHeats("K", {"102.5", "2.33"}), (HeatTexts{"2.33", "76.9"}));
+  EXPECT_FALSE(MendedHeats("K", {"2.33", "76.9"}));  // a corrected source stays as it is
+  EXPECT_FALSE(MendedHeats("Na", {"102.5", "2.33"}));
+}
+
 TEST(ElementTables, StateAndTableCell) {
   EXPECT_EQ(StateAt25C(234.321, 629.769), 'L');   // mercury
   EXPECT_EQ(StateAt25C(302.9146, 2502.15), 'S');  // gallium melts at 29.8 C

@@ -47,6 +47,9 @@ constexpr const char* kIsomerUnmatched =
     "Isomer without a NUBASE2020 state whose energy, spin or half-life supports the match, ENDF values kept";
 constexpr const char* kGroundStateDisagrees =
     "Ground state whose ENDF half-life disagrees with NUBASE2020's, NUBASE2020 shown";
+constexpr const char* kWeightOfLongestLived =
+    "Atomic weight written as the mass number of the longest-lived isotope in NUBASE2020 (the element table gives "
+    "an isotope's mass)";
 constexpr const char* kSpinFromEndf = "Spin-parity from ENDF (NUBASE2020 gives none)";
 constexpr const char* kNoSeparation = "Ground state without S(n), S(p) in AME2020";
 
@@ -151,6 +154,18 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   std::map<std::string, int> zOfSymbol;
   for (int z = 1; z <= kMaxZ; ++z) zOfSymbol[out.elements[std::size_t(z - 1)].Symbol] = z;
   const NubaseTable nubase = NubaseTable::Read(paths.nubase);
+  // An element without stable isotopes shows the mass number of its
+  // longest-lived isotope in brackets; where the element table gives an
+  // isotope's mass instead (Tc 97.90721, Pm 144.91276), NUBASE2020 decides.
+  for (auto& e : out.elements) {
+    const int z = int(&e - out.elements.data()) + 1;
+    if (e.AtomicWeight.empty() || e.AtomicWeight[0] == '[' || nubase.HasAbundance(z)) continue;
+    const auto a = nubase.LongestLivedMassNumber(z);
+    if (!a) continue;
+    const std::string source = e.AtomicWeight;
+    e.AtomicWeight = std::string(1, '[').append(std::to_string(*a)).append(1, ']');
+    report.Note(kWeightOfLongestLived, e.Symbol + " " + source + " -> " + e.AtomicWeight);
+  }
   const AmeTable ame = AmeTable::Read(paths.ameRct2);
   const XrayTable xrays = XrayTable::Read(paths.xray, zOfSymbol);
 

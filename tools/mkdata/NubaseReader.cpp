@@ -136,6 +136,28 @@ const NubaseRow* NubaseTable::GroundState(int z, int a) const {
   return nullptr;
 }
 
+bool NubaseTable::HasAbundance(int z) const {
+  for (auto it = rows_.lower_bound({z, 0}); it != rows_.end() && it->first.first == z; ++it)
+    for (const auto& r : it->second)
+      if (r.abundance) return true;
+  return false;
+}
+
+std::optional<int> NubaseTable::LongestLivedMassNumber(int z) const {
+  std::optional<int> best;
+  double longest = 0;
+  for (auto it = rows_.lower_bound({z, 0}); it != rows_.end() && it->first.first == z; ++it) {
+    for (const auto& r : it->second) {
+      const auto t = r.state <= 7 ? r.HalfLifeSeconds() : std::nullopt;
+      if (t && *t > longest) {
+        longest = *t;
+        best = r.a;
+      }
+    }
+  }
+  return best;
+}
+
 namespace {
 
 constexpr double kHalfLifeFactor = 1.5;            // half-lives this close agree ...

@@ -79,6 +79,11 @@ class NubaseTable {
   const std::vector<NubaseRow>* RowsOf(int z, int a) const;
   // The ground state row.
   const NubaseRow* GroundState(int z, int a) const;
+  // Whether any state of element z has a natural abundance.
+  bool HasAbundance(int z) const;
+  // The mass number of the longest-lived state of element z (ground states
+  // and isomers); empty when none of its states has a half-life.
+  std::optional<int> LongestLivedMassNumber(int z) const;
   // Finds the ENDF states of one nuclide (all of them, so that no row serves
   // two states). Half-lives agree when they lie within a factor 1.5, or within
   // a factor 3 and three combined uncertainties ("stable" agrees with more
