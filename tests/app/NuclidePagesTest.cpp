@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/NuclidePages.h"
+#include "app/PageFormat.h"
+#include "data/EmissionReader.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -220,4 +222,35 @@ TEST(EmissionPages, RealSodium22AnnihilationAmongTheGammas) {
   EXPECT_TRUE(text.contains("   1274.54\t   99.9410\t   b+")) << text.toStdString();
   const EmissionPage xrays = BuildEmissionPage(data, halvora::testing::RecordDir(), na, kXray, true, QLatin1Char('.'));
   EXPECT_FALSE(xrays.page.PlainText().contains("511.0")) << xrays.page.PlainText().toStdString();
+}
+
+// No value that is not zero reads as zero: every positive intensity of the
+// real data and every natural abundance, whose digits are all kept.
+TEST(EmissionPages, RealValuesNeverReadAsZero) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  int positive = 0, abundances = 0;
+  for (int i = 0; i < data.NuclideCount(); ++i) {
+    const NuclideRecord& n = data.Nuclide(i);
+    for (int kind = 0; kind < kEmissionKindCount; ++kind) {
+      const auto read = ReadEmissionLines(halvora::testing::RecordDir(), kind, n);
+      ASSERT_TRUE(read.ok()) << read.error;
+      for (const auto& l : read.lines) {
+        if (!(l.Intensity > 0)) continue;
+        ++positive;
+        const QString cell = EmissionLineText(kind, l.Energy, l.Intensity, {}, false, QLatin1Char('.')).left(10);
+        EXPECT_GT(cell.trimmed().toDouble(), 0) << n.Name << " " << l.Energy << " keV: \"" << cell.toStdString() << '"';
+        EXPECT_EQ(cell.size(), 10);
+      }
+    }
+    if (n.Abundance > 0) {
+      ++abundances;
+      const QString text = RecordedDigitsText(n.Abundance, QLatin1Char('.'));
+      EXPECT_NEAR(text.toDouble(), n.Abundance, 1e-9 * n.Abundance) << n.Name << " " << text.toStdString();
+    }
+  }
+  EXPECT_GT(positive, 50000);
+  EXPECT_GT(abundances, 250);
+  const RichPage he3 = BuildNuclideProperties(data, halvora::testing::RealNuclide("He-3"), QLatin1Char('.'));
+  EXPECT_GE(IndexOfLine(he3, "Abundance     :\t0.0002 %"), 0) << he3.PlainText().toStdString();
 }
