@@ -241,7 +241,8 @@ TEST(Nubase, IsomerMatchedByEnergyAndSpinThenHalfLife) {
        MatchRule::HalfLifeAndSpin},
       {"half-life alone, nothing else to compare", {1, 0, 4.5, 0.5, false, -1}, 7, MatchRule::HalfLife},
       {"half-life agrees but the spin differs", {1, 0, 1.77, 0.02, false, 0}, -1, MatchRule::None},
-      {"not the isomer of that number: no NUBASE state fits", {2, 2700, 390, 60, false, 19.5}, -1, MatchRule::None},
+      {"half-life agrees, a tentative spin differs", {1, 0, 462, 10, false, 2}, 6, MatchRule::HalfLife},
+      {"not the isomer of that number: no NUBASE state fits", {2, 2700, 39, 6, false, 19.5}, -1, MatchRule::None},
       {"half-life differing, no energy or spin", {2, 0, 20, 1, false, -1}, -1, MatchRule::None},
   };
   for (const auto& c : cases) {
@@ -250,6 +251,21 @@ TEST(Nubase, IsomerMatchedByEnergyAndSpinThenHalfLife) {
     EXPECT_EQ(m[0].rule, c.rule) << c.what;
     EXPECT_EQ(m[0].row ? m[0].row->state : -1, c.row) << c.what;
   }
+  // Two states at one estimated energy: the one whose spin agrees (Ag-122m).
+  NubaseTable same;
+  same.Add(Level(1, 80, "(1-)", "550", "ms", "50"));
+  same.Add(Level(2, 80, "(9-)", "200", "ms", "50"));
+  const auto ag = same.Match(25, 62, {{1, 80, 0.2, 0, false, 9}});
+  EXPECT_EQ(ag[0].row ? ag[0].row->state : -1, 2);
+  // Ground states swapped, spins telling them apart (Tl-190: ENDF's ground
+  // state is NUBASE's 7+ isomer although the half-lives are within 1.5).
+  NubaseTable tl;
+  tl.Add(Level(0, 0, "2-*", "2.6", "m", "0.3"));
+  tl.Add(Level(1, 70, "7+*", "3.6", "m", "0.3"));
+  const auto swapped = tl.Match(25, 62, {{0, 0, 222, 18, false, 7}, {1, 0, 156, 18, false, 2}});
+  EXPECT_EQ(swapped[0].row ? swapped[0].row->state : -1, 1);
+  EXPECT_EQ(swapped[1].row ? swapped[1].row->state : -1, 0);
+  EXPECT_EQ(swapped[1].rule, MatchRule::HalfLifeAndSpin);
   // A row serves one state: the stronger match keeps it.
   const auto m = table.Match(25, 62, {{1, 0, 4.4, 0.3, false, -1}, {2, 53.5, 20, 1, false, 5}});
   EXPECT_EQ(m[1].row ? m[1].row->state : -1, 7);

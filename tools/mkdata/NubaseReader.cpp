@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "NumberText.h"
 #include "SourceError.h"
@@ -172,13 +173,15 @@ double LogRatio(const NubaseRow& row, const StateToMatch& state) {
 
 enum class Spin { Unknown, Agree, Disagree };
 
+// A tentative NUBASE spin, "(7-)", that names another J does not disagree:
+// the evaluations often assign such states differently.
 Spin CompareSpin(const NubaseRow& row, const StateToMatch& state) {
   if (state.spin < 0) return Spin::Unknown;
   const auto spins = NubaseSpins(row.spinParity);
   if (spins.empty()) return Spin::Unknown;
   for (double j : spins)
     if (std::fabs(j - state.spin) < 0.01) return Spin::Agree;
-  return Spin::Disagree;
+  return row.spinParity.find('(') != std::string::npos ? Spin::Unknown : Spin::Disagree;
 }
 
 // Excitation energies: within 2 keV or 1 % they agree; within 20 keV or 2 %
@@ -244,17 +247,21 @@ std::vector<StateMatch> NubaseTable::Match(int z, int a, const std::vector<State
   };
   const NubaseRow* ground = GroundState(z, a);
 
-  // 1. Ground states whose half-lives agree.
+  // 1. Ground states whose half-lives agree and whose spins do not disagree.
   for (std::size_t s = 0; s < states.size(); ++s)
-    if (states[s].isomer == 0 && ground && !isTaken(ground) && HalfLivesAgree(*ground, states[s]))
+    if (states[s].isomer == 0 && ground && !isTaken(ground) && HalfLivesAgree(*ground, states[s]) &&
+        CompareSpin(*ground, states[s]) != Spin::Disagree)
       take(s, ground, MatchRule::GroundState);
 
   // 2. Isomers by excitation energy: with the spin, then with the half-life.
   for (const MatchRule rule : {MatchRule::EnergyAndSpin, MatchRule::EnergyAndHalfLife}) {
     for (std::size_t s = 0; s < states.size(); ++s) {
       if (states[s].isomer == 0 || result[s].row) continue;
+      // Among supported rows: an agreeing spin first, then an agreeing
+      // half-life, then the nearest energy (NUBASE gives some isomers the same
+      // estimated energy: Ag-122m's (1-) and (9-) states at 80# keV).
       const NubaseRow* best = nullptr;
-      double bestDiff = 0;
+      std::tuple<bool, bool, double> bestKey;
       for (const auto& r : *rows) {
         if (r.state < 1 || r.state > 7 || isTaken(&r)) continue;
         const auto diff = EnergyDifference(r, states[s]);
@@ -266,18 +273,23 @@ std::vector<StateMatch> NubaseTable::Match(int z, int a, const std::vector<State
         const bool supported = rule == MatchRule::EnergyAndSpin
                                    ? (close && spin != Spin::Disagree) || (near && spin == Spin::Agree)
                                    : close && HalfLivesAgree(r, states[s]);
-        if (supported && (!best || *diff < bestDiff)) {
+        const std::tuple<bool, bool, double> key{spin != Spin::Agree, !HalfLivesAgree(r, states[s]), *diff};
+        if (supported && (!best || key < bestKey)) {
           best = &r;
-          bestDiff = *diff;
+          bestKey = key;
         }
       }
       if (best) take(s, best, rule);
     }
   }
 
-  // 3. Any state by its half-life: with the spin, then where spins cannot be compared.
+  // 3. Any state by its half-life: with the spin, then where spins cannot be
+  // compared; isomers first, so that a ground state leaves NUBASE's ground
+  // state only for a row no isomer needs.
   for (const MatchRule rule : {MatchRule::HalfLifeAndSpin, MatchRule::HalfLife}) {
-    for (std::size_t s = 0; s < states.size(); ++s) {
+    for (std::size_t k = 0; k < 2 * states.size(); ++k) {
+      const std::size_t s = k % states.size();
+      if ((k < states.size()) != (states[s].isomer != 0)) continue;
       if (result[s].row) continue;
       if (states[s].isomer == 0 && !(states[s].halfLifeUncertainty > 0)) continue;
       const NubaseRow* best = nullptr;

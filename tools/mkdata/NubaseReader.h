@@ -88,15 +88,19 @@ class NubaseTable {
   // two states). Half-lives agree when they lie within a factor 1.5, or within
   // a factor 3 and three combined uncertainties ("stable" agrees with more
   // than 10^12 years); spins agree when the NUBASE text names the ENDF J, and
-  // disagree when it names others. The evidence, strongest first:
-  //  1. a ground state takes the NUBASE ground state when the half-lives agree;
+  // disagree when it names others firmly (not in brackets). The evidence,
+  // strongest first:
+  //  1. a ground state takes the NUBASE ground state when the half-lives agree
+  //     and the spins do not disagree;
   //  2. an isomer takes the excited state of its excitation energy (within
   //     2 keV or 1 %, 20 keV or 2 % when the spins agree) unless the spins
-  //     disagree; failing that, the state of that energy and half-life;
+  //     disagree, preferring an agreeing spin, then an agreeing half-life;
+  //     failing that, the state of that energy and half-life;
   //  3. any state takes the one of its half-life and spin, else of its
   //     half-life when a spin cannot be compared (the evaluations order the
-  //     states differently, or give rough energies); a ground state whose ENDF
-  //     half-life has no uncertainty (often a placeholder) is not moved so;
+  //     states differently, or give rough energies), isomers before ground
+  //     states; a ground state whose ENDF half-life has no uncertainty (often a
+  //     placeholder) is not moved so;
   //  4. a ground state takes the NUBASE ground state when still free.
   // A state with none of these stays unmatched: a row whose energy, spin and
   // half-life do not support the match is never taken.
