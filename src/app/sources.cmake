@@ -7,6 +7,8 @@ target_sources(halvora_core PRIVATE
   src/app/NuclidePages.cpp
   src/app/ReferenceTables.cpp
   src/app/Progeny.cpp
+  src/app/CommandArguments.cpp
+  src/app/CommandLine.cpp
 )
 target_sources(halvora_core PRIVATE
   src/app/ToolIcons.cpp
@@ -17,5 +19,4 @@ target_sources(halvora_gui PRIVATE
   src/app/MainWindowPages.cpp
   src/app/MainWindowCommands.cpp
   src/app/MainWindowChildren.cpp
-  src/app/CommandLine.cpp
 )

@@ -156,16 +156,7 @@ QImage PeriodicTablePicture(const NuclearData& data) {
   return picture;
 }
 
-int RenderPeriodicTable(const NuclearData& data, const QStringList& args, QTextStream& err) {
-  QStringList words = args;
-  if (words.size() >= 2 && words.first() == QStringLiteral("periodic-table")) words.removeFirst();
-  if (words.size() != 1 || words.first().startsWith(QLatin1Char('-'))) {
-    err << "halvora: "
-        << (words.isEmpty() ? QStringLiteral("no output file given") : QStringLiteral("expected one output file"))
-        << "\nusage: halvora --render periodic-table FILE.png\n";
-    err.flush();
-    return 2;
-  }
+int RenderPeriodicTable(const NuclearData& data, const QString& file, QTextStream& err) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     err << "halvora: drawing the periodic table needs the graphical application\n";
     err.flush();
@@ -179,8 +170,8 @@ int RenderPeriodicTable(const NuclearData& data, const QStringList& args, QTextS
     err.flush();
     return 1;
   }
-  if (!picture.save(words.first(), "PNG")) {
-    err << "halvora: cannot write the picture to " << words.first() << "\n";
+  if (!picture.save(file, "PNG")) {
+    err << "halvora: cannot write the picture to " << file << "\n";
     err.flush();
     return 1;
   }

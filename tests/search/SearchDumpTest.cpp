@@ -5,6 +5,7 @@
 #include "search/SearchDump.h"
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
+#include "support/ModeRun.h"
 #include "support/RealData.h"
 
 // Readable failure output for Qt strings.
@@ -23,10 +24,8 @@ struct DumpRun {
 };
 
 DumpRun Dump(const NuclearData& data, const std::filesystem::path& dir, const QStringList& args) {
-  DumpRun run;
-  QTextStream out(&run.out), err(&run.err);
-  run.status = DumpSearch(data, dir, args, out, err);
-  return run;
+  const halvora::testing::ModeRun run = halvora::testing::RunModeOn(data, true, QStringList{"search"} + args, dir);
+  return {run.status, run.out, run.err};
 }
 
 TEST(DumpSearch, PrintsTheFoundRowsOrTheProblem) {
@@ -49,10 +48,10 @@ TEST(DumpSearch, PrintsTheFoundRowsOrTheProblem) {
   EXPECT_EQ(none.status, 0);
   EXPECT_TRUE(none.out.isEmpty());
 
-  // Bad input: the window's message text, status 1.
+  // Bad input: the window's message text, status 2.
   const DumpRun bad = Dump(data, dir.path(), {"gamma", "1332.5", "0.5", "101"});
-  EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.err, "Probability is outside allowable range\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.err.startsWith("halvora: Probability is outside allowable range\n")) << bad.err.toStdString();
   EXPECT_TRUE(bad.out.isEmpty());
 
   // A missing emission file: the window's message, its breaks as new lines.
@@ -66,7 +65,7 @@ TEST(DumpSearch, PrintsTheFoundRowsOrTheProblem) {
   for (const QStringList& args : {QStringList{"gamma", "1332.5", "0.5"}, QStringList{"neutron", "1", "1", "1"}}) {
     const DumpRun usage = Dump(data, dir.path(), args);
     EXPECT_EQ(usage.status, 2);
-    EXPECT_TRUE(usage.err.startsWith("usage: halvora --dump search")) << usage.err.toStdString();
+    EXPECT_TRUE(usage.err.contains("usage: halvora --dump search")) << usage.err.toStdString();
   }
 }
 
