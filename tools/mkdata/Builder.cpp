@@ -222,9 +222,9 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   for (std::size_t first = 0; first < materials.size();) {
     std::size_t end = first;
     while (end < materials.size() && materials[end].za == materials[first].za) ++end;
-    const std::vector<StateToMatch> states(toMatch.begin() + std::ptrdiff_t(first),
-                                           toMatch.begin() + std::ptrdiff_t(end));
-    const auto found = nubase.Match(materials[first].z(), materials[first].a(), states);
+    const std::vector<StateToMatch> nuclideStates(toMatch.begin() + std::ptrdiff_t(first),
+                                                  toMatch.begin() + std::ptrdiff_t(end));
+    const auto found = nubase.Match(materials[first].z(), materials[first].a(), nuclideStates);
     std::copy(found.begin(), found.end(), nubaseOf.begin() + std::ptrdiff_t(first));
     first = end;
   }
@@ -235,7 +235,6 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     NuclideRecord rec;
     rec.Name = nameOf(z, a, m.liso);
     rec.AtomicNumber = std::uint8_t(z);
-    const std::string file = m.file.filename().string();
 
     // NUBASE2020 state: half-life, abundance, spin-parity.
     const NubaseRow* row = nubaseOf[mi].row;
