@@ -244,7 +244,8 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     const std::string nubaseState = row ? "= " + NubaseStateText(*row) : std::string();
     if (m.liso == 0 && (rule == MatchRule::HalfLifeAndSpin || rule == MatchRule::HalfLife))
       report.Note(kStateByHalfLife, rec.Name + " " + endfState + " " + nubaseState);
-    if (m.liso == 0 && rule == MatchRule::GroundStateAlone && row->HalfLifeSeconds())
+    if (m.liso == 0 && rule == MatchRule::GroundStateAlone && row->HalfLifeSeconds() &&
+        !HalfLivesAgree(*row, toMatch[mi]))
       report.Note(kGroundStateDisagrees, rec.Name + " " + endfState + " " + nubaseState);
     if (m.liso > 0 && rule != MatchRule::None && rule != MatchRule::EnergyAndSpin)
       report.Note(kIsomerWeaker, rec.Name + " by " + RuleText(rule) + " " + endfState + " " + nubaseState);
