@@ -1,8 +1,5 @@
 #include "app/PageFormat.h"
 
-#include <QLocale>
-#include <cmath>
-
 namespace halvora {
 
 QString PadLeft(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }

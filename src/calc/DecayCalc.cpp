@@ -65,7 +65,8 @@ QStringList TimeUnitItems() {
 }
 
 bool HasNoHalfLife(const QString& halfLifeText) {
-  return halfLifeText == QLatin1String("stable") || halfLifeText == QLatin1String("?");
+  return halfLifeText == QLatin1String("stable") || halfLifeText == QLatin1String("?") ||
+         halfLifeText == QLatin1String("p-unst");
 }
 
 HalfLifeSeed SeedHalfLife(const QString& text) {

@@ -28,7 +28,8 @@ struct HalfLifeSeed {
   double days = 0;               // the half-life in days
 };
 
-// True for the texts that carry no half-life: "stable" and "?" (exact case).
+// True for the texts that carry no half-life: "stable", "?" and "p-unst"
+// (particle-unbound), in exact case.
 bool HasNoHalfLife(const QString& halfLifeText);
 
 // Converts a half-life text as stored in the records ("30.08 y", "~1.5 ms").

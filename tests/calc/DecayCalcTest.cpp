@@ -76,6 +76,7 @@ TEST(SeedHalfLife, UnreadableNumberUses888) {
 TEST(SeedHalfLife, StableAndUnknownCarryNoHalfLife) {
   EXPECT_TRUE(HasNoHalfLife(QStringLiteral("stable")));
   EXPECT_TRUE(HasNoHalfLife(QStringLiteral("?")));
+  EXPECT_TRUE(HasNoHalfLife(QStringLiteral("p-unst")));
   EXPECT_FALSE(HasNoHalfLife(QStringLiteral("Stable")));
   EXPECT_FALSE(HasNoHalfLife(QStringLiteral("10 d")));
 }
