@@ -90,8 +90,7 @@ TEST(MainWindow, SplashGoesAtTheFirstShowWhileTheProgramRuns) {
   TempDir dir;
   SmallData().Write(dir.path());
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
-  ASSERT_FALSE(win.LoadFailed());
+  OpenedMainWindow win(OptionsFor(dir));
   QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen);
   splash->show();
   win.SetSplash(splash);

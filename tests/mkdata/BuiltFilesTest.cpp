@@ -305,7 +305,12 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
     EXPECT_TRUE(cells.insert({data.Element(z).TableColumn, data.Element(z).TableRow}).second) << z;
 }
 
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+  std::string quoted = p.string();
+  quoted.insert(quoted.begin(), '\'');
+  quoted.push_back('\'');
+  return quoted;
+}
 
 int RunCommand(const std::string& command) {
   const int status = std::system(command.c_str());
