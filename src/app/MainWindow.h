@@ -37,12 +37,9 @@ struct StartupOptions {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(const StartupOptions& options, QWidget* parent = nullptr);
+  // The window shows the tables it is given (LoadStartupData reads them).
+  MainWindow(NuclearData tables, const StartupOptions& options, QWidget* parent = nullptr);
   ~MainWindow() override;
-
-  // True when the record files could not be loaded: the message has been
-  // shown and the program is to end without writing the settings.
-  bool LoadFailed() const { return loadFailed_; }
 
   // The splash screen to destroy at the end of the first show.
   void SetSplash(QWidget* splash) { splash_ = splash; }
@@ -153,7 +150,6 @@ class MainWindow : public QMainWindow {
 
   StartupOptions options_;
   NuclearData data_;
-  bool loadFailed_ = false;
   bool firstShow_ = true;
   ElementOrder order_ = ElementOrder::Name;
   QPointer<QWidget> splash_;

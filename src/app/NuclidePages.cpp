@@ -43,7 +43,8 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
     b.Add(QStringLiteral("Half-Life     :\t") + FromRecord(n.HalfLife));
   b.LabelColour(11);
   if (n.Abundance > 0)
-    b.Add(QStringLiteral("Abundance     :\t") + FixedText(n.Abundance, 3, sep) + QStringLiteral(" %")).LabelColour(11);
+    b.Add(QStringLiteral("Abundance     :\t") + RecordedDigitsText(n.Abundance, sep) + QStringLiteral(" %"))
+        .LabelColour(11);
   else
     b.Add(QStringLiteral(" "));
   b.Spacer().Size(12);
@@ -99,7 +100,7 @@ QString EmissionLineText(int kind, double energy, double intensity, const QStrin
                          QChar sep) {
   const QString energyCell = PadLeft(FixedText(energy, kind == kXray ? 3 : 2, sep), 10);
   const QString intensityCell =
-      intensity > 0 ? PadLeft(FixedText(intensity, 4, sep), 10) : QString(10, QLatin1Char(' '));
+      intensity > 0 ? PadLeft(NonZeroFixedText(intensity, 4, sep), 10) : QString(10, QLatin1Char(' '));
   QString line =
       sortByEnergy ? energyCell + QLatin1Char('\t') + intensityCell : intensityCell + QLatin1Char('\t') + energyCell;
   if (kind == kXray) line += QStringLiteral("    ");

@@ -2,12 +2,14 @@
 target_sources(halvora_core PRIVATE
   src/app/PageFormat.cpp
   src/app/Settings.cpp
+  src/app/DataLocation.cpp
   src/app/ElementList.cpp
   src/app/ElementPage.cpp
   src/app/NuclidePages.cpp
   src/app/ReferenceTables.cpp
   src/app/Progeny.cpp
   src/app/CommandArguments.cpp
+  src/app/StartupData.cpp
   src/app/CommandLine.cpp
 )
 target_sources(halvora_core PRIVATE

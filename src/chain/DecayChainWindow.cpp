@@ -28,10 +28,10 @@
 #include "app/CommandArguments.h"
 #include "calc/DateIntervalDialog.h"
 #include "calc/DecayCalc.h"
-#include "calc/NumberText.h"
 #include "chain/InventoryDump.h"
 #include "chain/InventoryTableModel.h"
 #include "platform/Messages.h"
+#include "platform/NumberFormat.h"
 #include "plot/PlotWidget.h"
 
 namespace halvora {

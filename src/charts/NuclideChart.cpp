@@ -11,16 +11,17 @@
 
 #include "data/NuclideQueries.h"
 #include "platform/Canvas.h"
+#include "platform/Palette.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kGreen(0, 128, 0);
+using palette::kGreen;
+using palette::kMaroon;
+using palette::kNavy;
+using palette::kSilver;
 
 // Record text for the screen; plain ASCII (nearly every name and half-life)
 // needs no code-page converter.

@@ -7,14 +7,15 @@
 
 #include "data/TextField.h"
 #include "platform/Canvas.h"
+#include "platform/Palette.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kPurple(128, 0, 128);
+using palette::kNavy;
+using palette::kPurple;
 
 QFont TableFont(int points, bool bold = false) {
   QFont font(QStringLiteral("Times New Roman"));

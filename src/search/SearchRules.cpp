@@ -3,8 +3,8 @@
 #include <QDir>
 #include <cmath>
 
-#include "calc/NumberText.h"
 #include "data/Real6.h"
+#include "platform/NumberFormat.h"
 #include "platform/RecordText.h"
 
 namespace halvora {

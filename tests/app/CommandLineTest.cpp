@@ -122,7 +122,9 @@ TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
       EXPECT_TRUE(r.err.isEmpty()) << c.words.join(' ').toStdString() << "\n" << r.err.toStdString();
     }
     // A bad argument always shows how the mode is called.
-    if (c.status == 2) EXPECT_TRUE(r.err.contains("sage:")) << r.err.toStdString();
+    if (c.status == 2) {
+      EXPECT_TRUE(r.err.contains("sage:")) << r.err.toStdString();
+    }
   }
 }
 

@@ -89,7 +89,7 @@ TEST(DecayGraphArgs, BuildsTheRequestOrSaysWhy) {
   EXPECT_DOUBLE_EQ(req.OrigActivity, 1000);
   EXPECT_DOUBLE_EQ(req.DecayDays, 1.5);
   EXPECT_DOUBLE_EQ(req.HalfLifeDays, 0.5);
-  EXPECT_EQ(req.TimeUnit, 3);
+  EXPECT_EQ(req.Unit, TimeUnit::Hours);
   EXPECT_EQ(req.GraphCaption, "Decay of User Specified Element");
   EXPECT_FALSE(MakeDecayGraphRequest(DecayArgumentsFrom({"12 h", "1000"}), req, error));
   EXPECT_EQ(error, "No Decay Time or Activity specified!");

@@ -6,6 +6,7 @@
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
 #include "support/ModeRun.h"
+#include "support/RealData.h"
 
 // Readable failure output for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -66,6 +67,21 @@ TEST(DumpSearch, PrintsTheFoundRowsOrTheProblem) {
     EXPECT_EQ(usage.status, 2);
     EXPECT_TRUE(usage.err.contains("usage: halvora --dump search")) << usage.err.toStdString();
   }
+}
+
+// The 511 keV annihilation line stands among the gamma lines: a gamma search
+// there finds the positron emitters.
+TEST(DumpSearch, AnnihilationLineOfTheRealDataIsAGammaLine) {
+  REQUIRE_REAL_DATA();
+  const DumpRun run = Dump(*halvora::testing::RealData(), halvora::testing::RecordDir(), {"gamma", "511", "1", "1"});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList rows = run.out.split('\n', Qt::SkipEmptyParts);
+  for (const char* name : {"Na-22", "F-18", "C-11", "Cu-64"}) {
+    const int i = halvora::testing::RealNuclide(name);
+    EXPECT_TRUE(rows.contains(QStringLiteral("%1  %2").arg(i + 1, 5).arg(QLatin1String(name)))) << name;
+  }
+  // Cs-137 emits no positrons.
+  EXPECT_FALSE(run.out.contains(" Cs-137\n"));
 }
 
 }  // namespace

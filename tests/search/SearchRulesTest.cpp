@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calc/NumberText.h"
 #include "data/Real6.h"
+#include "platform/NumberFormat.h"
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"

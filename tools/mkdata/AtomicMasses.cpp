@@ -19,14 +19,6 @@ std::string_view Columns(std::string_view line, std::size_t from0, std::size_t w
   return line.substr(from0, width);
 }
 
-std::optional<int> Integer(std::string_view text) {
-  const std::string t = Trim(text);
-  if (t.empty() || t.size() > 4) return std::nullopt;
-  for (char c : t)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::atoi(t.c_str());
-}
-
 constexpr const char* kNoMass = "Nuclide without an AME2020 atomic mass (mass unknown)";
 constexpr const char* kNoExcitation = "Isomer without an excitation energy (mass unknown)";
 
