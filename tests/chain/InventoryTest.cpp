@@ -182,5 +182,26 @@ TEST(InventoryRealData, GraphShowsEveryActiveMember) {
   EXPECT_EQ(image.size(), QSize(400, 300));
 }
 
+// Every nuclide of the data as a source: finite results, atoms conserved,
+// and a graph that builds.
+TEST(InventoryRealData, EveryNuclideGivesAConservedInventoryAndAGraph) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  for (int i = 0; i < data.NuclideCount(); ++i) {
+    const InventoryCalculation calc(data, RealValues(), {{i, 1e6, AmountUnit::Atoms}});
+    const InventoryState s = calc.At(kChainSecondsPerYear);
+    double total = s.leftNetwork;
+    bool finite = std::isfinite(s.leftNetwork);
+    for (const InventoryRow& r : s.rows) {
+      total += r.atoms;
+      finite = finite && std::isfinite(r.atoms) && std::isfinite(r.activity) && std::isfinite(r.decays) && r.atoms >= 0;
+    }
+    ASSERT_TRUE(finite) << data.Nuclide(i).Name;
+    ASSERT_NEAR(total, 1e6, 1e-6) << data.Nuclide(i).Name;
+    PlotModel graph;
+    BuildInventoryGraph(graph, calc, kChainSecondsPerYear, QSize(800, 500), {});
+  }
+}
+
 }  // namespace
 }  // namespace halvora
