@@ -325,7 +325,7 @@ std::string FileText(const std::filesystem::path& p) {
 }
 
 const char* const kAllFiles[] = {"Table.rec", "Nuclide.rec", "Daughter.rec", "Alphas.rec",
-                                 "Betas.rec", "Gammas.rec",  "Xrays.rec"};
+                                 "Betas.rec", "Gammas.rec",  "Xrays.rec",    "NuclideValues.rec"};
 
 TEST(Builder, TwoRunsWriteIdenticalBytes) {
   TempDir first, second;
