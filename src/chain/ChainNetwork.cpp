@@ -124,8 +124,11 @@ ChainNetwork BuildChainNetwork(const NuclearData& data, const std::vector<int>& 
   };
 
   // Depth-first walk without recursion; a daughter that is already on the
-  // stack (a loop in faulty data) is not followed again.
-  for (int s : starts) {
+  // stack (a loop in faulty data) is not followed again. The starts are
+  // walked last to first, so that the reversed finishing order lists them
+  // (and their descendants) in the order given where the network allows.
+  for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+    const int s = *it;
     if (s < 0 || s >= n || state[std::size_t(s)] != 0) continue;
     std::vector<std::pair<int, std::size_t>> stack;
     describe(s);

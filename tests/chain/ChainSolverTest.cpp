@@ -187,6 +187,24 @@ TEST(ChainNetwork, BranchFractionsAboveHundredAreScaledAndMissingOnesLeave) {
   EXPECT_NEAR(s.leftNetwork, 0.1 * 1e6 * 75 / 110, 1e-3);
 }
 
+TEST(ChainNetwork, ParentsBeforeDaughtersAndStartsInTheOrderGiven) {
+  Fixture f;
+  const int xe = f.AddNuclide("Xe-140", 54, "13.6 s");
+  const int cs = f.AddNuclide("Cs-140", 55, "63.7 s");
+  const int ba = f.AddNuclide("Ba-140", 56, "12.75 d");
+  const int co = f.AddNuclide("Co-60", 27, "5.2714 y");
+  const int ni = f.AddNuclide("Ni-60", 28, "stable");
+  f.AddBranch(xe, cs, "100", "b-");
+  f.AddBranch(cs, ba, "100", "b-");
+  f.AddBranch(co, ni, "100", "b-");
+  const NuclearData data = f.Build();
+  // Cs-140 is also a daughter of Xe-140: it comes after it whatever the order given.
+  const ChainNetwork net = BuildChainNetwork(data, {co, cs, xe});
+  std::vector<int> order;
+  for (const ChainMember& m : net.members) order.push_back(m.nuclide);
+  EXPECT_EQ(order, (std::vector<int>{co, ni, xe, cs, ba}));
+}
+
 TEST(ChainNetwork, UnknownHalfLifeIsHeldAsStableAndFlagged) {
   Fixture f;
   const int a = f.AddNuclide("Xe-140", 54, "13.6 s");
