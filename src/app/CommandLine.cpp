@@ -168,6 +168,8 @@ InventoryArguments InventoryArgumentsFrom(const NuclearData& data, const QString
                        "ns, ps), such as \"30 d\"")
             .arg(words[0]));
   a.seconds = *seconds;
+  if (a.seconds > kLongestDecaySeconds)
+    throw BadArgument(QStringLiteral("the decay time \"%1\" is longer than 1E30 y").arg(words[0]));
   for (qsizetype k = 1; k + 2 < words.size(); k += 3) {
     InventoryEntry e;
     e.nuclide = NuclideArgument(data, words[k]);

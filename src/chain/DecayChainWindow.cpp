@@ -336,8 +336,13 @@ void DecayChainWindow::Recalculate() {
       ok = false;
   }
   const auto seconds = DecaySeconds();
-  timeError_->setText(seconds ? QString() : QStringLiteral("*Time values have incorrect format*"));
-  if (!seconds) ok = false;
+  if (!seconds)
+    timeError_->setText(QStringLiteral("*Time values have incorrect format*"));
+  else if (*seconds > kLongestDecaySeconds)
+    timeError_->setText(QStringLiteral("*The decay time is longer than 1E30 years*"));
+  else
+    timeError_->clear();
+  if (!seconds || *seconds > kLongestDecaySeconds) ok = false;
   if (entries.empty() && ok) {
     ok = false;
     summary_->setText(QStringLiteral("Add a nuclide to the source."));

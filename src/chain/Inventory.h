@@ -28,6 +28,11 @@ std::optional<AmountUnit> AmountUnitFromText(const QString& text);
 bool IsActivityUnit(AmountUnit unit);
 bool IsMassUnit(AmountUnit unit);
 
+// The longest decay time the calculator takes: 1E30 years (beyond it the
+// products of decay constants and times of the shortest-lived members leave
+// the range of double).
+constexpr double kLongestDecaySeconds = 1e30 * kChainSecondsPerYear;
+
 // A decay time as a number and a unit of the half-life texts ("20 h",
 // "1E6 y", "30 d"; y = 365.25 d, m = minutes, ms, us, ns, ps), in seconds.
 // Empty for a text that is not such a time or a negative one.

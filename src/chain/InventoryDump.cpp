@@ -37,7 +37,7 @@ const QColor kPalette[] = {QColor(0, 0, 200),   QColor(200, 0, 0),    QColor(0, 
 QString InventoryTable(const InventoryState& state) {
   QString text = QStringLiteral("Nuclide\tHalf-life\tAtoms\tActivity (Bq)\tMass (g)\tDecays\n");
   for (const InventoryRow& r : state.rows) {
-    if (!(r.atoms > 0)) continue;
+    if (!(r.atoms > 0) && !std::isnan(r.atoms)) continue;  // a fault would show as "nan", not vanish
     text += r.name + QLatin1Char('\t') + r.halfLife + QLatin1Char('\t') + Number(r.atoms) + QLatin1Char('\t') +
             Number(r.activity) + QLatin1Char('\t') + Number(r.mass) + QLatin1Char('\t') + Number(r.decays) +
             QLatin1Char('\n');

@@ -149,6 +149,7 @@ TEST(InventoryRealData, CommandLineMistakesExitWith2NamingTheWord) {
       {{"inventory", "30 d", "Co-60", "lots", "Bq"}, "\"lots\""},
       {{"inventory", "30 d", "Co-60", "1", "kg"}, "\"kg\""},
       {{"inventory", "30 fortnights", "Co-60", "1", "Bq"}, "\"30 fortnights\""},
+      {{"inventory", "1E300 y", "Co-60", "1", "Bq"}, "\"1E300 y\" is longer than 1E30 y"},
       {{"inventory", "30 d", "Co-60", "1"}, "TIME NAME AMOUNT UNIT"},
       {{"inventory", "30 d", "Co-59", "1", "Bq"}, "Co-59 does not decay"},
       {{"inventory-graph", "/tmp/never.png", "0 s", "Co-60", "1", "Bq"}, "above 0"},
