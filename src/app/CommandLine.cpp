@@ -64,7 +64,8 @@ int DumpNuclide(const ModeContext& c, const QStringList& args) {
   } else if (page == 1) {
     c.out << BuildReferencePage().PlainText() << '\n';
   } else {
-    const EmissionPage e = BuildEmissionPage(c.data, c.dataDir, i, page - 2, byEnergy, UserDecimalSeparator());
+    const EmissionPage e = BuildEmissionPage(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy,
+                                             UserDecimalSeparator());
     c.out << e.page.PlainText() << '\n';
     if (!e.error.isEmpty()) {
       c.err << "halvora: " << e.error << '\n';

@@ -129,7 +129,7 @@ class MainWindow : public QMainWindow {
   void openPeriodicTable();
   void openNuclideChart();
   void openDecaySeries();
-  void openEmissionSearch(int tag);
+  void openEmissionSearch(EmissionKind kind);
 
  private:
   void FormCreate();
@@ -139,7 +139,7 @@ class MainWindow : public QMainWindow {
   void SetSeriesEnabled(bool enabled);
   void SetOrder(ElementOrder order);
   void ShowNuclideOverview(int z);
-  void DrawEmissionPage(int kind);
+  void DrawEmissionPage(EmissionKind kind);
   void DrawSubPage(int tab);
   bool NucInfoMouseDown(QPoint pos);
   void ApplyTabColour();

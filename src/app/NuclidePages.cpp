@@ -89,14 +89,14 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
   b.Size(12).Color(colors::Navy).Add(QStringLiteral("Emission Products")).Spacer();
   const char* labels[kEmissionKindCount] = {"  Number of Alphas    :\t", "  Number of Betas     :\t",
                                             "  Number of Gammas    :\t", "  Number of X-Rays    :\t"};
-  for (int k = 0; k < kEmissionKindCount; ++k)
+  for (const EmissionKind k : kEmissionKinds)
     b.Size(12)
         .Add(QLatin1String(labels[k]) + PadLeft(QString::number(n.EmissionRange(k).StoredCount()), 4))
         .LabelColour(23);
   return b.Take();
 }
 
-QString EmissionLineText(int kind, double energy, double intensity, const QString& label, bool sortByEnergy,
+QString EmissionLineText(EmissionKind kind, double energy, double intensity, const QString& label, bool sortByEnergy,
                          QChar sep) {
   const QString energyCell = PadLeft(FixedText(energy, kind == kXray ? 3 : 2, sep), 10);
   const QString intensityCell =
@@ -108,7 +108,7 @@ QString EmissionLineText(int kind, double energy, double intensity, const QStrin
   return line;
 }
 
-EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, int kind,
+EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
                                bool byEnergy, QChar sep) {
   struct Family {
     const char* heading;

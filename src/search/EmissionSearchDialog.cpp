@@ -199,7 +199,7 @@ void EmissionSearchDialog::BuildControls() {
   connect(mnCopySearch, &QAction::triggered, this, [this] { copyResults(2); });
 }
 
-void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, int emissionKind) {
+void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, EmissionKind emissionKind) {
   kind_ = emissionKind;
   const QString word = EmissionKindWord(emissionKind);
   setWindowTitle(QStringLiteral("Search for ") + word + QStringLiteral(" Emission"));
@@ -210,7 +210,7 @@ void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, int emi
   dataDir_ = dataDir;
 }
 
-int EmissionSearchDialog::ShowSearch(const std::filesystem::path& dataDir, int emissionKind) {
+int EmissionSearchDialog::ShowSearch(const std::filesystem::path& dataDir, EmissionKind emissionKind) {
   Prepare(dataDir, emissionKind);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

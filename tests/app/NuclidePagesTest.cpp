@@ -188,7 +188,7 @@ TEST(NuclideProperties, RealCaesium137) {
   EXPECT_EQ(page.lines[daughters + 3].text, "   Ba-137   \t     5.3 %     \tb-");
   const NuclideRecord& n = data.Nuclide(cs);
   const char* labels[] = {"Alphas    ", "Betas     ", "Gammas    ", "X-Rays    "};
-  for (int k = 0; k < kEmissionKindCount; ++k)
+  for (const EmissionKind k : kEmissionKinds)
     EXPECT_GE(IndexOfLine(page, QStringLiteral("  Number of %1:\t%2")
                                     .arg(QLatin1String(labels[k]))
                                     .arg(n.EmissionRange(k).StoredCount(), 4)),
@@ -232,7 +232,7 @@ TEST(EmissionPages, RealValuesNeverReadAsZero) {
   int positive = 0, abundances = 0;
   for (int i = 0; i < data.NuclideCount(); ++i) {
     const NuclideRecord& n = data.Nuclide(i);
-    for (int kind = 0; kind < kEmissionKindCount; ++kind) {
+    for (const EmissionKind kind : kEmissionKinds) {
       const auto read = ReadEmissionLines(halvora::testing::RecordDir(), kind, n);
       ASSERT_TRUE(read.ok()) << read.error;
       for (const auto& l : read.lines) {

@@ -28,7 +28,7 @@ using halvora::testing::TempDir;
 
 namespace {
 
-std::vector<EmissionLine> Lines(int kind, const std::string& nuclide) {
+std::vector<EmissionLine> Lines(EmissionKind kind, const std::string& nuclide) {
   const int i = RealNuclide(nuclide);
   if (i < 0) return {};
   const auto r = ReadEmissionLines(RecordDir(), kind, RealData()->Nuclide(i));
@@ -37,7 +37,7 @@ std::vector<EmissionLine> Lines(int kind, const std::string& nuclide) {
 }
 
 // The line of a kind nearest to an energy (keV); fails when none lies within 0.01 keV.
-EmissionLine LineAt(int kind, const std::string& nuclide, double energy) {
+EmissionLine LineAt(EmissionKind kind, const std::string& nuclide, double energy) {
   for (const auto& l : Lines(kind, nuclide))
     if (std::fabs(l.Energy - energy) < 0.01) return l;
   ADD_FAILURE() << nuclide << " has no line of kind " << kind << " at " << energy << " keV";
@@ -269,7 +269,7 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
     EXPECT_GE(n.AtomicNumber, previousZ) << n.Name << ": nuclides ordered by Z";
     previousZ = n.AtomicNumber;
     EXPECT_TRUE(IsHalfLifeText(n.HalfLife)) << n.Name << " \"" << n.HalfLife << "\"";
-    for (int k = 0; k < kEmissionKindCount; ++k) {
+    for (const EmissionKind k : kEmissionKinds) {
       const IndexRange& r = n.EmissionRange(k);
       if (r.First == -1 && r.End == -1) continue;
       EXPECT_EQ(r.First, next[k]) << n.Name << " kind " << k << ": lines not contiguous";
@@ -282,7 +282,7 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
     }
   }
   EXPECT_EQ(nextBranch, data.BranchCount());
-  for (int k = 0; k < kEmissionKindCount; ++k) {
+  for (const EmissionKind k : kEmissionKinds) {
     EmissionFile file;
     ASSERT_TRUE(file.Open(RecordDir(), k)) << file.error();
     EXPECT_EQ(file.RecordCount(), next[k]) << EmissionFileName(k) << ": records outside every range";
