@@ -81,8 +81,6 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent) : QMainWi
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
-
 void MainWindow::FormCreate() {
   firstShow_ = true;
   SetBackground(nucInfo_, kDefaultNucInfoColor);
@@ -173,7 +171,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::SetSeriesEnabled(bool enabled) {
   seriesSBut_->setEnabled(enabled);
-  Action(QStringLiteral("mnDecaySeries"))->setEnabled(enabled);
+  seriesAction_->setEnabled(enabled);
 }
 
 // ---- element list ----
