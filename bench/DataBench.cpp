@@ -34,6 +34,14 @@ void BM_LoadRecordFiles(benchmark::State& state) {
       return;
     }
     benchmark::DoNotOptimize(data.NuclideCount());
+    // The room the tables take against the bytes of the three files.
+    state.counters["table_bytes"] = double(halvora::kElementCount * sizeof(halvora::ElementRecord) +
+                                           std::size_t(data.NuclideCount()) * sizeof(halvora::NuclideRecord) +
+                                           std::size_t(data.BranchCount()) * sizeof(halvora::BranchRecord));
+    std::error_code ec;
+    state.counters["file_bytes"] = double(std::filesystem::file_size(kDir / halvora::kElementFile, ec) +
+                                          std::filesystem::file_size(kDir / halvora::kNuclideFile, ec) +
+                                          std::filesystem::file_size(kDir / halvora::kDaughterFile, ec));
   }
 }
 BENCHMARK(BM_LoadRecordFiles)->Unit(benchmark::kMicrosecond);

@@ -145,7 +145,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   }
 
   auto nameOf = [&](int z, int a, int liso) {
-    const std::string symbol = z >= 1 && z <= kMaxZ ? out.elements[std::size_t(z - 1)].Symbol
+    const std::string symbol = z >= 1 && z <= kMaxZ ? std::string(out.elements[std::size_t(z - 1)].Symbol)
                                : z == 0             ? std::string("n")
                                                     : std::string("Z").append(std::to_string(z));
     return NuclideName(symbol, a, liso);
@@ -183,7 +183,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     const NubaseRow* row = nubaseOf[mi].row;
     if (nubaseOf[mi].rule == MatchRule::ByHalfLife) {
       char item[128];
-      std::snprintf(item, sizeof item, "%s as %s (%s %s)", rec.Name.c_str(), row->label.c_str(),
+      std::snprintf(item, sizeof item, "%s as %s (%s %s)", std::string(rec.Name).c_str(), row->label.c_str(),
                     Trim(row->halfLife).c_str(), row->unit.c_str());
       report.Note(kStateByHalfLife, item);
     }
@@ -192,7 +192,8 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       const double endf = m.elis / 1000, table = *row->excitation;
       if (std::fabs(endf - table) > std::max(10.0, 0.2 * table)) {
         char item[96];
-        std::snprintf(item, sizeof item, "%s (ENDF %.6g keV, NUBASE2020 %.6g keV)", rec.Name.c_str(), endf, table);
+        std::snprintf(item, sizeof item, "%s (ENDF %.6g keV, NUBASE2020 %.6g keV)", std::string(rec.Name).c_str(), endf,
+                      table);
         report.Note(kIsomerByNumber, item);
       }
     }
@@ -205,15 +206,16 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     rec.HalfLife = halfLife->text;
     if (halfLife->shortened) report.Note(kShortenedReason, rec.Name + " half-life " + rec.HalfLife);
     if (row && row->abundance) rec.Abundance = *row->abundance;
-    if (row) rec.SpinParity = NubaseSpinParity(row->spinParity);
-    if (rec.SpinParity.empty()) {
-      rec.SpinParity = EndfSpinParity(m.spi, m.par);
-      if (!rec.SpinParity.empty()) report.Note(kSpinFromEndf, rec.Name + " " + rec.SpinParity);
+    std::string spinParity = row ? NubaseSpinParity(row->spinParity) : std::string();
+    if (spinParity.empty()) {
+      spinParity = EndfSpinParity(m.spi, m.par);
+      if (!spinParity.empty()) report.Note(kSpinFromEndf, rec.Name + " " + spinParity);
     }
-    if (rec.SpinParity.size() > 16) {
-      report.Note(kShortenedReason, rec.Name + " spin-parity " + rec.SpinParity + " left out");
-      rec.SpinParity.clear();
+    if (spinParity.size() > rec.SpinParity.capacity()) {
+      report.Note(kShortenedReason, rec.Name + " spin-parity " + spinParity + " left out");
+      spinParity.clear();
     }
+    rec.SpinParity = spinParity;
 
     // AME2020 separation energies of ground states.
     if (m.liso == 0) {
