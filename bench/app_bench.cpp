@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <vector>
@@ -30,6 +31,13 @@ StartupOptions Options(const QTemporaryDir& settings) {
   return o;
 }
 
+// The tables as the program loads them before it opens the main window.
+NuclearData Loaded() {
+  NuclearData data;
+  if (!LoadRecordFiles(HALVORA_RECORD_DIR, data).ok()) std::abort();
+  return data;
+}
+
 int MostGammaLines(const NuclearData& data) {
   int best = 0;
   for (int i = 0; i < data.NuclideCount(); ++i)
@@ -41,7 +49,7 @@ int MostGammaLines(const NuclearData& data) {
 void BM_StartupToFirstShow(benchmark::State& state) {
   QTemporaryDir settings;
   for (auto _ : state) {
-    MainWindow win(Options(settings));
+    MainWindow win(Loaded(), Options(settings));
     win.show();
     benchmark::DoNotOptimize(win.ElementList()->count());
   }
@@ -50,7 +58,7 @@ BENCHMARK(BM_StartupToFirstShow)->Unit(benchmark::kMillisecond);
 
 void BM_DrawCurrentElement(benchmark::State& state) {
   QTemporaryDir settings;
-  MainWindow win(Options(settings));
+  MainWindow win(Loaded(), Options(settings));
   win.show();
   int z = 1;
   for (auto _ : state) {
@@ -62,7 +70,7 @@ BENCHMARK(BM_DrawCurrentElement)->Unit(benchmark::kMillisecond);
 
 void BM_DrawNuclideProperties(benchmark::State& state) {
   QTemporaryDir settings;
-  MainWindow win(Options(settings));
+  MainWindow win(Loaded(), Options(settings));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "U-238"));
   for (auto _ : state) win.DrawNuclideProperties();
@@ -71,7 +79,7 @@ BENCHMARK(BM_DrawNuclideProperties)->Unit(benchmark::kMillisecond);
 
 void BM_GammaPageOfTheNuclideWithMostLines(benchmark::State& state) {
   QTemporaryDir settings;
-  MainWindow win(Options(settings));
+  MainWindow win(Loaded(), Options(settings));
   win.show();
   const int nuclide = MostGammaLines(win.Data());
   win.SelectNuclide(nuclide);
@@ -105,7 +113,7 @@ double ResidentMB() {
 // run of 200 selections before the count fills the font and glyph caches.
 void BM_TenThousandSelections(benchmark::State& state) {
   QTemporaryDir settings;
-  MainWindow win(Options(settings));
+  MainWindow win(Loaded(), Options(settings));
   win.show();
   const NuclearData& data = win.Data();
   int nuclide = 0;

@@ -25,10 +25,6 @@
 namespace halvora {
 
 namespace {
-const QString kMissingDataText = QStringLiteral(
-    "Unable to find required Atomic and Nuclide Data Files!\r\rUnable to Continue Program!\r"
-    "Please place ALL files (Executable and Record files, *.rec) \rin the same directory.");
-
 QSize ScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(1024, 768);
@@ -44,7 +40,8 @@ void SetBackground(QTextEdit* box, const QColor& color) {
 
 QColor Background(const QTextEdit* box) { return box->palette().color(QPalette::Base); }
 
-MainWindow::MainWindow(const StartupOptions& options, QWidget* parent) : QMainWindow(parent), options_(options) {
+MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidget* parent)
+    : QMainWindow(parent), options_(options), data_(std::move(tables)) {
   setObjectName(QStringLiteral("MainWin"));
   setWindowTitle(QStringLiteral("Halvora V4"));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -76,7 +73,7 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent) : QMainWi
   SetSeriesEnabled(false);
 
   FormCreate();
-  if (!loadFailed_) CreateChildWindows();
+  CreateChildWindows();
 }
 
 MainWindow::~MainWindow() = default;
@@ -103,18 +100,6 @@ void MainWindow::FormCreate() {
   pageControl_->setTabText(0, QStringLiteral(" Properties "));
   pageControl_->setTabText(1, QStringLiteral(" Radionuclides "));
 
-  const LoadResult loaded = LoadRecordFiles(options_.dataDir.toStdString(), data_);
-  if (!loaded.ok()) {
-    loadFailed_ = true;
-    if (loaded.status == LoadStatus::MissingFile) {
-      ShowError(QStringLiteral("Halvora"), kMissingDataText);
-    } else {
-      ShowError(QStringLiteral("Halvora"),
-                QStringLiteral("The data file %1 is damaged:\r%2\r\rUnable to Continue Program!")
-                    .arg(QString::fromStdString(loaded.file.string()), QString::fromStdString(loaded.message)));
-    }
-    return;
-  }
   CurrentElement = QStringLiteral("Actinium");
   CurrentHalfLife = QStringLiteral("10 d");
   if (pageControl_->currentIndex() != 0) pageControl_->setCurrentIndex(0);
@@ -139,21 +124,20 @@ void MainWindow::ApplyTabColour() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!firstShow_ || loadFailed_) return;
+  if (!firstShow_) return;
   MakeElementList();
   DrawCurrentElement(89);
   if (perTable_) perTable_->DrawTable();
   if (options_.pauseAtFirstShow) QThread::msleep(500);
-  if (splash_) splash_->deleteLater();
+  // Destroyed here and now: a deferred delete posted from this first show,
+  // which runs before the program's event loop, would only be carried out
+  // when that loop ends, leaving the splash on top for the whole session.
+  delete splash_.data();
   firstShow_ = false;
   emit FirstShowDone();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (loadFailed_) {
-    event->accept();
-    return;
-  }
   MainSettings s;
   s.top = y();
   s.left = x();

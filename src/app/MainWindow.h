@@ -36,12 +36,9 @@ struct StartupOptions {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(const StartupOptions& options, QWidget* parent = nullptr);
+  // The window shows the tables it is given (LoadStartupData reads them).
+  MainWindow(NuclearData tables, const StartupOptions& options, QWidget* parent = nullptr);
   ~MainWindow() override;
-
-  // True when the record files could not be loaded: the message has been
-  // shown and the program is to end without writing the settings.
-  bool LoadFailed() const { return loadFailed_; }
 
   // The splash screen to destroy at the end of the first show.
   void SetSplash(QWidget* splash) { splash_ = splash; }
@@ -126,7 +123,7 @@ class MainWindow : public QMainWindow {
   void openPeriodicTable();
   void openNuclideChart();
   void openDecaySeries();
-  void openEmissionSearch(int tag);
+  void openEmissionSearch(EmissionKind kind);
 
  private:
   void FormCreate();
@@ -136,7 +133,7 @@ class MainWindow : public QMainWindow {
   void SetSeriesEnabled(bool enabled);
   void SetOrder(ElementOrder order);
   void ShowNuclideOverview(int z);
-  void DrawEmissionPage(int kind);
+  void DrawEmissionPage(EmissionKind kind);
   void DrawSubPage(int tab);
   bool NucInfoMouseDown(QPoint pos);
   void ApplyTabColour();
@@ -147,7 +144,6 @@ class MainWindow : public QMainWindow {
 
   StartupOptions options_;
   NuclearData data_;
-  bool loadFailed_ = false;
   bool firstShow_ = true;
   ElementOrder order_ = ElementOrder::Name;
   QPointer<QWidget> splash_;

@@ -22,17 +22,18 @@
 #include "calc/CalcFonts.h"
 #include "calc/DateInterval.h"
 #include "calc/DateIntervalDialog.h"
-#include "calc/NumberText.h"
 #include "platform/BusyCursor.h"
 #include "platform/Messages.h"
+#include "platform/NumberFormat.h"
+#include "platform/Palette.h"
 #include "platform/Printing.h"
 
 namespace halvora {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
+using palette::kMaroon;
+using palette::kNavy;
 const QString kErrorCaption = QStringLiteral("Error");
 const QString kUserSelected = QStringLiteral("User Selected");
 constexpr int kResultRowHeight = 18;
@@ -179,7 +180,7 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   TimeComBox = new QComboBox(this);
   TimeComBox->addItems(TimeUnitItems());
   TimeComBox->setGeometry(400, 40, 65, 24);
-  TimeComBox->setCurrentIndex(kUnitDays);
+  TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
   TimeComBox->hide();
 
   HalfErrorLabel = MakeLabel(this, QStringLiteral("*Half Life is incorrect*"), 272, 66);
@@ -306,7 +307,7 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
     TimeComBox->hide();
     if (nuclideRowSelected && !HasNoHalfLife(currentHalfLife)) {
       const HalfLifeSeed seed = SeedHalfLife(currentHalfLife);
-      if (seed.unitItem >= 0) TimeComBox->setCurrentIndex(seed.unitItem);
+      if (seed.unit) TimeComBox->setCurrentIndex(IndexOf(*seed.unit));
       SetLabelText(Heading, nuclideListLine);
       SetLabelText(Element, currentElement);
       SetLabelText(HalfLife, currentHalfLife);
@@ -316,7 +317,7 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
       HalfLifeDays = seed.days;
     } else {
       EnterTypedMode();
-      TimeComBox->setCurrentIndex(kUnitDays);
+      TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
       HalfLEdit->setText(QStringLiteral("100"));
       HalfErrorLabel->hide();
       HalfLifeDays = 100.0;
@@ -427,7 +428,7 @@ void DecayCalculatorDialog::toggleHalfLifeEntry() {
     // The edit and the unit list state the half-life in use, in days, so
     // that what is shown, copied and printed is what is calculated with.
     const QSignalBlocker b1(HalfLEdit), b2(TimeComBox);
-    TimeComBox->setCurrentIndex(kUnitDays);
+    TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
     HalfLEdit->setText(FormatGeneral(HalfLifeDays, 12));
     HalfErrorLabel->hide();
   }
@@ -442,7 +443,7 @@ void DecayCalculatorDialog::halfLifeEdited() {
     HalfErrorLabel->show();
   } else {
     HalfErrorLabel->hide();
-    const double days = TypedHalfLifeDays(*value, TimeComBox->currentIndex(), HalfLifeDays);
+    const double days = TypedHalfLifeDays(*value, TimeUnitAt(TimeComBox->currentIndex()), HalfLifeDays);
     if (!std::isfinite(days)) {
       Updating = false;
       ShowError(kErrorCaption, QStringLiteral("Numerical error due to Half Life value!"));

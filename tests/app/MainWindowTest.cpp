@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "app/StartupData.h"
 #include "calc/DecayCalculatorDialog.h"
 #include "charts/NuclideChartWindow.h"
 #include "charts/PeriodicTable.h"
@@ -32,9 +35,11 @@
 #include "platform/Messages.h"
 #include "series/DecaySeriesWindow.h"
 #include "support/Fixtures.h"
+#include "support/OpenedMainWindow.h"
 
 using namespace halvora;
 using halvora::testing::Fixture;
+using halvora::testing::OpenedMainWindow;
 using halvora::testing::TempDir;
 
 namespace {
@@ -62,8 +67,7 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
   TempDir dir;
   SmallData().Write(dir.path());
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
-  ASSERT_FALSE(win.LoadFailed());
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   EXPECT_EQ(win.windowTitle(), "Halvora V4");
   EXPECT_EQ(win.ElementList()->count(), 111);
@@ -82,10 +86,28 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
   EXPECT_GE(win.minimumHeight(), 479);
 }
 
+TEST(MainWindow, SplashGoesAtTheFirstShowWhileTheProgramRuns) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  ScopedRecordingMessages messages;
+  OpenedMainWindow win(OptionsFor(dir));
+  QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen);
+  splash->show();
+  win.SetSplash(splash);
+  win.show();  // as the program does, before its event loop runs
+  // The program's event loop: the splash must be gone within it, not only
+  // once the program ends.
+  QEventLoop loop;
+  QTimer::singleShot(50, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(splash.isNull());
+  delete splash.data();
+}
+
 TEST(MainWindow, SortOrdersAndSelectElement) {
   TempDir dir;
   SmallData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SortButton()->click();  // name -> symbol
   EXPECT_TRUE(win.Action("mnSortSymbol")->isChecked());
@@ -110,7 +132,7 @@ TEST(MainWindow, SortOrdersAndSelectElement) {
 TEST(MainWindow, ClickingARowShowsThatElement) {
   TempDir dir;
   SmallData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   QListWidget* list = win.ElementList();
   for (int row = 0; row < list->count(); ++row) {
@@ -134,11 +156,7 @@ TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
     ini.write("[Window]\nTop=5\n");
   }
   ScopedRecordingMessages messages;
-  {
-    MainWindow win(options);
-    EXPECT_TRUE(win.LoadFailed());
-    win.close();
-  }
+  EXPECT_FALSE(LoadStartupData(options.dataDir).has_value());
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_EQ(messages.entries[0].icon, MessageIcon::Error);
   EXPECT_EQ(messages.entries[0].text,
@@ -154,8 +172,12 @@ TEST(MainWindow, CorruptRecordFileNamesTheFile) {
   SmallData().Write(dir.path());
   halvora::testing::WriteBytes(dir.path() / "Daughter.rec", {1, 2, 3});
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
-  EXPECT_TRUE(win.LoadFailed());
+  bool splashGone = false;
+  EXPECT_FALSE(LoadStartupData(OptionsFor(dir).dataDir, [&] {
+                 splashGone = true;
+                 EXPECT_TRUE(messages.entries.isEmpty());  // the splash goes before the box comes
+               }).has_value());
+  EXPECT_TRUE(splashGone);
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_TRUE(messages.lastText().contains("Daughter.rec")) << messages.lastText().toStdString();
 }
@@ -165,7 +187,7 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
   SmallData().Write(dir.path());
   const StartupOptions options = OptionsFor(dir);
   {
-    MainWindow win(options);
+    OpenedMainWindow win(options);
     win.show();
     win.move(30, 40);
     win.resize(680, 500);
@@ -177,7 +199,7 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
   QSettings ini(options.settingsFile, QSettings::IniFormat);
   EXPECT_EQ(ini.allKeys().size(), 9);
   EXPECT_EQ(ini.value("Graph/Width").toInt(), 612);
-  MainWindow again(options);
+  OpenedMainWindow again(options);
   EXPECT_EQ(again.GraphWidth, 612);
   EXPECT_FALSE(again.SortByEnergy);
   EXPECT_TRUE(again.Action("mnSortByInten")->isChecked());
@@ -229,7 +251,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   TempDir dir;
   ChainData().Write(dir.path());
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.resize(900, 700);
   win.show();
   win.SelectElement(55);
@@ -272,7 +294,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
 TEST(MainWindow, SortChoiceOnThePropertiesPageOnlySetsTheFlag) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectElement(56);
   win.PageControl()->setCurrentIndex(1);
@@ -290,7 +312,7 @@ TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
   ChainData().Write(dir.path());
   std::filesystem::remove(dir.path() / "Gammas.rec");
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Ba-137m"));
   win.TabSet()->setCurrentIndex(3);
@@ -302,7 +324,7 @@ TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
 TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));  // the nuclide page is active
   QTextCursor c = win.NucInfo()->textCursor();
@@ -330,7 +352,7 @@ TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
 TEST(MainWindow, PrintsTheElementPageIntoAPdf) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   const QString pdf = QString::fromStdString((dir.path() / "element.pdf").string());
   QPrinter printer(QPrinter::HighResolution);
@@ -356,7 +378,7 @@ TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {
     return QColor(10, 20, 30);
   };
   ScopedDialogs dialogs(fake);
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.Action("mnColour")->trigger();
   EXPECT_EQ(offered, QColor(255, 255, 192));
@@ -373,7 +395,7 @@ TEST(MainWindow, DataTablesReplaceTheElementPage) {
   Fixture f = ChainData();
   f.elements[0].SolarAbundance = "70.68";
   f.Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   ASSERT_EQ(win.PageControl()->currentIndex(), 1);
@@ -389,7 +411,7 @@ TEST(MainWindow, DataTablesReplaceTheElementPage) {
 TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   const QString file = QString::fromStdString((dir.path() / "Progeny.txt").string());
   ASSERT_EQ(win.MakeProgeny(file), "");
@@ -407,7 +429,7 @@ TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
 TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   ASSERT_NE(win.CalcDlg(), nullptr);
   EXPECT_FALSE(win.CalcDlg()->isVisible());  // created hidden at start-up
@@ -453,7 +475,7 @@ W* OpenWindowOf() {
 TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   ASSERT_TRUE(win.SeriesSBut()->isEnabled());
@@ -486,7 +508,7 @@ TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   f.elements[54].TableRow = 6;
   f.elements[0].TableRow = 1;
   f.Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   ASSERT_NE(win.PerTable(), nullptr);
   // Click caesium's cell once the modal table is up.
@@ -517,7 +539,7 @@ TEST(MainWindow, HelpOpensTheHelpPageBesideTheProgram) {
   ScopedRecordingMessages messages;
   StartupOptions options = OptionsFor(dir);
   options.helpFile = QStringLiteral(HALVORA_RECORD_DIR) + "/halvora.html";
-  MainWindow win(options);
+  OpenedMainWindow win(options);
   win.show();
   win.Action("mnHelp")->trigger();
   EXPECT_TRUE(opened.isLocalFile());
