@@ -78,8 +78,6 @@ MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidge
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
-
 void MainWindow::FormCreate() {
   firstShow_ = true;
   SetBackground(nucInfo_, kDefaultNucInfoColor);
@@ -157,7 +155,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::SetSeriesEnabled(bool enabled) {
   seriesSBut_->setEnabled(enabled);
-  Action(QStringLiteral("mnDecaySeries"))->setEnabled(enabled);
+  seriesAction_->setEnabled(enabled);
 }
 
 // ---- element list ----

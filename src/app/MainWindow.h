@@ -1,6 +1,7 @@
 #pragma once
 // The main window: element list, element and nuclide pages, menus. It owns
 // the data tables and the selection state that the other windows read.
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -88,7 +89,8 @@ class MainWindow : public QMainWindow {
   QTabWidget* PageControl() const { return pageControl_; }
   QToolButton* SortButton() const { return sortButton_; }
   QToolButton* SeriesSBut() const { return seriesSBut_; }
-  QAction* Action(const QString& objectName) const;
+  // A menu action by its object name (kept in a table, not searched for).
+  QAction* Action(const QString& objectName) const { return actions_.value(objectName); }
   DecayCalculatorDialog* CalcDlg() const { return calcDlg_; }
   DecayChainWindow* ChainWin() const { return chainWin_; }
   // Opens (or raises) the decay chain calculator with a nuclide, an amount
@@ -166,6 +168,11 @@ class MainWindow : public QMainWindow {
   QToolButton* calcSBut_ = nullptr;
   QToolButton* seriesSBut_ = nullptr;
   QMenu* editPopUp_ = nullptr;
+  // Every menu action by object name, and the ones each selection updates.
+  QHash<QString, QAction*> actions_;
+  QAction* copyAction_ = nullptr;
+  QAction* popCopyAction_ = nullptr;
+  QAction* seriesAction_ = nullptr;
   QActionGroup* orderGroup_ = nullptr;
   QActionGroup* emissionOrderGroup_ = nullptr;
   DecayCalculatorDialog* calcDlg_ = nullptr;

@@ -160,6 +160,7 @@ void MainWindow::BuildMenus() {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     a->setData(tag);
+    actions_.insert(a->objectName(), a);
     return a;
   };
   QMenuBar* bar = menuBar();
@@ -228,6 +229,7 @@ void MainWindow::BuildMenus() {
   QAction* progeny = bar->addAction(QStringLiteral("&MakeProgeny!"));
   progeny->setObjectName(QStringLiteral("mnMakeProgTxt"));
   progeny->setVisible(false);
+  actions_.insert(progeny->objectName(), progeny);
 
   // The context menu of both text boxes.
   editPopUp_ = new QMenu(this);
@@ -237,6 +239,12 @@ void MainWindow::BuildMenus() {
   editPopUp_->addSeparator();
   QAction* popAll = editPopUp_->addAction(QStringLiteral("Select &All"));
   popAll->setObjectName(QStringLiteral("mnPopSelectAll"));
+  actions_.insert(popCopy->objectName(), popCopy);
+  actions_.insert(popAll->objectName(), popAll);
+
+  copyAction_ = Action(QStringLiteral("mnCopy"));
+  popCopyAction_ = popCopy;
+  seriesAction_ = Action(QStringLiteral("mnDecaySeries"));
 }
 
 }  // namespace halvora

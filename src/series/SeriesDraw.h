@@ -31,6 +31,9 @@ struct SeriesViewState {
 struct SeriesDrawResult {
   int CharWidth = 0;  // chain view: width of "H" in 12-point Times New Roman
   QString Problem;    // the walk's problem, empty when the series is complete
+  // Members drawn: those whose drawing meets the view (in the chart view, of
+  // identical drawings at one place the last).
+  int MembersDrawn = 0;
 };
 
 // The colours of the two views.
@@ -82,9 +85,11 @@ int InitialVertPos(SeriesViewKind view, const SeriesScroll& ranges);
 int DragPosition(int startPos, int startCoord, int coord, int unit);
 constexpr int kChartDragUnit = 50;
 
-// The chain view at scroll positions (b, s); returns CharWidth.
-SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const SeriesViewState& state);
-// The chart view for a client area of the given size.
+// The chain view at scroll positions (b, s) for a client area of the given
+// size; returns CharWidth. Members wholly outside the area are not drawn.
+SeriesDrawResult DrawLinear(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
+// The chart view for a client area of the given size. Members wholly outside
+// the area are not drawn, and identical drawings at one place only once.
 SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
 // Fills the area white and draws the current view.
 SeriesDrawResult DrawSeriesView(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
