@@ -5,18 +5,15 @@
 
 #include "calc/DecayCalc.h"
 #include "data/NuclearData.h"
-#include "data/TextField.h"
-#include "platform/RecordText.h"
+#include "names/NuclideNames.h"
 
 namespace halvora {
 
 int NuclideArgument(const NuclearData& data, const QString& word) {
-  const QString wanted = word.trimmed();
-  if (!wanted.isEmpty()) {
-    for (int i = 0; i < data.NuclideCount(); ++i)
-      if (FromRecord(Trimmed(data.Nuclide(i).Name)).compare(wanted, Qt::CaseInsensitive) == 0) return i;
-  }
-  throw BadArgument(QStringLiteral("there is no nuclide named \"%1\" in the data").arg(word));
+  const NameLookup found = LookUpNuclide(data, word);
+  if (!found.IsNuclide())
+    throw BadArgument(QStringLiteral("there is no nuclide named \"%1\" in the data: %2").arg(word, found.problem));
+  return found.nuclide;
 }
 
 QSize PictureSizeArgument(const QString& word) {
