@@ -50,6 +50,12 @@ int ChoiceArgument(const QString& word, const QStringList& choices, const QStrin
   throw BadArgument(QStringLiteral("unknown %1 \"%2\" (%3)").arg(what, word, choices.join(QStringLiteral(", "))));
 }
 
+bool CsvFormatArgument(const QString& word) {
+  if (word.isEmpty()) return false;
+  return ChoiceArgument(word, {QStringLiteral("text"), QStringLiteral("csv")}, QStringLiteral("format for --format")) ==
+         1;
+}
+
 DecayArguments DecayArgumentsFrom(const QStringList& args) {
   if (args.size() < 2 || args.size() > 7)
     throw BadArgument(QStringLiteral("expected a half-life, an activity in Bq and up to five decay time fields"));

@@ -49,6 +49,10 @@ double NumberArgument(const QString& word, const QString& what);
 // A whole number within [low, high]; `what` names it in the message.
 int IntegerArgument(const QString& word, int low, int high, const QString& what);
 
+// The output format of --format: false for "text" (or none given), true for
+// "csv", letter case ignored.
+bool CsvFormatArgument(const QString& word);
+
 // The position of `word` in `choices`, compared without regard to case.
 int ChoiceArgument(const QString& word, const QStringList& choices, const QString& what);
 

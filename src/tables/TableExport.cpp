@@ -3,11 +3,13 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/NuclidePages.h"
 #include "data/EmissionReader.h"
 #include "data/NuclearData.h"
 #include "data/NuclideQueries.h"
+#include "data/Real6.h"
 #include "data/TextField.h"
 #include "platform/RecordText.h"
 #include "series/SeriesWalk.h"
@@ -19,7 +21,7 @@ namespace {
 QString Text(const std::string& field) { return FromRecord(Trimmed(field)); }
 
 // A positive value, or an empty cell for the "not given" of the records.
-QString Positive(double value) { return value > 0 ? CsvNumber(value) : QString(); }
+QString Positive(double value) { return value > 0 ? RecordNumber(value) : QString(); }
 
 QString HalfLifeCell(const QString& text) {
   const std::optional<double> seconds = HalfLifeSeconds(text);
@@ -80,10 +82,20 @@ const char* const kEnergyHeader[kEmissionKindCount] = {"Energy (keV)", "Endpoint
 const char* const kLabelHeader[kEmissionKindCount] = {"Mode", "Mode", "Mode", "Assignment"};
 
 QStringList LineRow(EmissionKind kind, const EmissionLine& line) {
-  return {CsvNumber(line.Energy), Positive(line.Intensity), kind == kAlpha ? QStringLiteral("a") : Text(line.Label)};
+  return {RecordNumber(line.Energy), Positive(line.Intensity), kind == kAlpha ? QStringLiteral("a") : Text(line.Label)};
 }
 
 }  // namespace
+
+QString RecordNumber(double value) {
+  if (!std::isfinite(value)) return {};
+  const double held = RoundToReal6(value);
+  for (int digits = 1; digits < 17; ++digits) {
+    const double shorter = QString::number(value, 'g', digits).toDouble();
+    if (RoundToReal6(shorter) == held) return CsvNumber(shorter);  // "1400", not "1.4e+03"
+  }
+  return CsvNumber(value);
+}
 
 std::optional<double> HalfLifeSeconds(const QString& halfLifeText) {
   static const QRegularExpression pattern(

@@ -18,6 +18,11 @@ namespace halvora {
 
 class NuclearData;
 
+// A number of the record files (a 6-byte real) as the shortest decimal that
+// the format holds as the same value: 1332.492, not the binary noise of the
+// widened value (1332.4920000005513). Empty for NaN and infinities.
+QString RecordNumber(double value);
+
 // The half-life text of a record in seconds ("5.2714 y" gives 5.2714 x
 // 365.25 x 86400; "~1.5 ms" 0.0015): a qualifier before the number is
 // dropped. Nothing for "stable", "?" and any text that is not a number and

@@ -7,6 +7,7 @@
 #include "app/NuclidePages.h"
 #include "data/EmissionReader.h"
 #include "data/NuclearData.h"
+#include "data/Real6.h"
 #include "series/SeriesWalk.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
@@ -24,6 +25,21 @@ QList<QStringList> ReadBack(const DataTable& table) {
   const QList<QStringList> rows = testing::ReadCsv(CsvText(table), &ok);
   EXPECT_TRUE(ok);
   return rows;
+}
+
+TEST(TableExport, RecordNumbersAreTheDecimalsTheFilesHold) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{1332.492, "1332.492"}, {99.9826, "99.9826"}, {2e-6, "2e-06"},          {1400, "1400"},
+               {108000, "108000"},     {0.0015, "0.0015"},   {7491.9176, "7491.9176"}, {1e-20, "1e-20"}};
+  for (const auto& c : cases) {
+    // The value as a record holds it, widened: binary noise beyond ~12 digits.
+    const double held = RoundToReal6(c.value);
+    EXPECT_EQ(RecordNumber(held), QLatin1String(c.text)) << c.value;
+    EXPECT_EQ(RoundToReal6(RecordNumber(held).toDouble()), held);
+  }
+  EXPECT_EQ(RecordNumber(std::nan("")), QString());
 }
 
 TEST(TableExport, HalfLifeTextInSeconds) {
