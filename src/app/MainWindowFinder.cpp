@@ -2,10 +2,12 @@
 // or element by a typed name, with completion over the names.
 #include <QAction>
 #include <QCompleter>
+#include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/MainWindow.h"
 #include "names/NuclideNames.h"
@@ -16,6 +18,25 @@ namespace {
 QString FinderTip() {
   return QStringLiteral("Type a nuclide (Co-60, 60Co, Tc-99m) or an element (uranium, Fe) and press Enter");
 }
+// Keeps the finder spread over the tool bar's free width, right of the buttons.
+class FinderWidth : public QObject {
+ public:
+  FinderWidth(QWidget* panel, QLineEdit* finder) : QObject(finder), finder_(finder) { panel->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const int width = static_cast<QWidget*>(watched)->width() - kLeft - 4;
+      finder_->setGeometry(kLeft, 2, std::clamp(width, kNarrowest, kWidest), 22);
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kLeft = 490;
+  static constexpr int kNarrowest = 130;
+  static constexpr int kWidest = 420;
+  QLineEdit* finder_;
+};
 }  // namespace
 
 void MainWindow::BuildFinder() {
@@ -26,6 +47,7 @@ void MainWindow::BuildFinder() {
   finder_->setPlaceholderText(QStringLiteral("Find nuclide (Ctrl+F)"));
   finder_->setToolTip(FinderTip());
   finder_->setClearButtonEnabled(true);
+  new FinderWidth(panelTop, finder_);
   auto* completer = new QCompleter(FinderNames(data_), finder_);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   completer->setCompletionMode(QCompleter::PopupCompletion);
@@ -83,11 +105,13 @@ bool MainWindow::FindName(const QString& text) {
   finderProblem_ = message;
   QPalette red = finder_->palette();
   red.setColor(QPalette::Text, QColor(192, 0, 0));
+  red.setColor(QPalette::Highlight, QColor(192, 0, 0));
+  red.setColor(QPalette::HighlightedText, Qt::white);
   finder_->setPalette(red);
   finder_->setText(message);
   finder_->setToolTip(message);
   finder_->setFocus();
-  finder_->selectAll();
+  finder_->setSelection(int(message.size()), -int(message.size()));  // selected, its start in view
   return false;
 }
 
