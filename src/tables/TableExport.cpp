@@ -115,7 +115,10 @@ std::optional<double> HalfLifeSeconds(const QString& halfLifeText) {
                                                                         {"ns", 1e-9},
                                                                         {"ps", 1e-12}}};
   for (const auto& [unit, seconds] : kUnits)
-    if (m.captured(2) == QLatin1String(unit)) return value * seconds;
+    if (m.captured(2) == QLatin1String(unit)) {
+      // 15 digits: the product's last bit is noise ("24.1 d" is 2082240 s, not 2082240.0000000002).
+      return QString::number(value * seconds, 'g', 15).toDouble();
+    }
   return std::nullopt;
 }
 

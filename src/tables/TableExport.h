@@ -24,8 +24,8 @@ class NuclearData;
 QString RecordNumber(double value);
 
 // The half-life text of a record in seconds ("5.2714 y" gives 5.2714 x
-// 365.25 x 86400; "~1.5 ms" 0.0015): a qualifier before the number is
-// dropped. Nothing for "stable", "?" and any text that is not a number and
+// 365.25 x 86400; "~1.5 ms" 0.0015), to 15 significant digits: a qualifier
+// before the number is dropped. Nothing for "stable", "?" and any text that is not a number and
 // one of the units y, d, h, m, s, ms, us, ns, ps.
 std::optional<double> HalfLifeSeconds(const QString& halfLifeText);
 
