@@ -163,6 +163,7 @@ class MainWindow : public QMainWindow {
   void BuildFinder();
   void BuildTableCommands();
   void SaveTableAsCsv(const TableResult& table, const QString& name);
+  int ShownElement() const;  // the atomic number of the element shown, or 0
 
   StartupOptions options_;
   NuclearData data_;

@@ -70,6 +70,15 @@ void MainWindow::BuildTableCommands() {
   }
 }
 
+int MainWindow::ShownElement() const {
+  // The nuclide list holds the run of the element shown (also at start-up,
+  // before any row of the element list is current).
+  if (nuclideList_->count() > 0 && ElementStart >= 0 && ElementStart < data_.NuclideCount())
+    return data_.Nuclide(ElementStart).AtomicNumber;
+  const QListWidgetItem* row = elementList_->currentItem();
+  return row ? RowAtomicNumber(row->text()) : 0;
+}
+
 TableResult MainWindow::ShownTable() const {
   const bool propertiesPage = ActiveBox() == elementEdit_;
   if (propertiesPage && propertiesTable_ == PropertiesTable::Densities) return {DensityDataTable(), {}};
@@ -82,8 +91,7 @@ TableResult MainWindow::ShownTable() const {
                              SortByEnergy);
   // The element page, the nuclide list and a nuclide's properties: the
   // nuclides of the element shown.
-  const QListWidgetItem* row = elementList_->currentItem();
-  const int z = row ? RowAtomicNumber(row->text()) : 0;
+  const int z = ShownElement();
   if (z < 1 || z > kElementCount) return {{}, QStringLiteral("No element is shown.")};
   return {ElementNuclidesDataTable(data_, z), {}};
 }
@@ -100,8 +108,7 @@ QString MainWindow::ShownTableName() const {
   if (!propertiesPage && nuclide >= 0 && tabSet_->isVisible() && tab >= 1 && tab <= 4)
     return QStringLiteral("%1 %2.csv")
         .arg(FromRecord(Trimmed(data_.Nuclide(nuclide).Name)), QLatin1String(kEmissionTabNames[tab - 1]));
-  const QListWidgetItem* row = elementList_->currentItem();
-  const int z = row ? RowAtomicNumber(row->text()) : 0;
+  const int z = ShownElement();
   if (z < 1 || z > kElementCount) return QStringLiteral("Table.csv");
   return FromRecord(Trimmed(data_.Element(z).Name)) + QStringLiteral(" Nuclides.csv");
 }

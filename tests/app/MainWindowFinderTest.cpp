@@ -149,10 +149,16 @@ TEST(MainWindowTables, ExportAndCopyTheTableShown) {
     return rows;
   };
 
+  // At start-up: the nuclides of the element the window opens with.
+  QList<QStringList> rows = exported();
+  ASSERT_GT(rows.size(), 10);
+  for (const QStringList& r : rows.mid(1)) EXPECT_TRUE(r[0].startsWith("Ac-")) << r[0].toStdString();
+  EXPECT_EQ(asked.last(), QStringLiteral("Actinium Nuclides.csv"));
+
   // A nuclide's gamma page: its lines.
   ASSERT_TRUE(win.FindName("Co-60"));
   win.TabSet()->setCurrentIndex(3);
-  QList<QStringList> rows = exported();
+  rows = exported();
   ASSERT_EQ(rows.size(), 7);
   EXPECT_EQ(rows[0][0], QStringLiteral("Energy (keV)"));
   EXPECT_EQ(rows[3], (QStringList{"1332.492", "99.9826", "b-"}));
