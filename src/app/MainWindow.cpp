@@ -69,6 +69,8 @@ MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidge
   connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &MainWindow::showAbout);
 
   ConnectCommands();
+  BuildFinder();
+  BuildTableCommands();
   ConnectWindows();
   SetSeriesEnabled(false);
 

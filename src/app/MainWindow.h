@@ -12,6 +12,7 @@
 
 class QAction;
 class QActionGroup;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPrinter;
@@ -24,6 +25,7 @@ namespace halvora {
 
 class DecayCalculatorDialog;
 class DecayChainWindow;
+struct TableResult;
 class PeriodicTableDialog;
 
 // Where the main window finds its data and settings (set by the program
@@ -80,6 +82,19 @@ class MainWindow : public QMainWindow {
   QString MakeProgeny(const QString& path);
   ElementOrder CurrentOrder() const { return order_; }
 
+  // The finder of the tool bar: shows the nuclide or the element a typed name
+  // stands for; otherwise says why in the field, in red, and returns false.
+  bool FindName(const QString& text);
+  QLineEdit* Finder() const { return finder_; }
+  // The message the finder shows, or empty.
+  const QString& FinderProblem() const { return finderProblem_; }
+  // The table of the page shown, for Export as CSV and Copy Table: a
+  // nuclide's emission lines, the nuclides of the element shown, the density
+  // or the abundance table. error says why it cannot be read.
+  TableResult ShownTable() const;
+  // A file name for the shown table ("Co-60 Gammas.csv").
+  QString ShownTableName() const;
+
   // Controls, for the handlers of other files and for tests.
   QListWidget* ElementList() const { return elementList_; }
   QListWidget* NuclideList() const { return nuclideList_; }
@@ -132,6 +147,12 @@ class MainWindow : public QMainWindow {
   void openNuclideChart();
   void openDecaySeries();
   void openEmissionSearch(EmissionKind kind);
+  void focusFinder();
+  void findTypedName();
+  void clearFinderProblem();
+  void exportTableAsCsv();
+  void exportNuclideTable();
+  void copyTable();
 
  private:
   void FormCreate();
@@ -149,6 +170,10 @@ class MainWindow : public QMainWindow {
   void CreateChildWindows();
   void ConnectWindows();
   void ShowPropertiesPage();
+  void BuildFinder();
+  void BuildTableCommands();
+  void SaveTableAsCsv(const TableResult& table, const QString& name);
+  int ShownElement() const;  // the atomic number of the element shown, or 0
 
   StartupOptions options_;
   NuclearData data_;
@@ -179,6 +204,14 @@ class MainWindow : public QMainWindow {
   DecayChainWindow* chainWin_ = nullptr;  // made at its first opening, then kept
   NuclideValues values_;                  // read with the chain calculator's first opening
   PeriodicTableDialog* perTable_ = nullptr;
+
+  // What the " Properties " page shows, for its table commands.
+  enum class PropertiesTable { Element, Densities, Abundance };
+  PropertiesTable propertiesTable_ = PropertiesTable::Element;
+  int abundanceColumn_ = 1;
+  QString exportDir_;  // where the last CSV file went
+  QLineEdit* finder_ = nullptr;
+  QString finderProblem_;
 };
 
 }  // namespace halvora

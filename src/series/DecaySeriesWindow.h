@@ -62,6 +62,8 @@ class DecaySeriesWindow : public QMainWindow {
   void copyPicture();                 // Copy as Picture
   void printPage();                   // print dialog, then PrintTo(SharedPrinter())
   void pageSetup();                   // printer set-up dialog
+  void exportMembersAsCsv();          // File > Export as CSV...: the members shown
+  void copyMembersTable();            // Edit > Copy Table: the same, tab-separated
   // Prints the current view with the caption as title; false when the
   // printer cannot be started.
   bool PrintTo(QPrinter& printer) const;
@@ -80,6 +82,7 @@ class DecaySeriesWindow : public QMainWindow {
 
  private:
   friend class SeriesCanvas;
+  void AddTableCommands();
   void RenderBuffer();
   void FormResize();
   void SetRanges(bool initial);
