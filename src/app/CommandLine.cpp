@@ -260,6 +260,7 @@ int DumpInventoryMode(const ModeContext& c, const QStringList& args) {
   NuclideValues values;
   const auto calc = InventoryOf(c, a, values);
   if (!calc) return kExitFailed;
+  if (WantsCsv(c)) return WriteCsv(c, InventoryDataTable(calc->At(a.seconds)));
   c.out << InventoryTable(calc->At(a.seconds));
   return kExitOk;
 }
@@ -336,7 +337,7 @@ const std::vector<Mode>& Modes() {
       {true, "dates", "D1 D2", 2, 2, false, DumpDatesMode},
       {true, "search", "alpha|beta|gamma|xray E R P", 4, 4, true, DumpSearchMode},
       {true, "series", "NAME", 1, 1, true, DumpSeriesMode},
-      {true, "inventory", "TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 4, kMostInventoryWords, false,
+      {true, "inventory", "TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 4, kMostInventoryWords, true,
        DumpInventoryMode},
       {false, "decay-graph", "FILE.png HALFLIFE A0 [Y D H M S]", 3, 8, false, RenderDecayGraphMode},
       {false, "series", "NAME chain|chart FILE.png [WIDTHxHEIGHT]", 3, 4, false, RenderSeriesMode},

@@ -20,13 +20,6 @@ QString Number(double v, int digits = 12) {
   return QString::fromLatin1(text);
 }
 
-QString CsvField(const QString& s) {
-  if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))) return s;
-  QString quoted = s;
-  quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 // Distinct line colours, dark enough on white.
 const QColor kPalette[] = {QColor(0, 0, 200),   QColor(200, 0, 0),    QColor(0, 140, 0),   QColor(160, 0, 160),
                            QColor(0, 140, 160), QColor(200, 110, 0),  QColor(100, 60, 20), QColor(90, 90, 90),
@@ -45,6 +38,21 @@ QString InventoryTable(const InventoryState& state) {
   if (state.leftNetwork > 0)
     text += QStringLiteral("Left the network\t\t") + Number(state.leftNetwork) + QLatin1Char('\n');
   return text;
+}
+
+DataTable InventoryDataTable(const InventoryState& state) {
+  DataTable table;
+  table.header = {QStringLiteral("Nuclide"),       QStringLiteral("Half-life"), QStringLiteral("Atoms"),
+                  QStringLiteral("Activity (Bq)"), QStringLiteral("Mass (g)"),  QStringLiteral("Decays")};
+  for (const InventoryRow& r : state.rows) {
+    if (!(r.atoms > 0) && !std::isnan(r.atoms)) continue;
+    table.rows.append(
+        {r.name, r.halfLife, CsvNumber(r.atoms), CsvNumber(r.activity), CsvNumber(r.mass), CsvNumber(r.decays)});
+  }
+  if (state.leftNetwork > 0)
+    table.rows.append(
+        {QStringLiteral("Left the network"), QString(), CsvNumber(state.leftNetwork), QString(), QString(), QString()});
+  return table;
 }
 
 QStringList InventoryColumnTitles() {

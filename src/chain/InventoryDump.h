@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chain/Inventory.h"
+#include "platform/CsvWriter.h"
 #include "plot/PlotModel.h"
 
 class QTextStream;
@@ -20,6 +21,9 @@ namespace halvora {
 // a mass that is not known), then "Left the network", an empty half-life and
 // those atoms when there are any.
 QString InventoryTable(const InventoryState& state);
+// The same rows as a table for CSV: numbers in full precision, empty cells
+// for values that are not known.
+DataTable InventoryDataTable(const InventoryState& state);
 
 // The calculator window's columns, header first: Nuclide, Half-life, Atoms,
 // Activity (Bq), Activity (Ci), Mass (g), Share (%), Decays.

@@ -95,6 +95,9 @@ TEST(CommandLine, TabularPagesAsCsv) {
        "Ra-228,1,Th-232,100,a,"},
       {{"--dump", "densities"}, "Group,Substance,Density (kg/m3)", "Liquids,Ethanol,785"},
       {{"--dump", "abundance", "solar"}, "Element,Z,Solar system (%)", "Hydrogen,1,92.1,1400,108000"},
+      {{"--dump", "inventory", "30 d", "Ra-226", "1", "MBq"},
+       "Nuclide,Half-life,Atoms,Activity (Bq),Mass (g),Decays",
+       "Ra-226,1600 y,"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words.join(' ').toStdString());
