@@ -48,12 +48,9 @@ int main(int argc, char** argv) {
   options.dataDir = command.dataDir;
   options.settingsFile = SettingsFilePath(QApplication::applicationDirPath());
   options.pauseAtFirstShow = !command.quitAfterStartup;
+  options.splash = splash;  // the main window closes it
   MainWindow mainWin(options);
-  if (mainWin.LoadFailed()) {
-    delete splash;
-    return 1;
-  }
-  mainWin.SetSplash(splash);
+  if (mainWin.LoadFailed()) return 1;
   if (command.quitAfterStartup)
     QObject::connect(&mainWin, &MainWindow::FirstShowDone, &app,
                      [] { QTimer::singleShot(0, qApp, &QApplication::quit); });

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -44,7 +45,8 @@ void SetBackground(QTextEdit* box, const QColor& color) {
 
 QColor Background(const QTextEdit* box) { return box->palette().color(QPalette::Base); }
 
-MainWindow::MainWindow(const StartupOptions& options, QWidget* parent) : QMainWindow(parent), options_(options) {
+MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
+    : QMainWindow(parent), options_(options), splash_(options.splash) {
   setObjectName(QStringLiteral("MainWin"));
   setWindowTitle(QStringLiteral("Halvora V4"));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -108,6 +110,7 @@ void MainWindow::FormCreate() {
   const LoadResult loaded = LoadRecordFiles(options_.dataDir.toStdString(), data_);
   if (!loaded.ok()) {
     loadFailed_ = true;
+    CloseSplash();  // it stays on top: the message would be hidden behind it
     if (loaded.status == LoadStatus::MissingFile) {
       ShowError(QStringLiteral("Halvora"), kMissingDataText);
     } else {
@@ -146,12 +149,32 @@ void MainWindow::showEvent(QShowEvent* event) {
   DrawCurrentElement(89);
   if (perTable_) perTable_->DrawTable();
   if (options_.pauseAtFirstShow) QThread::msleep(500);
-  if (splash_) splash_->deleteLater();
+  CloseSplash();
   firstShow_ = false;
   emit FirstShowDone();
 }
 
+void MainWindow::CloseSplash() {
+  // Deleted at once: a deferred delete posted before the event loop runs may
+  // never come, and the splash screen would then stay on top for the session.
+  if (QWidget* splash = splash_.data()) {
+    splash_ = nullptr;
+    splash->close();
+    delete splash;
+  }
+}
+
+void MainWindow::CloseOtherWindows() {
+  // The series, chart and graph windows are top-level windows of their own;
+  // closed first, so that they report their sizes before the settings are written.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != this && w->isVisible()) w->close();
+  }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  CloseOtherWindows();
+  CloseSplash();
   if (loadFailed_) {
     event->accept();
     return;
@@ -169,6 +192,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const QString error = WriteMainSettings(options_.settingsFile, s);
   if (!error.isEmpty()) ShowError(QStringLiteral("Halvora"), error);
   event->accept();
+  QCoreApplication::quit();  // the end of the program, whatever else is still open
 }
 
 void MainWindow::SetSeriesEnabled(bool enabled) {

@@ -30,6 +30,7 @@ struct StartupOptions {
   QString settingsFile;          // Halvora.Ini
   bool pauseAtFirstShow = true;  // the 500 ms pause before the splash goes
   QString helpFile;              // the HTML help; empty: halvora.html beside the executable
+  QWidget* splash = nullptr;     // the splash screen, closed before any error box and after the first show
 };
 
 class MainWindow : public QMainWindow {
@@ -42,8 +43,8 @@ class MainWindow : public QMainWindow {
   // shown and the program is to end without writing the settings.
   bool LoadFailed() const { return loadFailed_; }
 
-  // The splash screen to destroy at the end of the first show.
-  void SetSplash(QWidget* splash) { splash_ = splash; }
+  // Closes and destroys the splash screen, if it is still there.
+  void CloseSplash();
 
   const NuclearData& Data() const { return data_; }
 
@@ -142,6 +143,7 @@ class MainWindow : public QMainWindow {
   void CreateChildWindows();
   void ConnectWindows();
   void ShowPropertiesPage();
+  void CloseOtherWindows();
 
   StartupOptions options_;
   NuclearData data_;

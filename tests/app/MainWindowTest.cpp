@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -147,6 +148,41 @@ TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
   QFile ini(options.settingsFile);
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_EQ(ini.readAll(), "[Window]\nTop=5\n");
+}
+
+TEST(MainWindow, SplashIsGoneAfterTheFirstShowAndBeforeAnyErrorBox) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  StartupOptions options = OptionsFor(dir);
+  {
+    QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    splash->show();
+    options.splash = splash;
+    MainWindow win(options);
+    EXPECT_FALSE(splash.isNull());
+    win.show();
+    EXPECT_TRUE(splash.isNull());  // gone at once, not at some later turn of the event loop
+  }
+  {
+    std::filesystem::remove(dir.path() / "Nuclide.rec");
+    QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    splash->show();
+    options.splash = splash;
+    // Notes whether the splash screen was still up when the box came.
+    struct SplashWatch : ScopedRecordingMessages {
+      QPointer<QWidget> splash;
+      bool splashUp = true;
+      void show(MessageIcon icon, const QString& caption, const QString& text) override {
+        splashUp = !splash.isNull() && splash->isVisible();
+        ScopedRecordingMessages::show(icon, caption, text);
+      }
+    } watch;
+    watch.splash = splash;
+    MainWindow win(options);
+    EXPECT_TRUE(win.LoadFailed());
+    ASSERT_EQ(watch.entries.size(), 1);
+    EXPECT_FALSE(watch.splashUp);
+  }
 }
 
 TEST(MainWindow, CorruptRecordFileNamesTheFile) {
@@ -477,6 +513,33 @@ TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
   QApplication::processEvents();
   EXPECT_EQ(chart->frameGeometry().size(), closedAt);
   chart->close();
+}
+
+TEST(MainWindow, ExitClosesEveryWindowOfTheProgram) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  MainWindow win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
+  win.SeriesSBut()->click();
+  win.Action("mnGeNuclidesTable")->trigger();
+  QPointer<DecaySeriesWindow> series = OpenWindowOf<DecaySeriesWindow>();
+  QPointer<NuclideChartWindow> chart = OpenWindowOf<NuclideChartWindow>();
+  ASSERT_FALSE(series.isNull());
+  ASSERT_FALSE(chart.isNull());
+  // Exit from inside the application's loop: the loop must end by itself.
+  bool timedOut = false;
+  QTimer::singleShot(0, &win, [&] { win.Action("mnExit")->trigger(); });
+  QTimer::singleShot(5000, qApp, [&] {
+    timedOut = true;
+    QApplication::quit();
+  });
+  QApplication::exec();
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(win.isVisible());
+  EXPECT_TRUE(series.isNull() || !series->isVisible());
+  EXPECT_TRUE(chart.isNull() || !chart->isVisible());
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
 }
 
 TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
