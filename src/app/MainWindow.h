@@ -74,8 +74,9 @@ class MainWindow : public QMainWindow {
 
   // The text box of the active page: ElementEdit on " Properties ", else NucInfo.
   QTextEdit* ActiveBox() const;
-  // Prints the element page as plain lines; false when the printer fails.
-  bool PrintElementPage(QPrinter& printer);
+  // Prints the page that is shown (element page, nuclide page or emission
+  // page) as the screen shows it; false when the printer fails.
+  bool PrintActivePage(QPrinter& printer);
   // Writes the progeny export to path and shows it in NucInfo; an empty
   // string or the error message.
   QString MakeProgeny(const QString& path);

@@ -77,16 +77,12 @@ void MainWindow::selectAllText() {
   EnableCopy();
 }
 
-bool MainWindow::PrintElementPage(QPrinter& printer) {
-  QStringList lines{QString()};
-  lines += elementEdit_->toPlainText().split(QLatin1Char('\n'));
-  return PrintTextLines(printer, lines, elementEdit_->font());
-}
+bool MainWindow::PrintActivePage(QPrinter& printer) { return PrintDocument(printer, *ActiveBox()->document()); }
 
 void MainWindow::printPage() {
   if (!Dialogs().print(SharedPrinter(), this)) return;
   BusyCursor busy;
-  if (!PrintElementPage(SharedPrinter()))
+  if (!PrintActivePage(SharedPrinter()))
     ShowError(QStringLiteral("Halvora"), QStringLiteral("The printer could not be started; nothing was printed."));
 }
 

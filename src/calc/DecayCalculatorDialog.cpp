@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -24,6 +23,7 @@
 #include "calc/DateIntervalDialog.h"
 #include "calc/NumberText.h"
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 
@@ -516,8 +516,7 @@ void DecayCalculatorDialog::copyResults() {
 }
 
 void DecayCalculatorDialog::printResults() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   bool printed = false;
   {
     const BusyCursor busy;

@@ -4,12 +4,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QShowEvent>
 
 #include "calc/GraphSettingsDialog.h"
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "platform/Printing.h"
 #include "plot/PlotWidget.h"
 
@@ -75,14 +74,10 @@ void DecayGraphWindow::FormShow() {
 bool DecayGraphWindow::PrintGraph(QPrinter& printer) { return Graph_->Print(printer); }
 
 void DecayGraphWindow::printPage() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() == QDialog::Accepted) PrintGraph(SharedPrinter());
+  if (Dialogs().print(SharedPrinter(), this)) PrintGraph(SharedPrinter());
 }
 
-void DecayGraphWindow::pageSetup() {
-  QPageSetupDialog dialog(&SharedPrinter(), this);
-  dialog.exec();
-}
+void DecayGraphWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 void DecayGraphWindow::copyPicture() {
   BusyCursor busy;

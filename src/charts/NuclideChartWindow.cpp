@@ -7,9 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -17,6 +15,7 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 
@@ -243,16 +242,12 @@ void NuclideChartWindow::copyOrPrint(int tag) {
     QGuiApplication::clipboard()->setImage(ChartPicture());
     return;
   }
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   BusyCursor busy;
   if (!PrintPicture(SharedPrinter(), ChartPicture(), QStringLiteral("TABLE OF NUCLIDES")))
     ShowError(windowTitle(), QStringLiteral("The printer could not be started; nothing was printed."));
 }
 
-void NuclideChartWindow::pageSetup() {
-  QPageSetupDialog dialog(&SharedPrinter(), this);
-  dialog.exec();
-}
+void NuclideChartWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 }  // namespace halvora

@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 
 #include "data/TextField.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/RecordText.h"
@@ -191,8 +191,7 @@ void PeriodicTableDialog::selectElementAtMouse() {
 void PeriodicTableDialog::copySelection() { QGuiApplication::clipboard()->setImage(picture_); }
 
 void PeriodicTableDialog::printPage() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   BusyCursor busy;
   if (!PrintPicture(SharedPrinter(), picture_, QStringLiteral("Periodic Table")))
     ShowError(windowTitle(), QStringLiteral("The printer could not be started; nothing was printed."));

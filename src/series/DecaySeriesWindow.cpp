@@ -7,17 +7,17 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "series/SeriesExtent.h"
 
 namespace halvora {
 
@@ -324,27 +324,25 @@ void DecaySeriesWindow::copyText() {
   QGuiApplication::clipboard()->setText(CopyText());
 }
 
+QImage DecaySeriesWindow::WholePicture() const { return WholeSeriesPicture(data_, state_); }
+
 void DecaySeriesWindow::copyPicture() {
   BusyCursor busy;
-  QGuiApplication::clipboard()->setImage(ViewPicture());
+  QGuiApplication::clipboard()->setImage(WholePicture());
 }
 
 bool DecaySeriesWindow::PrintTo(QPrinter& printer) const {
   BusyCursor busy;
-  return PrintPicture(printer, ViewPicture(), windowTitle());
+  return PrintPicture(printer, WholePicture(), windowTitle());
 }
 
 void DecaySeriesWindow::printPage() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   if (!PrintTo(SharedPrinter()))
     ShowError(windowTitle(), QStringLiteral("The printer could not be started; nothing was printed."));
 }
 
-void DecaySeriesWindow::pageSetup() {
-  QPageSetupDialog dialog(&SharedPrinter(), this);
-  dialog.exec();
-}
+void DecaySeriesWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 void DecaySeriesWindow::CanvasMouseDown(QPoint at) {
   dragStartX_ = at.x();

@@ -52,6 +52,9 @@ class DecaySeriesWindow : public QMainWindow {
   const QImage& Buffer() const { return buffer_; }
   // The current view drawn into a new white picture of the client size.
   QImage ViewPicture() const;
+  // The whole drawing of the current view, every member in it (what Copy as
+  // Picture copies and what is printed).
+  QImage WholePicture() const;
   // The text copy of the series (every line ending in CR LF).
   QString CopyText() const;
 
@@ -62,7 +65,8 @@ class DecaySeriesWindow : public QMainWindow {
   void copyPicture();                 // Copy as Picture
   void printPage();                   // print dialog, then PrintTo(SharedPrinter())
   void pageSetup();                   // printer set-up dialog
-  // Prints the current view with the caption as title; false when the
+  // Prints the whole drawing of the current view with the caption as title,
+  // scaled to the page; false when the
   // printer cannot be started.
   bool PrintTo(QPrinter& printer) const;
 

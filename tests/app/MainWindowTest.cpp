@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -363,23 +364,58 @@ TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Cesium"));
 }
 
-TEST(MainWindow, PrintsTheElementPageIntoAPdf) {
+namespace {
+// The PDF's text laid out as on the page, one printed line per line.
+QStringList PdfLines(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", pdf, "-"});
+  if (!p.waitForFinished(20000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+}
+
+QString LineWith(const QStringList& lines, const QString& label) {
+  for (const QString& line : lines)
+    if (line.contains(label)) return line;
+  return {};
+}
+}  // namespace
+
+TEST(MainWindow, PrintsThePageShownWithEveryValueInAlignedColumns) {
   TempDir dir;
   ChainData().Write(dir.path());
   MainWindow win(OptionsFor(dir));
   win.show();
-  const QString pdf = QString::fromStdString((dir.path() / "element.pdf").string());
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  ASSERT_TRUE(win.PrintElementPage(printer));
-  QProcess p;
-  p.start("pdftotext", {pdf, "-"});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
-  EXPECT_TRUE(text.contains("Actinium")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Atomic Weight")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Reference:")) << text.toStdString();
+  const QString elementPdf = QString::fromStdString((dir.path() / "element.pdf").string());
+  printer.setOutputFileName(elementPdf);
+  ASSERT_TRUE(win.PrintActivePage(printer));
+  const QStringList element = PdfLines(elementPdf);
+  // The values after the tabs are on paper, and in one column.
+  const QString symbol = LineWith(element, "Atomic Symbol");
+  const QString number = LineWith(element, "Atomic Number");
+  const QString weight = LineWith(element, "Atomic Weight");
+  EXPECT_TRUE(symbol.contains(QRegularExpression("Atomic Symbol :\\s+Ac$"))) << symbol.toStdString();
+  EXPECT_TRUE(number.contains(QRegularExpression("Atomic Number :\\s+89$"))) << number.toStdString();
+  EXPECT_TRUE(weight.contains("227")) << weight.toStdString();
+  EXPECT_EQ(symbol.indexOf("Ac"), number.indexOf("89"));
+  EXPECT_EQ(symbol.indexOf("Ac"), weight.indexOf("227"));
+  EXPECT_FALSE(LineWith(element, "Reference:").isEmpty());
+
+  // On the nuclide page the nuclide page is printed, not the element page.
+  win.SelectElement(55);
+  win.PageControl()->setCurrentIndex(1);
+  ChooseNuclide(win, "Cs-137");
+  win.TabSet()->setCurrentIndex(0);
+  const QString nuclidePdf = QString::fromStdString((dir.path() / "nuclide.pdf").string());
+  printer.setOutputFileName(nuclidePdf);
+  ASSERT_TRUE(win.PrintActivePage(printer));
+  const QStringList nuclide = PdfLines(nuclidePdf);
+  ASSERT_FALSE(nuclide.isEmpty());
+  EXPECT_TRUE(LineWith(nuclide, "Atomic Symbol").isEmpty());
+  EXPECT_TRUE(LineWith(nuclide, "Cs-137").contains("Cs-137")) << nuclide.join('\n').toStdString();
+  const QString daughter = LineWith(nuclide, "Ba-137m");
+  EXPECT_TRUE(daughter.contains("94.")) << nuclide.join('\n').toStdString();  // the branch after its tab
 }
 
 TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {

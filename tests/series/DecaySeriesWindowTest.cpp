@@ -217,8 +217,7 @@ TEST(SeriesWindow, CopiesTextAndPictureAndPrintsWithTheCaption) {
   win->SetView(SeriesViewKind::Chart);
   win->MenuAction("mnCopyPic")->trigger();
   const QImage copied = QApplication::clipboard()->image();
-  EXPECT_EQ(copied.size(), win->ClientSize());
-  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), win->ViewPicture());
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), win->WholePicture());
 
   halvora::testing::TempDir dir;
   const QString pdf = QString::fromStdString((dir.path() / "series.pdf").string());
