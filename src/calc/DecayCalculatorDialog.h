@@ -62,6 +62,7 @@ class DecayCalculatorDialog : public QDialog {
   QLineEdit* SecEdit;
   QToolButton* DateSelBut;
   QLabel* ErrTmeLabel;
+  QLabel* FaultLabel;  // a result that cannot be calculated (overflow), in place of a message box
   QListWidget* ResultBox;
   QPushButton* GraphBut;
   QPushButton* CpyBtn;
