@@ -21,6 +21,7 @@
 #include "charts/PeriodicTableDialog.h"
 #include "platform/Messages.h"
 #include "platform/RichTextWriter.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AboutDialog.h"
 
 namespace halvora {
@@ -145,6 +146,7 @@ void MainWindow::ApplyTabColour() {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!firstShow_ || loadFailed_) return;
+  KeepOnScreen(this);  // the remembered place may be off a screen that has since changed
   MakeElementList();
   DrawCurrentElement(89);
   if (perTable_) perTable_->DrawTable();

@@ -10,6 +10,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Printing.h"
+#include "platform/WindowPlacement.h"
 #include "plot/PlotWidget.h"
 
 namespace halvora {
@@ -24,6 +25,7 @@ DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* pa
   Graph_ = new PlotWidget(this);
   Graph_->setObjectName(QStringLiteral("Graph"));
   SetupDecayGraphControl(Graph_->State());
+  Graph_->SetFullRangeHandler([this] { showFullScale(); });
   setCentralWidget(Graph_);
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -59,7 +61,9 @@ DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* pa
 
 void DecayGraphWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  KeepOnScreen(this);
 }
 
 void DecayGraphWindow::FormShow() {

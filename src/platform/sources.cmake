@@ -10,4 +10,5 @@ target_sources(halvora_gui PRIVATE
   src/platform/Printing.cpp
   src/platform/MessageBoxService.cpp
   src/platform/Dialogs.cpp
+  src/platform/WindowPlacement.cpp
 )

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/WindowPlacement.h"
 #include "series/SeriesExtent.h"
 
 namespace halvora {
@@ -245,6 +246,7 @@ void DecaySeriesWindow::ShowSeries(int index, int z, int a) {
   // outer size so that the window is as large as it was asked to be.
   QTimer::singleShot(0, this, [this] {
     if (frameGeometry().size() != geometry().size()) ApplyOuterSize();
+    KeepOnScreen(this);
   });
 }
 
