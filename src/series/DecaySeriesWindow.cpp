@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -105,6 +106,17 @@ class SeriesCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { win_->CanvasMouseDown(event->position().toPoint()); }
   void mouseMoveEvent(QMouseEvent* event) override { win_->CanvasMouseMove(event->position().toPoint()); }
   void mouseReleaseEvent(QMouseEvent*) override { win_->CanvasMouseUp(); }
+  void wheelEvent(QWheelEvent* event) override {
+    // The wheel scrolls the view as the scroll bars do: up and down, and
+    // sideways with Shift or a tilting wheel.
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
+    const int steps = (sideways ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y()) / 120;
+    if (steps == 0) return;
+    QScrollBar* bar = sideways ? win_->botScrollBar_ : win_->sideScrollBar_;
+    bar->setValue(bar->value() - steps);
+    event->accept();
+  }
 
  private:
   DecaySeriesWindow* win_;
@@ -203,8 +215,7 @@ DecaySeriesWindow::DecaySeriesWindow(const NuclearData& data, QSize outerSize, Q
   mnLinear_->setChecked(true);
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  mnShowMainDaug_ = options->addAction(QStringLiteral("Only show Daughters > 1% Probaillity"), this,
-                                       &DecaySeriesWindow::toggleBranchFilter);
+  mnShowMainDaug_ = options->addAction(BranchFilterCaption(), this, &DecaySeriesWindow::toggleBranchFilter);
   mnShowMainDaug_->setObjectName(QStringLiteral("mnShowMainDaug"));
   mnShowMainDaug_->setCheckable(true);
   mnShowMainDaug_->setChecked(true);
@@ -319,7 +330,11 @@ void DecaySeriesWindow::toggleBranchFilter() {
 
 QImage DecaySeriesWindow::ViewPicture() const { return SeriesPicture(ClientSize(), data_, state_); }
 
-QString DecaySeriesWindow::CopyText() const { return SeriesText(SeriesTextWalk(data_, state_.Root.Nuclide).Lines); }
+QString DecaySeriesWindow::CopyText() const { return SeriesText(SeriesDetailWalk(data_, state_.Root.Nuclide).Lines); }
+
+QString BranchFilterCaption() {
+  return QStringLiteral("Only Show Daughters of %1% Probability or More").arg(kFilterOnThreshold);
+}
 
 void DecaySeriesWindow::copyText() {
   BusyCursor busy;

@@ -116,6 +116,9 @@ class DecaySeriesWindow : public QMainWindow {
   QAction* mnShowMainDaug_ = nullptr;
 };
 
+// The caption of the branch filter, stating its threshold.
+QString BranchFilterCaption();
+
 // What the main window's openDecaySeries does for nuclide `index`: nothing
 // (nullptr) when its name has no numeric mass number, otherwise a new series
 // window at outerSize, shown with ShowSeries. The window deletes itself when

@@ -137,6 +137,20 @@ SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const Se
   return result;
 }
 
+TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const SeriesWalk& walk,
+                               const SeriesRoot& root, int horzPos, int vertPos) {
+  TextPlacer placer;
+  const QFontMetrics metrics(SeriesFont(14), painter.device());
+  for (const SeriesMember& m : walk.Members) {
+    const QPoint place = ChartPlace(root, m.A, m.Z, horzPos, vertPos);
+    if (!ChartMemberShown(place)) continue;
+    const QString symbol = FromRecord(SymbolOf(data.Nuclide(m.Nuclide).Name));
+    placer.Reserve(
+        TextPlacer::Cell(metrics, QPoint(place.x() - metrics.horizontalAdvance(symbol) / 2, place.y()), symbol));
+  }
+  return placer;
+}
+
 SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state) {
   SeriesDrawResult result;
   const SeriesRoot& root = state.Root;
@@ -178,6 +192,8 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
   result.Problem = walk.Problem;
   painter.setFont(SeriesFont(14));
   const int charHeight = painter.fontMetrics().height();
+  TextPlacer texts = ReserveChartSymbols(painter, data, walk, root, b, s);
+  const int smallHeight = QFontMetrics(SeriesFont(8), painter.device()).height();
   for (const SeriesMember& m : walk.Members) {
     const QPoint place = ChartPlace(root, m.A, m.Z, b, s);
     if (!ChartMemberShown(place)) continue;
@@ -219,7 +235,8 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
         painter.drawPolyline(line);
         painter.drawPolyline(head);
         SetFont(painter, 8, colour);
-        TextOutOpaque(painter, labelAt.x(), labelAt.y(), m.Label);
+        if (const auto at = texts.Place(painter.fontMetrics(), labelAt, m.Label, {0, smallHeight, -smallHeight}))
+          TextOutOpaque(painter, at->x(), at->y(), m.Label);
       }
     }
     const NuclideRecord& rec = data.Nuclide(m.Nuclide);
@@ -228,8 +245,11 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
     TextOutOpaque(painter, X - painter.fontMetrics().horizontalAdvance(symbol) / 2, Y, symbol);
     SetFont(painter, 8, kGreen);
     const QString halfLife = FromRecord(rec.HalfLife);
-    TextOutOpaque(painter, X - painter.fontMetrics().horizontalAdvance(halfLife) / 2, Y + charHeight, halfLife);
+    const QPoint halfLifeAt(X - painter.fontMetrics().horizontalAdvance(halfLife) / 2, Y + charHeight);
+    if (const auto at = texts.Place(painter.fontMetrics(), halfLifeAt, halfLife, {0, smallHeight}))
+      TextOutOpaque(painter, at->x(), at->y(), halfLife);
   }
+  result.Texts = texts.Taken();
   return result;
 }
 

@@ -6,11 +6,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
+#include "series/SeriesLabels.h"
 #include "series/SeriesWalk.h"
 
 namespace halvora {
@@ -28,8 +31,9 @@ struct SeriesViewState {
 
 // What a drawing measured and met.
 struct SeriesDrawResult {
-  int CharWidth = 0;  // chain view: width of "H" in 12-point Times New Roman
-  QString Problem;    // the walk's problem, empty when the series is complete
+  int CharWidth = 0;   // chain view: width of "H" in 12-point Times New Roman
+  QString Problem;     // the walk's problem, empty when the series is complete
+  QList<QRect> Texts;  // chart view: the cells of the symbols and of the texts placed beside them
 };
 
 // The colours of the two views.
@@ -80,6 +84,11 @@ int InitialVertPos(SeriesViewKind view, const SeriesScroll& ranges);
 // divided towards zero (unit: CharWidth in the chain view, 50 in the chart).
 int DragPosition(int startPos, int startCoord, int coord, int unit);
 constexpr int kChartDragUnit = 50;
+
+// The chart view's symbols, each reserved at its place, so that no half-life
+// or branch label is drawn over one.
+TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const SeriesWalk& walk,
+                               const SeriesRoot& root, int horzPos, int vertPos);
 
 // The chain view at scroll positions (b, s); returns CharWidth.
 SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const SeriesViewState& state);

@@ -9,7 +9,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "SeriesTestSupport.h"
 #include "data/NuclideQueries.h"
@@ -114,5 +116,50 @@ TEST(SeriesWindow, CopyAsPictureAndPrintTakeTheWholeDrawing) {
     EXPECT_EQ(fields[3].toInt(), whole.width());
     EXPECT_EQ(fields[4].toInt(), whole.height());
   }
+  delete win.data();
+}
+
+TEST(SeriesChartTexts, NoTextOverlapsAnotherWithEveryBranchShown) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  for (const char* root : {"U-238", "Th-232", "U-235", "Np-237"}) {
+    SeriesViewState state;
+    state.Root = *SeriesRootOf(data, halvora::testing::RealNuclide(root));
+    state.View = SeriesViewKind::Chart;
+    state.Threshold = kFilterOffThreshold;
+    const SeriesExtent extent = WholeSeriesExtent(data, state);
+    SeriesDrawResult drawn;
+    SeriesPicture(extent.Client, data, extent.State, &drawn);
+    // Symbols of a member reached along two routes stand on one another; any
+    // other two texts must be apart.
+    int pairs = 0;
+    for (qsizetype i = 0; i < drawn.Texts.size(); ++i)
+      for (qsizetype j = i + 1; j < drawn.Texts.size(); ++j) {
+        if (drawn.Texts[i] == drawn.Texts[j]) continue;
+        ++pairs;
+        EXPECT_FALSE(drawn.Texts[i].intersects(drawn.Texts[j]))
+            << root << ": " << drawn.Texts[i].x() << "," << drawn.Texts[i].y() << " and " << drawn.Texts[j].x() << ","
+            << drawn.Texts[j].y();
+      }
+    EXPECT_GT(pairs, 10) << root;
+  }
+}
+
+TEST(SeriesWindow, TheMouseWheelScrollsTheView) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  QPointer<DecaySeriesWindow> win = OpenSeriesWindow(data, halvora::testing::RealNuclide("U-238"), QSize(575, 470));
+  ASSERT_TRUE(win);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  const int down = win->SideScrollBar()->value();
+  const QPoint at(200, 200);
+  QWheelEvent wheel(at, win->Canvas()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(win->Canvas(), &wheel);
+  EXPECT_EQ(win->SideScrollBar()->value(), down + 2);
+  QWheelEvent sideways(at, win->Canvas()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                       Qt::NoScrollPhase, false);
+  QApplication::sendEvent(win->Canvas(), &sideways);
+  EXPECT_EQ(win->BotScrollBar()->value(), 1);
   delete win.data();
 }
