@@ -33,6 +33,10 @@ struct StartupOptions {
   QWidget* splash = nullptr;     // the splash screen, closed before any error box and after the first show
 };
 
+// Why a text-box background is refused (text of a page colour on it would not
+// reach a readable contrast); empty when it is readable.
+QString BackgroundProblem(const QColor& background);
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:

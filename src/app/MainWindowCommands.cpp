@@ -16,6 +16,7 @@
 #include "app/Progeny.h"
 #include "app/ReferenceTables.h"
 #include "platform/BusyCursor.h"
+#include "platform/Contrast.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
@@ -90,8 +91,29 @@ void MainWindow::printerSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 void MainWindow::chooseColours() {
   QTextEdit* box = ActiveBox();
-  if (const auto colour = Dialogs().colour(Background(box), this)) SetBackground(box, *colour);
+  const auto colour = Dialogs().colour(Background(box), this);
+  if (!colour) return;
+  // The pages write in navy, maroon, black, green and red: a background on
+  // which any of them cannot be read is refused, and the page stays as it was.
+  if (const QString problem = BackgroundProblem(*colour); !problem.isEmpty()) {
+    ShowError(QStringLiteral("Halvora"), problem);
+    return;
+  }
+  SetBackground(box, *colour);
   ApplyTabColour();
+}
+
+QString BackgroundProblem(const QColor& background) {
+  // The page texts are bold: they need the contrast of large text (3, WCAG).
+  constexpr double kBoldTextContrast = 3.0;
+  for (const QColor& text : {colors::Navy, colors::Maroon, colors::Black, colors::Green, colors::Red}) {
+    if (ContrastRatio(text, background) < kBoldTextContrast)
+      return QStringLiteral(
+                 "The colour %1 is too dark: the titles, headings and values of the page could not be read on it.\r"
+                 "Please choose a lighter colour.")
+          .arg(background.name());
+  }
+  return {};
 }
 
 void MainWindow::showHelp() {

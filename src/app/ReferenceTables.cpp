@@ -18,7 +18,7 @@ const QString kCubedUnit = QStringLiteral("\tkg/m") + QChar(0x00B3);
 
 QString DensityRow(const char* text) {
   QString row = QString::fromUtf8(text);
-  row.replace(QLatin1String("[deg]"), QString(QChar(0x00BA)));
+  row.replace(QLatin1String("[deg]"), QString(QChar(0x00B0)));  // the degree sign
   return row + kCubedUnit;
 }
 }  // namespace
@@ -138,7 +138,7 @@ AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn colu
   b.Size(6).Add(QStringLiteral(" "));
   b.Size(12)
       .Color(colors::Maroon)
-      .Add(QStringLiteral("\t\t\t  Solar System (%)\t      Earths Surface (mg/kg)\t\tEarths Ocean (mg/L)"));
+      .Add(QStringLiteral("\t\t\t  Solar System (%)\t      Earth's Surface (mg/kg)\t\tEarth's Ocean (mg/L)"));
   b.Size(6).Add(QStringLiteral(" "));
   b.Color(colors::Black).Face(QStringLiteral("Courier New")).Size(12);
   auto cell = [sep](double v, int digits, int width) {

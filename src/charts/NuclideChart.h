@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "data/NuclearData.h"
+#include "platform/Contrast.h"
 
 namespace halvora {
 

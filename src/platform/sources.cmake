@@ -4,6 +4,7 @@ target_sources(halvora_core PRIVATE
   src/platform/RichPage.cpp
   src/platform/Fonts.cpp
   src/platform/Canvas.cpp
+  src/platform/Contrast.cpp
 )
 target_sources(halvora_gui PRIVATE
   src/platform/RichTextWriter.cpp

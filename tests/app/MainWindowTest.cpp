@@ -97,13 +97,20 @@ TEST(MainWindow, SortOrdersAndSelectElement) {
   EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Actinium"));  // page unchanged
   win.Action("mnSortNumber")->trigger();
   EXPECT_EQ(win.SortButton()->text(), "Atomic Number");
-  EXPECT_TRUE(win.ElementList()->item(110)->text().endsWith("111"));
+  EXPECT_TRUE(win.ElementList()->item(110)->text().startsWith("111 "));
 
   // An element near the end of the list: selected, drawn, scrolled as far as the list allows.
   win.SelectElement(110);
   ASSERT_NE(win.ElementList()->currentItem(), nullptr);
-  EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("110"));
+  EXPECT_TRUE(win.ElementList()->currentItem()->text().startsWith("110 "));
   EXPECT_TRUE(win.ElementList()->currentItem()->isSelected());
+  // Another order keeps the element chosen.
+  for (const char* order : {"mnSortName", "mnSortSymbol", "mnSortNumber"}) {
+    win.Action(order)->trigger();
+    ASSERT_NE(win.ElementList()->currentItem(), nullptr) << order;
+    EXPECT_EQ(RowAtomicNumber(win.ElementList()->currentItem()->text()), 110) << order;
+    EXPECT_TRUE(win.ElementList()->currentItem()->isSelected()) << order;
+  }
   EXPECT_EQ(win.CurrentElement, "Darmstadtium");
   EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Darmstadtium"));
   EXPECT_EQ(win.NuclideList()->count(), 0);
@@ -423,21 +430,43 @@ TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {
   ChainData().Write(dir.path());
   DialogService fake = Dialogs();
   QColor offered;
+  QColor chosen(230, 240, 250);
   fake.colour = [&](const QColor& initial, QWidget*) -> std::optional<QColor> {
     offered = initial;
-    return QColor(10, 20, 30);
+    return chosen;
   };
   ScopedDialogs dialogs(fake);
+  ScopedRecordingMessages messages;
   MainWindow win(OptionsFor(dir));
   win.show();
+  const QFont tabFont = win.TabSet()->font();
   win.Action("mnColour")->trigger();
   EXPECT_EQ(offered, QColor(255, 255, 192));
-  EXPECT_EQ(win.ElementEdit()->palette().color(QPalette::Base), QColor(10, 20, 30));
+  EXPECT_EQ(win.ElementEdit()->palette().color(QPalette::Base), chosen);
   EXPECT_EQ(win.NucInfo()->palette().color(QPalette::Base), QColor(200, 255, 255));
   EXPECT_TRUE(win.TabSet()->styleSheet().contains("#c8ffff"));
+  EXPECT_TRUE(messages.entries.isEmpty());
+
+  // A dark colour would hide the navy title and the maroon headings: refused,
+  // with a message, and the page keeps its colour.
+  for (const QColor& dark : {QColor(10, 20, 30), QColor(0, 0, 128), QColor(128, 0, 0)}) {
+    chosen = dark;
+    win.Action("mnColour")->trigger();
+    EXPECT_EQ(win.ElementEdit()->palette().color(QPalette::Base), QColor(230, 240, 250)) << dark.name().toStdString();
+  }
+  EXPECT_EQ(messages.entries.size(), 3);
+  EXPECT_TRUE(messages.lastText().contains("too dark")) << messages.lastText().toStdString();
+  // Light colours of every hue pass; the bottom tab strip keeps its font.
+  for (const QColor& light : {QColor(Qt::white), QColor(255, 255, 192), QColor(200, 255, 255), QColor(255, 220, 220)})
+    EXPECT_TRUE(BackgroundProblem(light).isEmpty()) << light.name().toStdString();
+  win.PageControl()->setCurrentIndex(1);
+  chosen = QColor(240, 255, 240);
+  win.Action("mnColour")->trigger();
+  EXPECT_EQ(win.TabSet()->font(), tabFont);
+  EXPECT_EQ(QFontInfo(win.TabSet()->font()).pixelSize(), QFontInfo(tabFont).pixelSize());
   win.close();
   QSettings ini(OptionsFor(dir).settingsFile, QSettings::IniFormat);
-  EXPECT_EQ(ini.value("Color/ElementEdit").toString(), "$001E140A");
+  EXPECT_EQ(ini.value("Color/ElementEdit").toString(), "$00FAF0E6");
 }
 
 TEST(MainWindow, DataTablesReplaceTheElementPage) {

@@ -31,9 +31,9 @@ TEST(DensityTable, EveryRowExactly) {
                                 "\tGasoline\t\t\t700\t\tkg/m\u00b3",
                                 "\tEthanol\t\t\t785\t\tkg/m\u00b3",
                                 "\tBenzene\t\t\t880\t\tkg/m\u00b3",
-                                "\tWater (at 20\u00baC)\t\t998\t\tkg/m\u00b3",
-                                "\tWater (at 4\u00baC)\t\t1,000.0\tkg/m\u00b3",
-                                "\tSea Water (at 20\u00baC)\t\t1,025\t\tkg/m\u00b3",
+                                "\tWater (at 20\u00b0C)\t\t998\t\tkg/m\u00b3",
+                                "\tWater (at 4\u00b0C)\t\t1,000.0\tkg/m\u00b3",
+                                "\tSea Water (at 20\u00b0C)\t\t1,025\t\tkg/m\u00b3",
                                 "\tMilk\t\t\t\t1,030\t\tkg/m\u00b3",
                                 "\tWhole blood\t\t\t1,060\t\tkg/m\u00b3",
                                 "",
@@ -51,7 +51,7 @@ TEST(DensityTable, EveryRowExactly) {
                                 "\tCoal (Coke)\t\t\t1,201\t\tkg/m\u00b3",
                                 "\tHuman fat\t\t\t940\t\tkg/m\u00b3",
                                 "\tPaper\t\t\t\t929\t\tkg/m\u00b3",
-                                "\tIce (at 0\u00baC)\t\t\t920\t\tkg/m\u00b3",
+                                "\tIce (at 0\u00b0C)\t\t\t920\t\tkg/m\u00b3",
                                 "\tWood (Mahogony)\t\t705\t\tkg/m\u00b3",
                                 "\tCork (average)\t\t240\t\tkg/m\u00b3",
                                 "\tBalsa wood\t\t\t120\t\tkg/m\u00b3",
@@ -93,7 +93,7 @@ TEST(AbundanceTable, OrderAndCells) {
   const auto& lines = table.page.lines;
   ASSERT_EQ(lines.size(), 4 + 111);
   EXPECT_EQ(lines[0].text, "ELEMENT ABUNDANCE TABLE");
-  EXPECT_EQ(lines[2].text, "\t\t\t  Solar System (%)\t      Earths Surface (mg/kg)\t\tEarths Ocean (mg/L)");
+  EXPECT_EQ(lines[2].text, "\t\t\t  Solar System (%)\t      Earth's Surface (mg/kg)\t\tEarth's Ocean (mg/L)");
   // 70.68 fills its 13 characters exactly; missing cells are five blanks filled to the width.
   EXPECT_EQ(lines[4].text, "Hydrogen      70.6800000000" + QString(20, ' ') + QString(20, ' '));
   EXPECT_TRUE(lines[5].text.startsWith("Helium        27.3600000000"));

@@ -382,7 +382,7 @@ TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
 
   // End before start.
   d.EndYearEdit->setText(QStringLiteral("1800"));
-  EXPECT_EQ(d.ErrorLabel->text(), "Start Date greater then End Date");
+  EXPECT_EQ(d.ErrorLabel->text(), "Start Date greater than End Date");
   d.OKBtn->click();
   EXPECT_TRUE(d.isVisible());
   d.CancelBtn->click();
