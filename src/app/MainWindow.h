@@ -21,6 +21,7 @@ class QToolButton;
 namespace halvora {
 
 class DecayCalculatorDialog;
+class HelpWindow;
 class PeriodicTableDialog;
 
 // Where the main window finds its data and settings (set by the program
@@ -98,6 +99,7 @@ class MainWindow : public QMainWindow {
   QAction* Action(const QString& objectName) const;
   DecayCalculatorDialog* CalcDlg() const { return calcDlg_; }
   PeriodicTableDialog* PerTable() const { return perTable_; }
+  HelpWindow* Help() const { return helpWindow_; }
 
  signals:
   void FirstShowDone();
@@ -173,6 +175,7 @@ class MainWindow : public QMainWindow {
   QActionGroup* emissionOrderGroup_ = nullptr;
   DecayCalculatorDialog* calcDlg_ = nullptr;
   PeriodicTableDialog* perTable_ = nullptr;
+  QPointer<HelpWindow> helpWindow_;
 };
 
 }  // namespace halvora

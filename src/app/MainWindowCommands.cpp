@@ -21,6 +21,8 @@
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/RichTextWriter.h"
+#include "platform/WindowPlacement.h"
+#include "ui/HelpWindow.h"
 
 namespace halvora {
 
@@ -120,8 +122,14 @@ void MainWindow::showHelp() {
   const QString file = options_.helpFile.isEmpty()
                            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("halvora.html"))
                            : options_.helpFile;
-  BusyCursor busy;
-  Dialogs().openUrl(QUrl::fromLocalFile(file));  // a viewer that does not start is not reported
+  // Inside the program, so that the help shows whether or not a web browser
+  // is installed; one help window, raised when asked for again.
+  if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+  helpWindow_->ShowFile(file);
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
+  KeepOnScreen(helpWindow_);
 }
 
 void MainWindow::ShowPropertiesPage() {

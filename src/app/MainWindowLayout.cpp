@@ -226,7 +226,7 @@ void MainWindow::BuildMenus() {
   item(options, "mnColour", QStringLiteral("Set Current Background &Colour ..."));
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  item(help, "mnHelp", QStringLiteral("&Old Help File!"))->setShortcut(QKeySequence::HelpContents);
+  item(help, "mnHelp", QStringLiteral("&Contents"))->setShortcut(QKeySequence::HelpContents);
   help->addSeparator();
   item(help, "mnAbout", QStringLiteral("&About ..."));
 

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -34,6 +35,7 @@
 #include "platform/Messages.h"
 #include "series/DecaySeriesWindow.h"
 #include "support/Fixtures.h"
+#include "ui/HelpWindow.h"
 
 using namespace halvora;
 using halvora::testing::Fixture;
@@ -632,14 +634,14 @@ TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("55"));
 }
 
-TEST(MainWindow, HelpOpensTheHelpPageBesideTheProgram) {
+TEST(MainWindow, HelpShowsInsideTheProgramWithoutABrowser) {
   TempDir dir;
   ChainData().Write(dir.path());
   DialogService fake = Dialogs();
-  QUrl opened;
-  fake.openUrl = [&](const QUrl& url) {
-    opened = url;
-    return false;  // no viewer: nothing is reported
+  int browserAsked = 0;
+  fake.openUrl = [&](const QUrl&) {
+    ++browserAsked;
+    return false;  // no web browser on this desktop
   };
   ScopedDialogs dialogs(fake);
   ScopedRecordingMessages messages;
@@ -647,9 +649,27 @@ TEST(MainWindow, HelpOpensTheHelpPageBesideTheProgram) {
   options.helpFile = QStringLiteral(HALVORA_RECORD_DIR) + "/halvora.html";
   MainWindow win(options);
   win.show();
+  EXPECT_EQ(win.Action("mnHelp")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+  EXPECT_EQ(win.Action("mnHelp")->text(), "&Contents");
   win.Action("mnHelp")->trigger();
-  EXPECT_TRUE(opened.isLocalFile());
-  EXPECT_TRUE(QFile::exists(opened.toLocalFile())) << opened.toString().toStdString();
+  ASSERT_NE(win.Help(), nullptr);
+  EXPECT_TRUE(win.Help()->isVisible());
+  auto* browser = win.Help()->findChild<QTextBrowser*>("HelpBrowser");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->source(), QUrl::fromLocalFile(options.helpFile));
+  EXPECT_GT(browser->toPlainText().size(), 200);  // the help's text is there
+  EXPECT_EQ(browserAsked, 0);
   EXPECT_TRUE(messages.entries.isEmpty());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the busy cursor is gone again
+  HelpWindow* first = win.Help();
+  win.Action("mnHelp")->trigger();  // again: the same window
+  EXPECT_EQ(win.Help(), first);
+
+  // A help file that is not there is said in the window, with its name.
+  StartupOptions missing = OptionsFor(dir);
+  missing.helpFile = QString::fromStdString((dir.path() / "nohelp.html").string());
+  MainWindow other(missing);
+  other.show();
+  other.Action("mnHelp")->trigger();
+  ASSERT_NE(other.Help(), nullptr);
+  EXPECT_TRUE(other.Help()->Browser()->toPlainText().contains("nohelp.html"));
 }
