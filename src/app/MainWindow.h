@@ -7,6 +7,7 @@
 
 #include "app/ElementList.h"
 #include "data/NuclearData.h"
+#include "ui/HelpWindow.h"
 
 class QAction;
 class QActionGroup;
@@ -21,7 +22,7 @@ class QToolButton;
 namespace halvora {
 
 class DecayCalculatorDialog;
-class HelpWindow;
+
 class PeriodicTableDialog;
 
 // Where the main window finds its data and settings (set by the program

@@ -119,11 +119,12 @@ PeriodicTableDialog::PeriodicTableDialog(const NuclearData& data, QWidget* paren
     l->setGeometry(x, 5, width, 24);
     return l;
   };
-  symbolLabel_ = label("Symbol", QStringLiteral("Unq"), 16, 40);
+  // Empty until the mouse is over an element: then its symbol and the name of the data.
+  symbolLabel_ = label("Symbol", QString(), 16, 40);
   label("SepLabel", QStringLiteral(":"), 56, 14);
-  nameLabel_ = label("Name", QStringLiteral("Unnilquadium"), 72, 190);
+  nameLabel_ = label("Name", QString(), 72, 190);
   label("State_", QStringLiteral("State:"), 264, 56);
-  stateLabel_ = label("State", QStringLiteral("Synthetic"), 321, 100);
+  stateLabel_ = label("State", QString(), 321, 100);
 
   auto* copyBtn = new QPushButton(CopyIcon(), QStringLiteral("Copy"), this);
   copyBtn->setObjectName(QStringLiteral("CopyBtn"));

@@ -286,10 +286,11 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   EXPECT_EQ(win.CurrentHalfLife, "30.08 y");
   EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Cs-137"));
 
-  // The heading line and a column outside the names do nothing; "????" finds nothing.
+  // The heading line and a column outside the names do nothing; the fission
+  // branch reads "fission" and finds nothing.
   ASSERT_TRUE(ClickLine(win, "  Daughter", 5));
   ASSERT_TRUE(ClickLine(win, "   Ba-137m", 12));
-  ASSERT_TRUE(ClickLine(win, "   ????", 5));
+  ASSERT_TRUE(ClickLine(win, "   fission", 5));
   EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Cs-137"));
 
   // A daughter's name jumps to that nuclide, its element and its properties.

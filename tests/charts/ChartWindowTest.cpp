@@ -155,7 +155,9 @@ TEST_F(PeriodicDialog, HoverShowsTheElementAndKeepsItOverEmptyPlaces) {
   EXPECT_EQ(dialog->Picture(), PeriodicTablePicture(data));
   dialog->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  EXPECT_EQ(Label("Symbol") + Label("Name") + Label("State"), "UnqUnnilquadiumSynthetic");
+  // Nothing is named before the mouse is over an element (no stale element
+  // that is not the one under the mouse).
+  EXPECT_EQ(Label("Symbol") + Label("Name") + Label("State"), "");
 
   Hover(pic, CentreOf(10));
   EXPECT_EQ(dialog->HoverElement(), 10);
