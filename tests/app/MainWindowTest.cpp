@@ -35,6 +35,7 @@
 #include "platform/Messages.h"
 #include "series/DecaySeriesWindow.h"
 #include "support/Fixtures.h"
+#include "ui/AboutDialog.h"
 #include "ui/HelpWindow.h"
 
 using namespace halvora;
@@ -673,4 +674,25 @@ TEST(MainWindow, HelpShowsInsideTheProgramWithoutABrowser) {
   other.Action("mnHelp")->trigger();
   ASSERT_NE(other.Help(), nullptr);
   EXPECT_TRUE(other.Help()->Browser()->toPlainText().contains("nohelp.html"));
+}
+
+TEST(AboutBox, ShowsTheBuildVersionAndTheDataSourcesWhole) {
+  AboutDialog box;
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+").match(ProgramVersion()).hasMatch()) << ProgramVersion().toStdString();
+  QString all;
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    all += label->text() + '\n';
+    // Laid out: no text is cut at the edge of its label.
+    if (!label->text().isEmpty()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+      EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+    }
+  }
+  EXPECT_TRUE(all.contains("Version " + ProgramVersion())) << all.toStdString();
+  for (const char* source : {"ENDF/B-VIII.1", "NUBASE2020", "AME2020"}) EXPECT_TRUE(all.contains(source)) << source;
+  EXPECT_FALSE(all.contains('@'));  // no mail address
+  EXPECT_FALSE(all.contains("32Bit"));
+  EXPECT_FALSE(all.contains("2005"));
 }
