@@ -349,7 +349,7 @@ TEST(CalcDlg, DecayDatesFillTheDays) {
 TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
   ScopedRecordingMessages messages;
   DateIntervalDialog d(nullptr, false, QLatin1Char('/'));
-  EXPECT_EQ(d.windowTitle(), "Enter Dates in the form of: MM/DD/YYYY");
+  EXPECT_EQ(d.windowTitle(), "Dates as MM/DD/YYYY");
   d.SetDates(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1900"), QStringLiteral("1"), QStringLiteral("1"),
              QStringLiteral("2000"));
   d.show();
@@ -383,6 +383,9 @@ TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
   // End before start.
   d.EndYearEdit->setText(QStringLiteral("1800"));
   EXPECT_EQ(d.ErrorLabel->text(), "Start Date greater than End Date");
+  // The message fits its label and the label the dialog: nothing is clipped.
+  EXPECT_LE(d.ErrorLabel->fontMetrics().horizontalAdvance(d.ErrorLabel->text()), d.ErrorLabel->width());
+  EXPECT_LE(d.ErrorLabel->geometry().right(), d.width() - 1);
   d.OKBtn->click();
   EXPECT_TRUE(d.isVisible());
   d.CancelBtn->click();
@@ -392,7 +395,7 @@ TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
 
 TEST(DecDatesDlg, OnlyDigitsAreTyped) {
   DateIntervalDialog d(nullptr, true, QLatin1Char('.'));
-  EXPECT_EQ(d.windowTitle(), "Enter Dates in the form of: DD/MM/YYYY");
+  EXPECT_EQ(d.windowTitle(), "Dates as DD/MM/YYYY");
   d.SetDates(QString(), QString(), QString(), QString(), QString(), QString());
   d.show();
   QTest::keyClicks(d.StartDayEdit, QStringLiteral("1a-2 "));
