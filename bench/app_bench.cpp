@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "app/MainWindow.h"
 #include "data/NuclideQueries.h"
@@ -23,6 +24,13 @@ StartupOptions Options(const QTemporaryDir& settings) {
   return o;
 }
 
+// The tables as the program loads them before it opens the main window.
+NuclearData Loaded() {
+  NuclearData data;
+  if (!LoadRecordFiles(HALVORA_RECORD_DIR, data).ok()) std::abort();
+  return data;
+}
+
 int MostGammaLines(const NuclearData& data) {
   int best = 0;
   for (int i = 0; i < data.NuclideCount(); ++i)
@@ -34,7 +42,7 @@ int MostGammaLines(const NuclearData& data) {
 void BM_StartupToFirstShow(benchmark::State& state) {
   QTemporaryDir settings;
   for (auto _ : state) {
-    MainWindow win(Options(settings));
+    MainWindow win(Loaded(), Options(settings));
     win.show();
     benchmark::DoNotOptimize(win.ElementList()->count());
   }
@@ -43,7 +51,7 @@ BENCHMARK(BM_StartupToFirstShow)->Unit(benchmark::kMillisecond);
 
 void BM_DrawCurrentElement(benchmark::State& state) {
   QTemporaryDir settings;
-  MainWindow win(Options(settings));
+  MainWindow win(Loaded(), Options(settings));
   win.show();
   int z = 1;
   for (auto _ : state) {
@@ -55,7 +63,7 @@ BENCHMARK(BM_DrawCurrentElement)->Unit(benchmark::kMillisecond);
 
 void BM_DrawNuclideProperties(benchmark::State& state) {
   QTemporaryDir settings;
-  MainWindow win(Options(settings));
+  MainWindow win(Loaded(), Options(settings));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "U-238"));
   for (auto _ : state) win.DrawNuclideProperties();
@@ -64,7 +72,7 @@ BENCHMARK(BM_DrawNuclideProperties)->Unit(benchmark::kMillisecond);
 
 void BM_GammaPageOfTheNuclideWithMostLines(benchmark::State& state) {
   QTemporaryDir settings;
-  MainWindow win(Options(settings));
+  MainWindow win(Loaded(), Options(settings));
   win.show();
   const int nuclide = MostGammaLines(win.Data());
   win.SelectNuclide(nuclide);

@@ -33,7 +33,7 @@ void BM_DecayGraphRedraw(benchmark::State& state) {
   r.OrigActivity = 1000;
   r.DecayDays = 3652.5;
   r.HalfLifeDays = 1925.3;
-  r.TimeUnit = 1;
+  r.Unit = TimeUnit::Years;
   r.GraphCaption = QStringLiteral("Decay of Cobalt : Co-60");
   BuildDecayGraph(graph, r, {});
   Redraw(state, graph);

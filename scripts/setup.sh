@@ -10,6 +10,7 @@ HALVORA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   clang-format
+  appstream desktop-file-utils groff-base dpkg-dev file
 )
 
 halvora_missing_packages() {

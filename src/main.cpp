@@ -5,10 +5,12 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DataLocation.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "app/StartupData.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxService.h"
+#include "ui/ProgramIcon.h"
 #include "ui/SplashScreen.h"
 
 namespace {
@@ -36,8 +38,11 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   InstallFontSubstitutes();
-  if (command.dataDir.isEmpty()) command.dataDir = QApplication::applicationDirPath();
+  const QString programDir = QApplication::applicationDirPath();
+  command.dataDir = LocateData(command.dataDir, qEnvironmentVariable("HALVORA_DATA_DIR"), programDir).dataDir;
   if (command.Headless()) return RunHeadless(command, out, err);
+  QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+  QApplication::setWindowIcon(ProgramIcon());
 
   auto* splash = new SplashScreen;
   splash->ShowNow();
@@ -46,11 +51,16 @@ int main(int argc, char** argv) {
   SetMessageService(&messageBoxes);
   StartupOptions options;
   options.dataDir = command.dataDir;
-  options.settingsFile = SettingsFilePath(QApplication::applicationDirPath());
+  options.settingsFile = SettingsFileLocation(programDir);
+  options.helpFile = HelpFilePath(programDir);
   options.pauseAtFirstShow = !command.quitAfterStartup;
-  options.splash = splash;  // the main window closes it
-  MainWindow mainWin(options);
-  if (mainWin.LoadFailed()) return 1;
+  std::optional<NuclearData> data = LoadStartupData(command.dataDir, [&splash] {
+    delete splash;
+    splash = nullptr;
+  });
+  if (!data) return 1;
+  MainWindow mainWin(std::move(*data), options);
+  mainWin.SetSplash(splash);
   if (command.quitAfterStartup)
     QObject::connect(&mainWin, &MainWindow::FirstShowDone, &app,
                      [] { QTimer::singleShot(0, qApp, &QApplication::quit); });

@@ -3,8 +3,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <cstring>
+#include <QRegularExpression>
+#include <functional>
 
+#include "app/CommandArguments.h"
 #include "app/ElementPage.h"
 #include "app/NuclidePages.h"
 #include "app/PageFormat.h"
@@ -12,95 +14,252 @@
 #include "app/ReferenceTables.h"
 #include "calc/CalcDump.h"
 #include "calc/DecayGraph.h"
-#include "charts/NuclideChartWindow.h"
-#include "charts/PeriodicTableDialog.h"
+#include "charts/NuclideChart.h"
+#include "charts/PeriodicTable.h"
 #include "data/NuclearData.h"
-#include "data/NuclideQueries.h"
-#include "platform/RecordText.h"
+#include "data/Records.h"
 #include "search/SearchDump.h"
+#include "search/SearchRules.h"
 #include "series/SeriesModes.h"
 
 namespace halvora {
 
 namespace {
-const char* const kUsage =
-    "  halvora [--data-dir DIR] [--quit-after-startup]\n"
-    "  halvora --dump element Z\n"
-    "  halvora --dump nuclide NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]\n"
-    "  halvora --dump densities\n"
-    "  halvora --dump abundance solar|surface|ocean\n"
-    "  halvora --dump decay HALFLIFE A0 [Y D H M S]\n"
-    "  halvora --dump dates D1 D2\n"
-    "  halvora --dump search alpha|beta|gamma|xray E R P\n"
-    "  halvora --dump series NAME\n"
-    "  halvora --render decay-graph FILE.png HALFLIFE A0 [Y D H M S]\n"
-    "  halvora --render series NAME chain|chart FILE.png [WIDTHxHEIGHT]\n"
-    "  halvora --render periodic-table FILE.png\n"
-    "  halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]\n"
-    "  halvora --export-progeny FILE\n";
+
+// One mode of --dump or --render: its name, the words it takes (for the
+// usage line), how many, and what it does with them.
+struct Mode {
+  bool dump;
+  const char* name;
+  const char* words;
+  int fewest;
+  int most;
+  std::function<int(const ModeContext&, const QStringList&)> run;
+};
+
+const QStringList kEmissionPages = {QStringLiteral("alphas"), QStringLiteral("betas"), QStringLiteral("gammas"),
+                                    QStringLiteral("xrays")};
+
+int DumpElement(const ModeContext& c, const QStringList& args) {
+  const int z = IntegerArgument(args[0], 1, kElementCount, QStringLiteral("atomic number"));
+  c.out << BuildElementPage(c.data, z).page.PlainText() << '\n';
+  return kExitOk;
+}
+
+int DumpNuclide(const ModeContext& c, const QStringList& args) {
+  const int i = NuclideArgument(c.data, args[0]);
+  const int page = ChoiceArgument(args.value(1, QStringLiteral("properties")),
+                                  QStringList{QStringLiteral("properties"), QStringLiteral("ref")} + kEmissionPages,
+                                  QStringLiteral("nuclide page"));
+  bool byEnergy = true;
+  if (!c.sort.isEmpty())
+    byEnergy = ChoiceArgument(c.sort, {QStringLiteral("energy"), QStringLiteral("intensity")},
+                              QStringLiteral("order for --sort")) == 0;
+  if (page == 0) {
+    c.out << BuildNuclideProperties(c.data, i, UserDecimalSeparator()).PlainText() << '\n';
+  } else if (page == 1) {
+    c.out << BuildReferencePage().PlainText() << '\n';
+  } else {
+    const EmissionPage e = BuildEmissionPage(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy,
+                                             UserDecimalSeparator());
+    c.out << e.page.PlainText() << '\n';
+    if (!e.error.isEmpty()) {
+      c.err << "halvora: " << e.error << '\n';
+      return kExitFailed;
+    }
+  }
+  return kExitOk;
+}
+
+int DumpDensities(const ModeContext& c, const QStringList&) {
+  c.out << BuildDensityTable().PlainText() << '\n';
+  return kExitOk;
+}
+
+int DumpAbundance(const ModeContext& c, const QStringList& args) {
+  const int column = ChoiceArgument(
+      args[0], {QStringLiteral("solar"), QStringLiteral("surface"), QStringLiteral("ocean")}, QStringLiteral("table"));
+  const AbundanceTable table =
+      BuildAbundanceTable(c.data, static_cast<AbundanceColumn>(column + 1), UserDecimalSeparator());
+  if (!table.error.isEmpty()) {
+    c.err << "halvora: " << table.error << '\n';
+    return kExitFailed;
+  }
+  c.out << table.page.PlainText() << '\n';
+  return kExitOk;
+}
+
+int DumpDecayMode(const ModeContext& c, const QStringList& args) {
+  const DecayArguments a = DecayArgumentsFrom(args);
+  if (!a.warning.isEmpty()) c.err << "halvora: " << a.warning << '\n';
+  return DumpDecay(a, c.out, c.err);
+}
+
+int DumpDatesMode(const ModeContext& c, const QStringList& args) {
+  static const QRegularExpression kSeparators(QStringLiteral("[/.\\-]"));
+  const bool dayFirst = SystemDayFirst();
+  const QString order = dayFirst ? QStringLiteral("d/m/y") : QStringLiteral("m/d/y");
+  const QStringList start = args[0].split(kSeparators);
+  const QStringList end = args[1].split(kSeparators);
+  if (start.size() != 3)
+    throw BadArgument(QStringLiteral("the starting date \"%1\" is not %2, the order of the system's date format")
+                          .arg(args[0], order));
+  if (end.size() != 3)
+    throw BadArgument(
+        QStringLiteral("the final date \"%1\" is not %2, the order of the system's date format").arg(args[1], order));
+  return DumpDates(dayFirst, SystemDateSeparator(), {start[0], start[1], start[2], end[0], end[1], end[2]}, c.out,
+                   c.err);
+}
+
+int DumpSearchMode(const ModeContext& c, const QStringList& args) {
+  const int kind = ChoiceArgument(args[0],
+                                  {QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma"),
+                                   QStringLiteral("xray"), QStringLiteral("x-ray")},
+                                  QStringLiteral("emission kind"));
+  const SearchInputCheck input = CheckSearchInput(args[1], args[2], args[3]);
+  if (!input.ok()) throw BadArgument(input.problem->message);
+  return DumpSearch(c.data, c.dataDir, static_cast<EmissionKind>(std::min(kind, int(kXray))), input.bounds, c.out,
+                    c.err);
+}
+
+int DumpSeriesMode(const ModeContext& c, const QStringList& args) {
+  return DumpSeries(c.data, NuclideArgument(c.data, args[0]), c.out, c.err);
+}
+
+int RenderDecayGraphMode(const ModeContext& c, const QStringList& args) {
+  const DecayArguments a = DecayArgumentsFrom(args.mid(1));
+  if (!a.warning.isEmpty()) c.err << "halvora: " << a.warning << '\n';
+  DecayGraphRequest request;
+  QString error;
+  if (!MakeDecayGraphRequest(a, request, error)) throw BadArgument(error);
+  return RenderDecayGraph(request, args[0], c.err);
+}
+
+int RenderSeriesMode(const ModeContext& c, const QStringList& args) {
+  const int nuclide = NuclideArgument(c.data, args[0]);
+  const int view =
+      ChoiceArgument(args[1], {QStringLiteral("chain"), QStringLiteral("chart")}, QStringLiteral("series view"));
+  const QSize size = args.size() > 3 ? PictureSizeArgument(args[3]) : QSize(575, 470);
+  return RenderSeries(c.data, nuclide, view == 0 ? SeriesViewKind::Chain : SeriesViewKind::Chart, args[2], size, c.err);
+}
+
+int RenderPeriodicTableMode(const ModeContext& c, const QStringList& args) {
+  if (args[0].startsWith(QLatin1Char('-'))) throw BadArgument(QStringLiteral("unknown option \"%1\"").arg(args[0]));
+  return RenderPeriodicTable(c.data, args[0], c.err);
+}
+
+ChartScroll ScrollArgument(const NuclearData& data, const QString& word) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9}),(\\d{1,9})$"));
+  const QRegularExpressionMatch match = pattern.match(word);
+  if (!match.hasMatch()) throw BadArgument(QStringLiteral("\"%1\" is not a scroll position B,S").arg(word));
+  ChartScroll scroll;
+  scroll.Bot = match.captured(1).toInt();
+  scroll.Side = match.captured(2).toInt();
+  const int massMax = ChartMassScrollMax(data);
+  if (scroll.Bot > massMax)
+    throw BadArgument(QStringLiteral("the mass scroll position %1 is outside 0..%2").arg(scroll.Bot).arg(massMax));
+  if (scroll.Side > kChartZScrollMax)
+    throw BadArgument(
+        QStringLiteral("the atomic-number scroll position %1 is outside 0..%2").arg(scroll.Side).arg(kChartZScrollMax));
+  return scroll;
+}
+
+// FILE.png [WIDTHxHEIGHT] [--scroll B,S]; the scroll position may also
+// come as the option --scroll of the whole command line.
+int RenderChartMode(const ModeContext& c, const QStringList& args) {
+  QString file;
+  std::optional<QSize> size;
+  std::optional<ChartScroll> scroll;
+  const auto setScroll = [&](const QString& text) {
+    if (scroll) throw BadArgument(QStringLiteral("--scroll given twice"));
+    scroll = ScrollArgument(c.data, text);
+  };
+  if (!c.scroll.isEmpty()) setScroll(c.scroll);
+  for (int k = 0; k < args.size(); ++k) {
+    const QString& word = args[k];
+    if (word == QLatin1String("--scroll")) {
+      if (k + 1 >= args.size()) throw BadArgument(QStringLiteral("--scroll needs B,S"));
+      setScroll(args[++k]);
+    } else if (word.startsWith(QLatin1String("--scroll="))) {
+      setScroll(word.mid(9));
+    } else if (word.startsWith(QLatin1Char('-'))) {
+      throw BadArgument(QStringLiteral("unknown option \"%1\"").arg(word));
+    } else if (file.isEmpty()) {
+      file = word;
+    } else if (!size) {
+      size = PictureSizeArgument(word);
+    } else {
+      throw BadArgument(QStringLiteral("unexpected argument \"%1\"").arg(word));
+    }
+  }
+  if (file.isEmpty()) throw BadArgument(QStringLiteral("no output file given"));
+  return RenderChart(c.data, file, size.value_or(kChartDefaultSize), scroll.value_or(ChartScroll{}), c.err);
+}
+
+const std::vector<Mode>& Modes() {
+  static const std::vector<Mode> modes = {
+      {true, "element", "Z", 1, 1, DumpElement},
+      {true, "nuclide", "NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]", 1, 2, DumpNuclide},
+      {true, "densities", "", 0, 0, DumpDensities},
+      {true, "abundance", "solar|surface|ocean", 1, 1, DumpAbundance},
+      {true, "decay", "HALFLIFE A0 [Y D H M S]", 2, 7, DumpDecayMode},
+      {true, "dates", "D1 D2", 2, 2, DumpDatesMode},
+      {true, "search", "alpha|beta|gamma|xray E R P", 4, 4, DumpSearchMode},
+      {true, "series", "NAME", 1, 1, DumpSeriesMode},
+      {false, "decay-graph", "FILE.png HALFLIFE A0 [Y D H M S]", 3, 8, RenderDecayGraphMode},
+      {false, "series", "NAME chain|chart FILE.png [WIDTHxHEIGHT]", 3, 4, RenderSeriesMode},
+      {false, "periodic-table", "FILE.png", 1, 1, RenderPeriodicTableMode},
+      {false, "chart", "FILE.png [WIDTHxHEIGHT] [--scroll B,S]", 1, 5, RenderChartMode},
+  };
+  return modes;
+}
+
+QString UsageLine(const Mode& m) {
+  QString line = QStringLiteral("halvora %1 %2").arg(m.dump ? "--dump" : "--render", m.name);
+  if (*m.words) line += QLatin1Char(' ') + QLatin1String(m.words);
+  return line;
+}
 
 int Usage(QTextStream& err, const QString& problem) {
-  err << "halvora: " << problem << "\nUsage:\n" << kUsage;
+  err << "halvora: " << problem << "\nUsage:\n" << ModeUsage();
   err.flush();
-  return 2;
+  return kExitBadArgument;
 }
 
-int DumpElement(const NuclearData& data, const QStringList& args, QTextStream& out, QTextStream& err) {
-  bool ok = false;
-  const int z = args.value(0).toInt(&ok);
-  if (args.size() != 1 || !ok || z < 1 || z > kElementCount)
-    return Usage(err, QStringLiteral("--dump element needs one atomic number from 1 to 111."));
-  out << BuildElementPage(data, z).page.PlainText() << '\n';
-  return 0;
-}
-int DumpNuclide(const NuclearData& data, const CommandLine& command, const QStringList& args, QTextStream& out,
-                QTextStream& err) {
-  if (args.isEmpty() || args.size() > 2)
-    return Usage(err, QStringLiteral("--dump nuclide needs a nuclide name and at most one page."));
-  const int i = FindNuclide(data, ToRecord(args[0]));
-  if (i < 0) {
-    err << "halvora: there is no nuclide named " << args[0] << " in the data.\n";
-    return 1;
-  }
-  const QString page = args.value(1, QStringLiteral("properties"));
-  const QStringList kinds = {QStringLiteral("alphas"), QStringLiteral("betas"), QStringLiteral("gammas"),
-                             QStringLiteral("xrays")};
-  bool byEnergy = true;
-  if (command.sort == QLatin1String("intensity"))
-    byEnergy = false;
-  else if (!command.sort.isEmpty() && command.sort != QLatin1String("energy"))
-    return Usage(err, QStringLiteral("--sort takes energy or intensity."));
-  if (page == QLatin1String("properties")) {
-    out << BuildNuclideProperties(data, i, UserDecimalSeparator()).PlainText() << '\n';
-  } else if (page == QLatin1String("ref")) {
-    out << BuildReferencePage().PlainText() << '\n';
-  } else if (kinds.contains(page)) {
-    const EmissionPage e = BuildEmissionPage(data, QDir(command.dataDir).absolutePath().toStdString(), i,
-                                             int(kinds.indexOf(page)), byEnergy, UserDecimalSeparator());
-    out << e.page.PlainText() << '\n';
-    if (!e.error.isEmpty()) {
-      err << "halvora: " << e.error << '\n';
-      return 1;
-    }
-  } else {
-    return Usage(err, QStringLiteral("unknown nuclide page: %1").arg(page));
-  }
-  return 0;
-}
-int DumpAbundance(const NuclearData& data, const QStringList& args, QTextStream& out, QTextStream& err) {
-  const QStringList columns = {QStringLiteral("solar"), QStringLiteral("surface"), QStringLiteral("ocean")};
-  if (args.size() != 1 || !columns.contains(args[0]))
-    return Usage(err, QStringLiteral("--dump abundance takes solar, surface or ocean."));
-  const AbundanceTable table =
-      BuildAbundanceTable(data, static_cast<AbundanceColumn>(columns.indexOf(args[0]) + 1), UserDecimalSeparator());
-  if (!table.error.isEmpty()) {
-    err << "halvora: " << table.error << '\n';
-    return 1;
-  }
-  out << table.page.PlainText() << '\n';
-  return 0;
-}
 }  // namespace
+
+QString ModeUsage() {
+  QString text = QStringLiteral("  halvora [--data-dir DIR] [--quit-after-startup]\n");
+  for (const Mode& m : Modes()) text += QStringLiteral("  ") + UsageLine(m) + QLatin1Char('\n');
+  text += QStringLiteral("  halvora --export-progeny FILE\n");
+  return text;
+}
+
+int RunMode(const ModeContext& context, bool dump, const QStringList& words) {
+  const QString name = words.value(0);
+  for (const Mode& m : Modes()) {
+    if (m.dump != dump || name != QLatin1String(m.name)) continue;
+    const QStringList args = words.mid(1);
+    try {
+      if (args.size() < m.fewest || args.size() > m.most)
+        throw BadArgument(m.fewest == m.most && m.fewest == 0
+                              ? QStringLiteral("%1 takes no words").arg(name)
+                              : QStringLiteral("%1 takes %2").arg(name, QLatin1String(m.words)));
+      const int status = m.run(context, args);
+      context.out.flush();
+      if (status == kExitBadArgument) context.err << "usage: " << UsageLine(m) << '\n';
+      context.err.flush();
+      return status;
+    } catch (const BadArgument& e) {
+      context.out.flush();
+      context.err << "halvora: " << e.message() << "\nusage: " << UsageLine(m) << '\n';
+      context.err.flush();
+      return kExitBadArgument;
+    }
+  }
+  return Usage(context.err, dump ? QStringLiteral("unknown page for --dump: %1").arg(name)
+                                 : QStringLiteral("unknown drawing for --render: %1").arg(name));
+}
 
 int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStream& out, QTextStream& err) {
   QCommandLineParser parser;
@@ -111,7 +270,7 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
                                    QStringLiteral("dir"));
   const QCommandLineOption quit(QStringLiteral("quit-after-startup"),
                                 QStringLiteral("Exit right after the main window's first show."));
-  const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Print the plain text of a page: element Z."));
+  const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Print the plain text of a page."));
   const QCommandLineOption render(QStringLiteral("render"), QStringLiteral("Save a drawing as a PNG file."));
   const QCommandLineOption sort(QStringLiteral("sort"),
                                 QStringLiteral("Emission order for --dump: energy or intensity."),
@@ -127,12 +286,18 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
 
   if (!parser.parse(arguments)) return Usage(err, parser.errorText());
   if (parser.isSet(help)) {
-    out << parser.helpText() << "\nModes:\n" << kUsage;
-    return 0;
+    // The parser names the program after the application object, which does
+    // not exist yet here.
+    QString text = parser.helpText();
+    const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
+    const qsizetype options = text.indexOf(QLatin1String(" [options]"));
+    if (options >= 0 && options < firstLineEnd) text.replace(0, options, QStringLiteral("Usage: halvora"));
+    out << text << "\nModes:\n" << ModeUsage();
+    return kExitOk;
   }
   if (parser.isSet(version)) {
     out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
-    return 0;
+    return kExitOk;
   }
   if (parser.isSet(dump) && parser.isSet(render))
     return Usage(err, QStringLiteral("--dump and --render cannot be used together."));
@@ -161,57 +326,21 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
 
 int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) {
   NuclearData data;
-  const LoadResult loaded = LoadRecordFiles(QDir(command.dataDir).absolutePath().toStdString(), data);
+  const std::filesystem::path dataDir = QDir(command.dataDir).absolutePath().toStdString();
+  const LoadResult loaded = LoadRecordFiles(dataDir, data);
   if (!loaded.ok()) {
     err << "halvora: " << QString::fromStdString(loaded.message) << '\n';
-    return 1;
+    return kExitFailed;
   }
-  if (!command.dump.isEmpty()) {
-    const QString what = command.dump.first();
-    const QStringList args = command.dump.mid(1);
-    if (what == QLatin1String("element")) return DumpElement(data, args, out, err);
-    if (what == QLatin1String("nuclide")) return DumpNuclide(data, command, args, out, err);
-    if (what == QLatin1String("densities") && args.isEmpty()) {
-      out << BuildDensityTable().PlainText() << '\n';
-      return 0;
-    }
-    if (what == QLatin1String("abundance")) return DumpAbundance(data, args, out, err);
-    if (what == QLatin1String("decay")) return DumpDecay(data, args, out, err);
-    if (what == QLatin1String("series")) return DumpSeries(data, args, out, err);
-    if (what == QLatin1String("dates")) return DumpDates(data, args, out, err);
-    if (what == QLatin1String("search"))
-      return DumpSearch(data, QDir(command.dataDir).absolutePath().toStdString(), args, out, err);
-    return Usage(err, QStringLiteral("unknown page for --dump: %1").arg(what));
-  }
+  const ModeContext context{data, dataDir, command.sort, command.scroll, out, err};
+  if (!command.dump.isEmpty()) return RunMode(context, true, command.dump);
   if (!command.exportProgeny.isEmpty()) {
     const QString error = WriteProgenyFile(command.exportProgeny, ProgenyLines(data));
-    if (error.isEmpty()) return 0;
+    if (error.isEmpty()) return kExitOk;
     err << "halvora: " << error << '\n';
-    return 1;
+    return kExitFailed;
   }
-  if (!command.render.isEmpty()) {
-    const QString what = command.render.first();
-    const QStringList args = command.render.mid(1);
-    if (what == QLatin1String("decay-graph")) {
-      DecayGraphRequest request;
-      QString error;
-      if (args.size() < 3)
-        return Usage(err, QStringLiteral("--render decay-graph needs FILE.png HALFLIFE A0 [Y D H M S]."));
-      if (!DecayGraphRequestFromArgs(args.mid(1), request, error)) {
-        err << "halvora: " << error << '\n';
-        return 1;
-      }
-      return RenderDecayGraph(request, args[0], err);
-    }
-    if (what == QLatin1String("periodic-table")) return RenderPeriodicTable(data, args, err);
-    if (what == QLatin1String("series")) return RenderSeries(data, args, err);
-    if (what == QLatin1String("chart")) {
-      QStringList chartArgs = args;
-      if (!command.scroll.isEmpty()) chartArgs << QStringLiteral("--scroll=") + command.scroll;
-      return RenderChart(data, chartArgs, err);
-    }
-    return Usage(err, QStringLiteral("unknown drawing for --render: %1").arg(what));
-  }
+  if (!command.render.isEmpty()) return RunMode(context, false, command.render);
   return Usage(err, QStringLiteral("nothing to do."));
 }
 

@@ -1,11 +1,16 @@
 #pragma once
-// The command line: options of the program and the modes that print a page
-// or save a picture without opening a window.
+// The command line: the options of the program and the modes that print a
+// page or save a picture without opening a window. Every mode is a row of one
+// table, reads its words with the readers of CommandArguments.h and gets the
+// exit statuses from there: 0 done, 1 failed, 2 a bad option or argument.
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <filesystem>
 
 namespace halvora {
+
+class NuclearData;
 
 struct CommandLine {
   QString dataDir;  // --data-dir or HALVORA_DATA_DIR; empty: the executable's directory
@@ -24,7 +29,24 @@ struct CommandLine {
 // option with a message on err).
 int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStream& out, QTextStream& err);
 
-// Runs a mode without windows; returns the exit status.
+// Loads the record files and runs a mode without windows; returns the exit status.
 int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err);
+
+// What a mode works on besides its words.
+struct ModeContext {
+  const NuclearData& data;
+  std::filesystem::path dataDir;  // the emission files
+  QString sort;                   // --sort
+  QString scroll;                 // --scroll
+  QTextStream& out;
+  QTextStream& err;
+};
+
+// Runs one mode: `words` are the words after --dump (dump true) or --render,
+// the mode's name first. Returns the exit status.
+int RunMode(const ModeContext& context, bool dump, const QStringList& words);
+
+// The usage lines of every mode, one a line, each starting "  halvora ".
+QString ModeUsage();
 
 }  // namespace halvora

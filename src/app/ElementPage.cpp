@@ -62,7 +62,12 @@ ElementPage BuildElementPage(const NuclearData& data, int z) {
 
   const QString degrees = QStringLiteral("  ") + kDegree + QLatin1Char('C');
   line(e.MeltingPoint, QStringLiteral("Melting Point : \t\t"), degrees, 15);
-  line(e.BoilingPoint, QStringLiteral("Boiling Point : \t\t"), degrees, 15);
+  // A solid without a melting point that still has a boiling point goes
+  // straight to the gas: the point is where it sublimes (carbon, arsenic).
+  if (e.State == 'S' && !Present(e.MeltingPoint))
+    line(e.BoilingPoint, QStringLiteral("Sublimes : \t\t\t"), degrees, 10);
+  else
+    line(e.BoilingPoint, QStringLiteral("Boiling Point : \t\t"), degrees, 15);
   line(e.CriticalPoint, QStringLiteral("Critical Point : \t\t"), degrees, 17);
   b.Spacer().Size(12);
 
@@ -82,11 +87,14 @@ ElementPage BuildElementPage(const NuclearData& data, int z) {
   b.Size(12).Add({}).Add({});
   b.Size(8).Bold(false).Italic(true);
   b.Add(QStringLiteral("Reference:"));
-  b.Add(QStringLiteral("1. \"Handbook of Chemistry and Physics\", 75th Edition, D. R. Lide (Editor),"));
-  b.Add(QStringLiteral("    CRC Press, Boca Raton, FL, ISBN 0-849-30596-9, 1995."));
-  b.Add(QStringLiteral("2. G. W. C. Kaye and T. H. Laby, \"Tables of Physical and Chemical Constants\","));
-  b.Add(QStringLiteral("   14th. Edition, Longman Press, ISBN 0-582-46326-2, 1973."));
-  b.Add(QStringLiteral("(References state values are accurate to the decimal places given)"));
+  b.Add(QStringLiteral("1. mendeleev, a database of element properties (L. M. Mentel), values mostly from the"));
+  b.Add(QStringLiteral("    CRC Handbook of Chemistry and Physics; https://github.com/lmmentel/mendeleev"));
+  b.Add(QStringLiteral("    (potassium's heats mended: fusion 2.33, vaporisation 76.9 kJ/mol, from the Handbook)."));
+  b.Add(QStringLiteral(
+      "2. M. Asplund, N. Grevesse, A. J. Sauval and P. Scott, \"The Chemical Composition of the Sun\","));
+  b.Add(QStringLiteral("   Annu. Rev. Astron. Astrophys. 47, 481 (2009): solar-system abundances."));
+  b.Add(QStringLiteral("3. Bracketed atomic weights: mass number of the longest-lived isotope, NUBASE2020."));
+  b.Add(QStringLiteral("(Values are shown with the digits their sources give)"));
 
   return {b.Take(), FromRecord(Trimmed(e.Name))};
 }
@@ -117,7 +125,7 @@ NuclideOverview BuildNuclideOverview(const NuclearData& data, int z, QChar sep) 
       halfLife = QString(lead, QLatin1Char(' ')) + halfLife;
     }
     const QString abundance =
-        n.Abundance > 0 ? PadLeft(FixedText(n.Abundance, 3, sep) + QStringLiteral(" %"), 16) : QString();
+        n.Abundance > 0 ? PadLeft(RecordedDigitsText(n.Abundance, sep) + QStringLiteral(" %"), 16) : QString();
     b.Color(color).Add(namePart + halfLife + abundance);
   }
   result.page = b.Take();

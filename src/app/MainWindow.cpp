@@ -28,10 +28,6 @@
 namespace halvora {
 
 namespace {
-const QString kMissingDataText = QStringLiteral(
-    "Unable to find required Atomic and Nuclide Data Files!\r\rUnable to Continue Program!\r"
-    "Please place ALL files (Executable and Record files, *.rec) \rin the same directory.");
-
 QSize ScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(1024, 768);
@@ -47,8 +43,8 @@ void SetBackground(QTextEdit* box, const QColor& color) {
 
 QColor Background(const QTextEdit* box) { return box->palette().color(QPalette::Base); }
 
-MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
-    : QMainWindow(parent), options_(options), splash_(options.splash) {
+MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidget* parent)
+    : QMainWindow(parent), options_(options), data_(std::move(tables)) {
   setObjectName(QStringLiteral("MainWin"));
   setWindowTitle(QStringLiteral("Halvora V4"));
   QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -80,7 +76,7 @@ MainWindow::MainWindow(const StartupOptions& options, QWidget* parent)
   SetSeriesEnabled(false);
 
   FormCreate();
-  if (!loadFailed_) CreateChildWindows();
+  CreateChildWindows();
 }
 
 MainWindow::~MainWindow() = default;
@@ -109,19 +105,6 @@ void MainWindow::FormCreate() {
   pageControl_->setTabText(0, QStringLiteral(" Properties "));
   pageControl_->setTabText(1, QStringLiteral(" Radionuclides "));
 
-  const LoadResult loaded = LoadRecordFiles(options_.dataDir.toStdString(), data_);
-  if (!loaded.ok()) {
-    loadFailed_ = true;
-    CloseSplash();  // it stays on top: the message would be hidden behind it
-    if (loaded.status == LoadStatus::MissingFile) {
-      ShowError(QStringLiteral("Halvora"), kMissingDataText);
-    } else {
-      ShowError(QStringLiteral("Halvora"),
-                QStringLiteral("The data file %1 is damaged:\r%2\r\rUnable to Continue Program!")
-                    .arg(QString::fromStdString(loaded.file.string()), QString::fromStdString(loaded.message)));
-    }
-    return;
-  }
   CurrentElement = QStringLiteral("Actinium");
   CurrentHalfLife = QStringLiteral("10 d");
   if (pageControl_->currentIndex() != 0) pageControl_->setCurrentIndex(0);
@@ -153,7 +136,7 @@ void MainWindow::ApplyTabColour() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!firstShow_ || loadFailed_) return;
+  if (!firstShow_) return;
   KeepOnScreen(this);  // the remembered place may be off a screen that has since changed
   MakeElementList();
   DrawCurrentElement(89);
@@ -185,10 +168,6 @@ void MainWindow::CloseOtherWindows() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   CloseOtherWindows();
   CloseSplash();
-  if (loadFailed_) {
-    event->accept();
-    return;
-  }
   MainSettings s;
   s.top = y();
   s.left = x();

@@ -32,7 +32,6 @@ struct StartupOptions {
   QString settingsFile;          // Halvora.Ini
   bool pauseAtFirstShow = true;  // the 500 ms pause before the splash goes
   QString helpFile;              // the HTML help; empty: halvora.html beside the executable
-  QWidget* splash = nullptr;     // the splash screen, closed before any error box and after the first show
 };
 
 // Why a text-box background is refused (text of a page colour on it would not
@@ -42,13 +41,12 @@ QString BackgroundProblem(const QColor& background);
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(const StartupOptions& options, QWidget* parent = nullptr);
+  // The window shows the tables it is given (LoadStartupData reads them).
+  MainWindow(NuclearData tables, const StartupOptions& options, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // True when the record files could not be loaded: the message has been
-  // shown and the program is to end without writing the settings.
-  bool LoadFailed() const { return loadFailed_; }
-
+  // The splash screen to destroy at the end of the first show.
+  void SetSplash(QWidget* splash) { splash_ = splash; }
   // Closes and destroys the splash screen, if it is still there.
   void CloseSplash();
 
@@ -133,7 +131,7 @@ class MainWindow : public QMainWindow {
   void openPeriodicTable();
   void openNuclideChart();
   void openDecaySeries();
-  void openEmissionSearch(int tag);
+  void openEmissionSearch(EmissionKind kind);
 
  private:
   void FormCreate();
@@ -143,7 +141,7 @@ class MainWindow : public QMainWindow {
   void SetSeriesEnabled(bool enabled);
   void SetOrder(ElementOrder order);
   void ShowNuclideOverview(int z);
-  void DrawEmissionPage(int kind);
+  void DrawEmissionPage(EmissionKind kind);
   void DrawSubPage(int tab);
   bool NucInfoMouseDown(QPoint pos);
   void ApplyTabColour();
@@ -155,7 +153,6 @@ class MainWindow : public QMainWindow {
 
   StartupOptions options_;
   NuclearData data_;
-  bool loadFailed_ = false;
   bool firstShow_ = true;
   ElementOrder order_ = ElementOrder::Name;
   QPointer<QWidget> splash_;

@@ -35,7 +35,8 @@ void MainWindow::ConnectWindows() {
   connect(Action(QStringLiteral("mnDecayCalc")), &QAction::triggered, this, &MainWindow::openDecayCalculator);
   for (const char* name : {"mnAlphas", "mnBetas", "mnGammas", "mnXRays"}) {
     QAction* a = Action(QLatin1String(name));
-    connect(a, &QAction::triggered, this, [this, a] { openEmissionSearch(a->data().toInt()); });
+    connect(a, &QAction::triggered, this,
+            [this, a] { openEmissionSearch(kEmissionKinds[std::size_t(a->data().toInt())]); });
   }
 }
 
@@ -82,11 +83,11 @@ void MainWindow::openDecaySeries() {
   elementList_->setFocus();
 }
 
-void MainWindow::openEmissionSearch(int tag) {
+void MainWindow::openEmissionSearch(EmissionKind kind) {
   int found = -1;
   {
     EmissionSearchDialog search(data_, this);
-    found = search.ShowSearch(ProgramDir.toStdString(), tag);
+    found = search.ShowSearch(ProgramDir.toStdString(), kind);
   }
   if (found >= 0) SelectNuclide(found);
 }

@@ -197,12 +197,12 @@ void MainWindow::BuildMenus() {
   item(search, "mnGammas", QStringLiteral("&Gammas ..."), 2);
   item(search, "mnXRays", QStringLiteral("&X-Rays"), 3);
 
-  QMenu* data = bar->addMenu(QStringLiteral("&Data"));
-  item(data, "mnMoreDensity", QStringLiteral("&Densities of Common Substances"), 0);
-  data->addSeparator();
-  item(data, "mnSolarAbun", QStringLiteral("&Solar System Abundance Table"), 1);
-  item(data, "mnEarthAbun", QStringLiteral("&Earth Surface Abundance Table"), 2);
-  item(data, "mnWindAbun", QStringLiteral("Earth &Ocean Abundance Table"), 3);
+  QMenu* dataMenu = bar->addMenu(QStringLiteral("&Data"));
+  item(dataMenu, "mnMoreDensity", QStringLiteral("&Densities of Common Substances"), 0);
+  dataMenu->addSeparator();
+  item(dataMenu, "mnSolarAbun", QStringLiteral("&Solar System Abundance Table"), 1);
+  item(dataMenu, "mnEarthAbun", QStringLiteral("&Earth Surface Abundance Table"), 2);
+  item(dataMenu, "mnWindAbun", QStringLiteral("Earth &Ocean Abundance Table"), 3);
 
   QMenu* options = bar->addMenu(QStringLiteral("&Options"));
   orderGroup_ = new QActionGroup(this);

@@ -71,7 +71,7 @@ void MainWindow::DrawNuclideProperties() {
   nuclideList_->setFocus();
 }
 
-void MainWindow::DrawEmissionPage(int kind) {
+void MainWindow::DrawEmissionPage(EmissionKind kind) {
   const int i = CurrentNuclide();
   if (i < 0) return;
   const EmissionPage page =

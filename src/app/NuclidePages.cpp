@@ -43,7 +43,8 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
     b.Add(QStringLiteral("Half-Life     :\t") + FromRecord(n.HalfLife));
   b.LabelColour(11);
   if (n.Abundance > 0)
-    b.Add(QStringLiteral("Abundance     :\t") + FixedText(n.Abundance, 3, sep) + QStringLiteral(" %")).LabelColour(11);
+    b.Add(QStringLiteral("Abundance     :\t") + RecordedDigitsText(n.Abundance, sep) + QStringLiteral(" %"))
+        .LabelColour(11);
   else
     b.Add(QStringLiteral(" "));
   b.Spacer().Size(12);
@@ -90,18 +91,18 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
   b.Size(12).Color(colors::Navy).Add(QStringLiteral("Emission Products")).Spacer();
   const char* labels[kEmissionKindCount] = {"  Number of Alphas    :\t", "  Number of Betas     :\t",
                                             "  Number of Gammas    :\t", "  Number of X-Rays    :\t"};
-  for (int k = 0; k < kEmissionKindCount; ++k)
+  for (const EmissionKind k : kEmissionKinds)
     b.Size(12)
         .Add(QLatin1String(labels[k]) + PadLeft(QString::number(n.EmissionRange(k).StoredCount()), 4))
         .LabelColour(23);
   return b.Take();
 }
 
-QString EmissionLineText(int kind, double energy, double intensity, const QString& label, bool sortByEnergy,
+QString EmissionLineText(EmissionKind kind, double energy, double intensity, const QString& label, bool sortByEnergy,
                          QChar sep) {
   const QString energyCell = PadLeft(FixedText(energy, kind == kXray ? 3 : 2, sep), 10);
   const QString intensityCell =
-      intensity > 0 ? PadLeft(FixedText(intensity, 4, sep), 10) : QString(10, QLatin1Char(' '));
+      intensity > 0 ? PadLeft(NonZeroFixedText(intensity, 4, sep), 10) : QString(10, QLatin1Char(' '));
   QString line =
       sortByEnergy ? energyCell + QLatin1Char('\t') + intensityCell : intensityCell + QLatin1Char('\t') + energyCell;
   if (kind == kXray) line += QStringLiteral("    ");
@@ -109,7 +110,7 @@ QString EmissionLineText(int kind, double energy, double intensity, const QStrin
   return line;
 }
 
-EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, int kind,
+EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
                                bool byEnergy, QChar sep) {
   struct Family {
     const char* heading;

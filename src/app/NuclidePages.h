@@ -22,12 +22,12 @@ struct EmissionPage {
 // The lines of one kind of nuclide i, read from the emission file in dataDir,
 // ordered by energy or by intensity, strongest or highest first. When the
 // file cannot be read the page holds the title and headings and error says why.
-EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, int kind,
+EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
                                bool sortByEnergy, QChar decimalSeparator);
 
 // The text of one emission line as the page shows it (cells right-aligned in
 // 10 characters, tab-separated).
-QString EmissionLineText(int kind, double energy, double intensity, const QString& label, bool sortByEnergy,
+QString EmissionLineText(EmissionKind kind, double energy, double intensity, const QString& label, bool sortByEnergy,
                          QChar decimalSeparator);
 
 // The fixed reference page: the sources of the data and the decay-mode legend.

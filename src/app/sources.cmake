@@ -2,11 +2,15 @@
 target_sources(halvora_core PRIVATE
   src/app/PageFormat.cpp
   src/app/Settings.cpp
+  src/app/DataLocation.cpp
   src/app/ElementList.cpp
   src/app/ElementPage.cpp
   src/app/NuclidePages.cpp
   src/app/ReferenceTables.cpp
   src/app/Progeny.cpp
+  src/app/CommandArguments.cpp
+  src/app/StartupData.cpp
+  src/app/CommandLine.cpp
 )
 target_sources(halvora_core PRIVATE
   src/app/ToolIcons.cpp
@@ -17,5 +21,4 @@ target_sources(halvora_gui PRIVATE
   src/app/MainWindowPages.cpp
   src/app/MainWindowCommands.cpp
   src/app/MainWindowChildren.cpp
-  src/app/CommandLine.cpp
 )

@@ -2,38 +2,39 @@
 // Command-line modes of the decay calculation:
 //   halvora --dump decay HALFLIFE A0 [Y D H M S]
 //   halvora --dump dates D1 D2
-//   halvora --render decay-graph HALFLIFE A0 [Y D H M S]
+//   halvora --render decay-graph FILE.png HALFLIFE A0 [Y D H M S]
+// The command line reads the words; these take what it read.
 #include <QChar>
 #include <QString>
-#include <QStringList>
 #include <QTextStream>
 
+#include "calc/DateInterval.h"
+#include "calc/DecayCalc.h"
 #include "calc/DecayGraphRequest.h"
-#include "data/NuclearData.h"
 
 namespace halvora {
 
-// Prints the calculator's result lines for a half-life text as stored in the
-// records ("30.08 y"), an original activity in Bq and the decay time fields
-// (missing ones are 0). Returns 0 done, 1 arithmetic fault or no half-life,
-// 2 bad arguments (with a usage line). The data are not used.
-int DumpDecay(const NuclearData& data, const QStringList& args, QTextStream& out, QTextStream& err);
+// A half-life text as stored in the records ("30.08 y"), an original
+// activity and the decay time fields as the calculator reads them.
+struct DecayArguments {
+  QString halfLifeText;
+  double halfLifeDays = 0;
+  DecayFields fields;  // activity in Bq and the five time fields; missing ones "0"
+  QString warning;     // for standard error: the half-life number could not be read
+};
 
-// Prints the interval between two dates given as d/m/y or m/d/y, in the
-// order of the system's short date format ('/', '.' or '-' between the
-// fields). Returns 0 done, 1 a date error (the dialog's message), 2 bad
-// arguments. The data are not used.
-int DumpDates(const NuclearData& data, const QStringList& args, QTextStream& out, QTextStream& err);
-// The same with the field order and the separator of the output given.
-int DumpDatesIn(bool dayFirst, QChar separator, const QStringList& args, QTextStream& out, QTextStream& err);
+// Prints the calculator's result lines. Returns 0 done, 1 an arithmetic
+// fault, 2 an unreadable activity or time field (with the field named).
+int DumpDecay(const DecayArguments& arguments, QTextStream& out, QTextStream& err);
 
-// The decay graph of HALFLIFE A0 [Y D H M S], checked as the calculator's
-// Graph button checks it, with the caption "Decay of User Specified Element".
-// Returns false with the error text (for standard error) when the words do
-// not make a graph.
-bool DecayGraphRequestFromArgs(const QStringList& args, DecayGraphRequest& request, QString& error);
+// Prints the interval between two dates, with the field order and the
+// separator of the output given. Returns 0 done, 2 a date that is not one
+// (the dialog's message).
+int DumpDates(bool dayFirst, QChar separator, const DateFields& dates, QTextStream& out, QTextStream& err);
 
-inline const QString kDumpDecayUsage = QStringLiteral("usage: halvora --dump decay HALFLIFE A0 [Y D H M S]");
-inline const QString kDumpDatesUsage = QStringLiteral("usage: halvora --dump dates D1 D2");
+// The decay graph of the arguments, checked as the calculator's Graph button
+// checks it, with the caption "Decay of User Specified Element". Returns
+// false with the error text when the values do not make a graph.
+bool MakeDecayGraphRequest(const DecayArguments& arguments, DecayGraphRequest& request, QString& error);
 
 }  // namespace halvora

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/DecayCalc.h"
-#include "calc/NumberText.h"
+#include "platform/NumberFormat.h"
 
 namespace halvora {
 

@@ -13,14 +13,15 @@
 #include "calc/CalcFonts.h"
 #include "calc/DateInterval.h"
 #include "platform/Messages.h"
+#include "platform/Palette.h"
 #include "ui/WindowText.h"
 
 namespace halvora {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
+using palette::kMaroon;
+using palette::kNavy;
 
 void SetLabelText(QLabel* label, const QString& text) {
   label->setText(text);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/NumberText.h"
 #include "data/Real6.h"
+#include "platform/NumberFormat.h"
 
 namespace halvora {
 
@@ -65,7 +65,8 @@ QStringList TimeUnitItems() {
 }
 
 bool HasNoHalfLife(const QString& halfLifeText) {
-  return halfLifeText == QLatin1String("stable") || halfLifeText == QLatin1String("?");
+  return halfLifeText == QLatin1String("stable") || halfLifeText == QLatin1String("?") ||
+         halfLifeText == QLatin1String("p-unst");
 }
 
 HalfLifeSeed SeedHalfLife(const QString& text) {
@@ -86,18 +87,18 @@ HalfLifeSeed SeedHalfLife(const QString& text) {
   const QString unit = (blank < 0 ? text : text.mid(blank)).toUpper().trimmed();
   const QChar last = unit.isEmpty() ? QChar() : unit.back();
   if (last == QLatin1Char('Y')) {
-    seed.unitItem = kUnitYears;
+    seed.unit = TimeUnit::Years;
     value = RoundToReal6(value * kDaysPerYear);
   } else if (last == QLatin1Char('D')) {
-    seed.unitItem = kUnitDays;
+    seed.unit = TimeUnit::Days;
   } else if (last == QLatin1Char('H')) {
-    seed.unitItem = kUnitHours;
+    seed.unit = TimeUnit::Hours;
     value = RoundToReal6(value / kHoursPerDay);
   } else if (last == QLatin1Char('M')) {
-    seed.unitItem = kUnitMinutes;
+    seed.unit = TimeUnit::Minutes;
     value = RoundToReal6(value / kMinutesPerDay);
   } else if (last == QLatin1Char('S')) {
-    seed.unitItem = kUnitSeconds;
+    seed.unit = TimeUnit::Seconds;
     value = RoundToReal6(value / kSecondsPerDay);
     const QChar first = unit.front();
     if (first == QLatin1Char('M'))
@@ -113,21 +114,21 @@ HalfLifeSeed SeedHalfLife(const QString& text) {
   return seed;
 }
 
-double TypedHalfLifeDays(double value, int unitItem, double current) {
-  switch (unitItem) {
-    case kUnitYears:
+double TypedHalfLifeDays(double value, std::optional<TimeUnit> unit, double current) {
+  if (!unit) return current;
+  switch (*unit) {
+    case TimeUnit::Years:
       return value * kDaysPerYear;
-    case kUnitDays:
+    case TimeUnit::Days:
       return value;
-    case kUnitHours:
+    case TimeUnit::Hours:
       return value / kHoursPerDay;
-    case kUnitMinutes:
+    case TimeUnit::Minutes:
       return value / kMinutesPerDay;
-    case kUnitSeconds:
+    case TimeUnit::Seconds:
       return value / kSecondsPerDay;
-    default:
-      return current;
   }
+  return current;
 }
 
 bool DecayTimeDays(const DecayFields& fields, double& days, int& failedField) {
@@ -222,10 +223,11 @@ GraphCheck CheckGraphFields(const DecayFields& fields, double halfLifeDays, cons
     check.error = QStringLiteral("Half Life must be greater than zero!");
     return check;
   }
-  int unit = 5;
-  for (int i = 0; i < 5; ++i) {
+  // The axis takes the unit of the largest time field that is set.
+  TimeUnit unit = TimeUnit::Seconds;
+  for (int i = 0; i < kTimeUnitCount; ++i) {
     if (values[i] > 0) {
-      unit = i + 1;
+      unit = static_cast<TimeUnit>(i);
       break;
     }
   }
@@ -233,7 +235,7 @@ GraphCheck CheckGraphFields(const DecayFields& fields, double halfLifeDays, cons
   check.request.OrigActivity = *a0;
   check.request.DecayDays = t;
   check.request.HalfLifeDays = halfLifeDays;
-  check.request.TimeUnit = unit;
+  check.request.Unit = unit;
   check.request.GraphCaption = elementName == QLatin1String("User Selected")
                                    ? QStringLiteral("Decay of User Specified Element")
                                    : QStringLiteral("Decay of ") + elementName + QStringLiteral(" : ") + designation;

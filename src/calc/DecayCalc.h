@@ -4,8 +4,10 @@
 // held in days, activities in becquerel.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "calc/DecayGraphRequest.h"
+#include "calc/TimeUnit.h"
 
 namespace halvora {
 
@@ -15,19 +17,19 @@ constexpr double kMinutesPerDay = 1440;
 constexpr double kSecondsPerDay = 86400;
 constexpr double kBqPerCi = 3.7e10;
 
-// Items of the calculator's half-life unit list, in order.
-enum TimeUnitItem { kUnitYears = 0, kUnitDays = 1, kUnitHours = 2, kUnitMinutes = 3, kUnitSeconds = 4 };
+// Items of the calculator's half-life unit list, in the order of TimeUnit.
 QStringList TimeUnitItems();  // "Years", "Days", "Hours", "Min", "Sec"
 
 // What a nuclide's half-life text sets up in the calculator.
 struct HalfLifeSeed {
-  QString numberText;       // the number part, qualifier dropped (shown in the half-life edit)
-  bool numberRead = false;  // false: the number part is unreadable and 888 is used
-  int unitItem = -1;        // TimeUnitItem chosen by the unit's last letter; -1 leaves the list as it is
-  double days = 0;          // the half-life in days
+  QString numberText;            // the number part, qualifier dropped (shown in the half-life edit)
+  bool numberRead = false;       // false: the number part is unreadable and 888 is used
+  std::optional<TimeUnit> unit;  // chosen by the unit's last letter; none leaves the list as it is
+  double days = 0;               // the half-life in days
 };
 
-// True for the texts that carry no half-life: "stable" and "?" (exact case).
+// True for the texts that carry no half-life: "stable", "?" and "p-unst"
+// (particle-unbound), in exact case.
 bool HasNoHalfLife(const QString& halfLifeText);
 
 // Converts a half-life text as stored in the records ("30.08 y", "~1.5 ms").
@@ -38,9 +40,8 @@ bool HasNoHalfLife(const QString& halfLifeText);
 // the precision of the 6-byte real of the records at every step.
 HalfLifeSeed SeedHalfLife(const QString& halfLifeText);
 
-// The half-life in days of a typed value in the given unit item; -1 (no item)
-// returns `current`.
-double TypedHalfLifeDays(double value, int unitItem, double current);
+// The half-life in days of a typed value in the given unit; no unit returns `current`.
+double TypedHalfLifeDays(double value, std::optional<TimeUnit> unit, double current);
 
 // The texts of the calculator's fields that a calculation reads.
 struct DecayFields {

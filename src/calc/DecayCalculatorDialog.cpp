@@ -21,18 +21,19 @@
 #include "calc/CalcFonts.h"
 #include "calc/DateInterval.h"
 #include "calc/DateIntervalDialog.h"
-#include "calc/NumberText.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/NumberFormat.h"
+#include "platform/Palette.h"
 #include "platform/Printing.h"
 
 namespace halvora {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
+using palette::kMaroon;
+using palette::kNavy;
 const QString kErrorCaption = QStringLiteral("Error");
 const QString kActivityFormatText = QStringLiteral("*Activity Values have incorrect format*");
 const QString kHalfLifeFormatText = QStringLiteral("*Half Life is incorrect*");
@@ -188,7 +189,7 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   TimeComBox = new QComboBox(this);
   TimeComBox->addItems(TimeUnitItems());
   TimeComBox->setGeometry(400, 40, 65, 24);
-  TimeComBox->setCurrentIndex(kUnitDays);
+  TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
   TimeComBox->hide();
 
   HalfErrorLabel = MakeLabel(this, kHalfLifeFormatText, 272, 66);
@@ -318,7 +319,7 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
     TimeComBox->hide();
     if (nuclideRowSelected && !HasNoHalfLife(currentHalfLife)) {
       const HalfLifeSeed seed = SeedHalfLife(currentHalfLife);
-      if (seed.unitItem >= 0) TimeComBox->setCurrentIndex(seed.unitItem);
+      if (seed.unit) TimeComBox->setCurrentIndex(IndexOf(*seed.unit));
       SetLabelText(Heading, nuclideListLine);
       SetLabelText(Element, currentElement);
       SetLabelText(HalfLife, currentHalfLife);
@@ -330,7 +331,7 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
       HalfLifeDays = seed.days;
     } else {
       EnterTypedMode();
-      TimeComBox->setCurrentIndex(kUnitDays);
+      TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
       HalfLEdit->setText(QStringLiteral("100"));
       HalfErrorLabel->hide();
       HalfLifeDays = 100.0;
@@ -442,7 +443,7 @@ void DecayCalculatorDialog::toggleHalfLifeEntry() {
     // The edit and the unit list state the half-life in use, in days, so
     // that what is shown, copied and printed is what is calculated with.
     const QSignalBlocker b1(HalfLEdit), b2(TimeComBox);
-    TimeComBox->setCurrentIndex(kUnitDays);
+    TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
     HalfLEdit->setText(FormatGeneral(HalfLifeDays, 12));
     HalfErrorLabel->hide();
   }
@@ -453,7 +454,7 @@ void DecayCalculatorDialog::halfLifeEdited() {
   if (Updating) return;
   Updating = true;
   const auto value = ParseNumber(HalfLEdit->text());
-  const double days = value ? TypedHalfLifeDays(*value, TimeComBox->currentIndex(), HalfLifeDays) : 0;
+  const double days = value ? TypedHalfLifeDays(*value, TimeUnitAt(TimeComBox->currentIndex()), HalfLifeDays) : 0;
   if (!value) {
     ShowFieldError(HalfErrorLabel, kHalfLifeFormatText);
   } else if (!std::isfinite(days)) {

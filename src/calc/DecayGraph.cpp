@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calc/NumberText.h"
+#include "platform/NumberFormat.h"
 #include "plot/PlotPainter.h"
 
 namespace halvora {
@@ -17,49 +17,52 @@ namespace {
 constexpr int kSettingsDigits = 7;  // significant digits of the settings fields
 }  // namespace
 
-QString TimeAxisTitle(int timeUnit) {
+QString TimeAxisTitle(TimeUnit timeUnit) {
   switch (timeUnit) {
-    case 1:
+    case TimeUnit::Years:
       return QStringLiteral("Decay Time (Years)");
-    case 3:
+    case TimeUnit::Hours:
       return QStringLiteral("Decay Time (Hours)");
-    case 4:
+    case TimeUnit::Minutes:
       return QStringLiteral("Decay Time (min)");
-    case 5:
+    case TimeUnit::Seconds:
       return QStringLiteral("Decay Time (s)");
-    default:
+    case TimeUnit::Days:
       return QStringLiteral("Decay Time (Days)");
   }
+  return QStringLiteral("Decay Time (Days)");
 }
 
-double DaysToTimeUnit(int timeUnit) {
+double DaysToTimeUnit(TimeUnit timeUnit) {
   switch (timeUnit) {
-    case 1:
+    case TimeUnit::Years:
       return 1.0 / 365.25;
-    case 3:
+    case TimeUnit::Hours:
       return 24.0;
-    case 4:
+    case TimeUnit::Minutes:
       return 24.0 * 60;
-    case 5:
+    case TimeUnit::Seconds:
       return 24.0 * 60 * 60;
-    default:
+    case TimeUnit::Days:
       return 1.0;
   }
+  return 1.0;
 }
 
-QString TimeUnitLabel(int timeUnit) {
+QString TimeUnitLabel(TimeUnit timeUnit) {
   switch (timeUnit) {
-    case 1:
+    case TimeUnit::Years:
       return QStringLiteral("yrs");
-    case 3:
+    case TimeUnit::Hours:
       return QStringLiteral("hrs");
-    case 4:
+    case TimeUnit::Minutes:
       return QStringLiteral("min");
-    case 5:
+    case TimeUnit::Seconds:
       return QStringLiteral("sec");
-    default:
+    case TimeUnit::Days:
       return QStringLiteral("days");
   }
+  return QStringLiteral("dys");
 }
 
 void SetupDecayGraphControl(PlotModel& g) {
@@ -135,8 +138,8 @@ void BuildDecayGraph(PlotModel& g, const DecayGraphRequest& r, const DecayGraphO
   g.YAxis().SetGridlines(o.DrawGrid);
   g.XAxis().SetGridlines(o.DrawGrid);
 
-  const double f = DaysToTimeUnit(r.TimeUnit);
-  g.XAxis().SetTitle(TimeAxisTitle(r.TimeUnit));
+  const double f = DaysToTimeUnit(r.Unit);
+  g.XAxis().SetTitle(TimeAxisTitle(r.Unit));
   const double xmax = r.DecayDays * f;
   const double k = std::log(2.0) / (r.HalfLifeDays * f);
 

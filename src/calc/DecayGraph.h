@@ -23,12 +23,12 @@ struct DecayGraphOptions {
 // The client size of a graph window, which the plotting control fills.
 inline QSize DecayGraphClientSize() { return QSize(576, 382); }
 
-// Time axis of each TimeUnit (1 years, 2 days, 3 hours, 4 minutes, 5 seconds;
+// Time axis of each TimeUnit (years, days, hours, minutes, seconds;
 // anything else is taken as days): title, factor from days to the unit, and
 // the short unit label of the settings dialog.
-QString TimeAxisTitle(int timeUnit);
-double DaysToTimeUnit(int timeUnit);
-QString TimeUnitLabel(int timeUnit);
+QString TimeAxisTitle(TimeUnit timeUnit);
+double DaysToTimeUnit(TimeUnit timeUnit);
+QString TimeUnitLabel(TimeUnit timeUnit);
 
 // The plotting control as the graph window sets it up when it is created.
 void SetupDecayGraphControl(PlotModel& graph);

@@ -91,7 +91,7 @@ void DecayGraphWindow::copyPicture() {
 void DecayGraphWindow::closeWindow() { close(); }
 
 void DecayGraphWindow::openGraphSettings() {
-  GraphSettingsDialog dialog(request_.TimeUnit, this);
+  GraphSettingsDialog dialog(request_.Unit, this);
   dialog.SetSettings(ReadGraphSettings(Graph_->State()));
   if (dialog.exec() == QDialog::Accepted) ApplyGraphSettings(Graph_->State(), dialog.Settings());
 }

@@ -36,7 +36,7 @@ QFrame* PlaceFrame(QWidget* parent, int left, int top, int width, int height) {
 
 }  // namespace
 
-GraphSettingsDialog::GraphSettingsDialog(int timeUnit, QWidget* parent) : QDialog(parent) {
+GraphSettingsDialog::GraphSettingsDialog(TimeUnit timeUnit, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Graph Settings "));
   setFixedSize(353, 326);
   setModal(true);

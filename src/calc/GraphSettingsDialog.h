@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#include "calc/TimeUnit.h"
+
 namespace halvora {
 
 class GraphSettingsDialog : public QDialog {
@@ -17,7 +19,7 @@ class GraphSettingsDialog : public QDialog {
 
  public:
   // timeUnit: the graph's TimeUnit, which names the unit of the time fields.
-  explicit GraphSettingsDialog(int timeUnit, QWidget* parent = nullptr);
+  explicit GraphSettingsDialog(TimeUnit timeUnit, QWidget* parent = nullptr);
 
   // Fills the fields; each axis's edits are enabled only when it is not
   // auto-scaled.

@@ -1,6 +1,5 @@
 # Sources of src/calc: core files to halvora_core, windows to halvora_gui.
 target_sources(halvora_core PRIVATE
-  src/calc/NumberText.cpp
   src/calc/DecayCalc.cpp
   src/calc/DateInterval.cpp
   src/calc/CalcDump.cpp

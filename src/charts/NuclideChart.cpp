@@ -12,16 +12,17 @@
 #include "data/NuclideQueries.h"
 #include "platform/Canvas.h"
 #include "platform/Contrast.h"
+#include "platform/Palette.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kGreen(0, 128, 0);
+using palette::kGreen;
+using palette::kMaroon;
+using palette::kNavy;
+using palette::kSilver;
 
 // Record text for the screen; plain ASCII (nearly every name and half-life)
 // needs no code-page converter.
@@ -289,73 +290,7 @@ QImage NuclideChartPicture(const NuclearData& data, QSize size, ChartScroll scro
   return picture;
 }
 
-namespace {
-
-QString ChartUsage() { return QStringLiteral("usage: halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]"); }
-
-int BadChartArgs(QTextStream& err, const QString& problem) {
-  err << "halvora: " << problem << "\n" << ChartUsage() << "\n";
-  err.flush();
-  return 2;
-}
-
-}  // namespace
-
-int RenderChart(const NuclearData& data, const QStringList& args, QTextStream& err) {
-  constexpr int kLargestSide = 10000;
-  QStringList words = args;
-  if (words.size() >= 2 && words.first() == QStringLiteral("chart")) words.removeFirst();
-
-  QString file;
-  QSize size = kChartDefaultSize;
-  bool sizeGiven = false;
-  ChartScroll scroll;
-  bool scrollGiven = false;
-  static const QRegularExpression sizePattern(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
-  static const QRegularExpression scrollPattern(QStringLiteral("^(\\d{1,9}),(\\d{1,9})$"));
-
-  for (int k = 0; k < words.size(); ++k) {
-    const QString& word = words[k];
-    QString scrollText;
-    if (word == QStringLiteral("--scroll")) {
-      if (k + 1 >= words.size()) return BadChartArgs(err, QStringLiteral("--scroll needs B,S"));
-      scrollText = words[++k];
-    } else if (word.startsWith(QStringLiteral("--scroll="))) {
-      scrollText = word.mid(9);
-    } else if (word.startsWith(QStringLiteral("-"))) {
-      return BadChartArgs(err, QStringLiteral("unknown option \"%1\"").arg(word));
-    } else if (file.isEmpty()) {
-      file = word;
-      continue;
-    } else if (!sizeGiven) {
-      const auto match = sizePattern.match(word);
-      if (!match.hasMatch()) return BadChartArgs(err, QStringLiteral("\"%1\" is not a size WIDTHxHEIGHT").arg(word));
-      size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-      if (size.width() < 1 || size.height() < 1 || size.width() > kLargestSide || size.height() > kLargestSide)
-        return BadChartArgs(err,
-                            QStringLiteral("the size %1 must be 1..%2 pixels each way").arg(word).arg(kLargestSide));
-      sizeGiven = true;
-      continue;
-    } else {
-      return BadChartArgs(err, QStringLiteral("unexpected argument \"%1\"").arg(word));
-    }
-    if (scrollGiven) return BadChartArgs(err, QStringLiteral("--scroll given twice"));
-    const auto match = scrollPattern.match(scrollText);
-    if (!match.hasMatch())
-      return BadChartArgs(err, QStringLiteral("\"%1\" is not a scroll position B,S").arg(scrollText));
-    scroll.Bot = match.captured(1).toInt();
-    scroll.Side = match.captured(2).toInt();
-    scrollGiven = true;
-  }
-  if (file.isEmpty()) return BadChartArgs(err, QStringLiteral("no output file given"));
-  const int massMax = ChartMassScrollMax(data);
-  if (scroll.Bot > massMax)
-    return BadChartArgs(err,
-                        QStringLiteral("the mass scroll position %1 is outside 0..%2").arg(scroll.Bot).arg(massMax));
-  if (scroll.Side > kChartZScrollMax)
-    return BadChartArgs(
-        err,
-        QStringLiteral("the atomic-number scroll position %1 is outside 0..%2").arg(scroll.Side).arg(kChartZScrollMax));
+int RenderChart(const NuclearData& data, const QString& file, QSize size, ChartScroll scroll, QTextStream& err) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     err << "halvora: drawing the chart needs the graphical application\n";
     err.flush();

@@ -132,9 +132,8 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
 QImage NuclideChartPicture(const NuclearData& data, QSize size, ChartScroll scroll);
 
 // halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]: saves the
-// chart of a client area of that size (575 x 470 unless given) at scroll
-// positions B, S (0, 110 unless given). Returns 0 when saved, 1 when it
-// cannot be drawn or written, 2 for bad arguments (with a usage line).
-int RenderChart(const NuclearData& data, const QStringList& args, QTextStream& err);
+// chart of a client area of that size at those scroll positions. Returns 0
+// when saved, 1 when it cannot be drawn or written.
+int RenderChart(const NuclearData& data, const QString& file, QSize size, ChartScroll scroll, QTextStream& err);
 
 }  // namespace halvora

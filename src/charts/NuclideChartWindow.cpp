@@ -107,8 +107,8 @@ class ChartClient : public QWidget {
   int wheelRest_ = 0;
 };
 
-NuclideChartWindow::NuclideChartWindow(const NuclearData& data, QSize outerSize, QWidget* parent)
-    : QMainWindow(parent), data_(data) {
+NuclideChartWindow::NuclideChartWindow(const NuclearData& tables, QSize outerSize, QWidget* parent)
+    : QMainWindow(parent), data_(tables) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Nuclides Table"));
   requestedOuter_ = outerSize.isEmpty() ? kChartDefaultSize : outerSize;

@@ -7,14 +7,15 @@
 
 #include "data/TextField.h"
 #include "platform/Canvas.h"
+#include "platform/Palette.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kPurple(128, 0, 128);
+using palette::kNavy;
+using palette::kPurple;
 
 QFont TableFont(int points, bool bold = false) {
   QFont font(QStringLiteral("Times New Roman"));
@@ -156,16 +157,7 @@ QImage PeriodicTablePicture(const NuclearData& data) {
   return picture;
 }
 
-int RenderPeriodicTable(const NuclearData& data, const QStringList& args, QTextStream& err) {
-  QStringList words = args;
-  if (words.size() >= 2 && words.first() == QStringLiteral("periodic-table")) words.removeFirst();
-  if (words.size() != 1 || words.first().startsWith(QLatin1Char('-'))) {
-    err << "halvora: "
-        << (words.isEmpty() ? QStringLiteral("no output file given") : QStringLiteral("expected one output file"))
-        << "\nusage: halvora --render periodic-table FILE.png\n";
-    err.flush();
-    return 2;
-  }
+int RenderPeriodicTable(const NuclearData& data, const QString& file, QTextStream& err) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     err << "halvora: drawing the periodic table needs the graphical application\n";
     err.flush();
@@ -179,8 +171,8 @@ int RenderPeriodicTable(const NuclearData& data, const QStringList& args, QTextS
     err.flush();
     return 1;
   }
-  if (!picture.save(words.first(), "PNG")) {
-    err << "halvora: cannot write the picture to " << words.first() << "\n";
+  if (!picture.save(file, "PNG")) {
+    err << "halvora: cannot write the picture to " << file << "\n";
     err.flush();
     return 1;
   }

@@ -61,8 +61,7 @@ void DrawPeriodicTable(QPainter& canvas, const NuclearData& data);
 QImage PeriodicTablePicture(const NuclearData& data);
 
 // halvora --render periodic-table FILE.png: saves the 640 x 332 picture.
-// Returns 0 when saved, 1 when it cannot be drawn or written, 2 for bad
-// arguments (with a usage line).
-int RenderPeriodicTable(const NuclearData& data, const QStringList& args, QTextStream& err);
+// Returns 0 when saved, 1 when it cannot be drawn or written.
+int RenderPeriodicTable(const NuclearData& data, const QString& file, QTextStream& err);
 
 }  // namespace halvora

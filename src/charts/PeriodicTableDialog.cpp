@@ -16,6 +16,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/Palette.h"
 #include "platform/Printing.h"
 #include "platform/RecordText.h"
 
@@ -23,7 +24,7 @@ namespace halvora {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
+using palette::kNavy;
 
 QFont DialogFont(int pixels, bool bold) {
   QFont font(QStringLiteral("Times New Roman"));
@@ -72,10 +73,10 @@ class PeriodicPic : public QWidget {
   PeriodicTableDialog* owner_;
 };
 
-PeriodicTableDialog::PeriodicTableDialog(const NuclearData& data, QWidget* parent)
+PeriodicTableDialog::PeriodicTableDialog(const NuclearData& tables, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      data_(data),
+      data_(tables),
       picture_(NewScreenPicture(kPeriodicPictureSize)) {
   setWindowTitle(QStringLiteral("Periodic Table of the Elements"));
   setFixedSize(640, 395);

@@ -13,7 +13,7 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-std::optional<std::filesystem::path> FindEmissionFile(const std::filesystem::path& dir, int kind) {
+std::optional<std::filesystem::path> FindEmissionFile(const std::filesystem::path& dir, EmissionKind kind) {
   const std::string wanted = EmissionFileName(kind);
   std::error_code ec;
   const auto exact = dir / wanted;
@@ -31,7 +31,7 @@ void EmissionFile::Close() {
   file_ = nullptr;
 }
 
-bool EmissionFile::Open(const std::filesystem::path& dir, int kind) {
+bool EmissionFile::Open(const std::filesystem::path& dir, EmissionKind kind) {
   Close();
   kind_ = kind;
   recordSize_ = EmissionRecordSize(kind);
@@ -98,7 +98,8 @@ bool EmissionFile::FindFirst(const IndexRange& range, const std::function<bool(c
   return false;
 }
 
-EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, int kind, const NuclideRecord& nuclide) {
+EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, EmissionKind kind,
+                                     const NuclideRecord& nuclide) {
   EmissionReadResult result;
   EmissionFile file;
   if (!file.Open(dir, kind)) {

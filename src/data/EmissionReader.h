@@ -16,7 +16,7 @@ namespace halvora {
 
 // The emission file of a kind in dir. The name is matched without regard to
 // letter case, so "Xrays.rec" and "XRays.rec" both serve. Empty when absent.
-std::optional<std::filesystem::path> FindEmissionFile(const std::filesystem::path& dir, int kind);
+std::optional<std::filesystem::path> FindEmissionFile(const std::filesystem::path& dir, EmissionKind kind);
 
 struct EmissionReadResult {
   std::vector<EmissionLine> lines;  // the records First .. End - 1, in file order
@@ -26,7 +26,7 @@ struct EmissionReadResult {
 
 // The lines of one kind of a nuclide. A nuclide without lines of the kind
 // gives no lines (the file must still exist and open).
-EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, int kind, const NuclideRecord& nuclide);
+EmissionReadResult ReadEmissionLines(const std::filesystem::path& dir, EmissionKind kind, const NuclideRecord& nuclide);
 
 // An emission file kept open over many reads (the search opens it once per run).
 class EmissionFile {
@@ -37,7 +37,7 @@ class EmissionFile {
   EmissionFile& operator=(const EmissionFile&) = delete;
 
   // Opens the file of the kind in dir. On failure returns false and error() says why.
-  bool Open(const std::filesystem::path& dir, int kind);
+  bool Open(const std::filesystem::path& dir, EmissionKind kind);
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& error() const { return error_; }
@@ -57,7 +57,7 @@ class EmissionFile {
   bool ReadRecords(std::int32_t first, std::int32_t count, std::vector<std::uint8_t>& buffer);
 
   std::FILE* file_ = nullptr;
-  int kind_ = 0;
+  EmissionKind kind_ = kAlpha;
   int recordSize_ = 0;
   std::int64_t recordCount_ = 0;
   std::filesystem::path path_;

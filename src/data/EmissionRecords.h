@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/Records.h"
+
 namespace halvora {
 
 constexpr int kAlphaRecSize = 22;
@@ -17,16 +19,16 @@ struct EmissionLine {
   std::string Label;     // decay mode (beta, gamma) or assignment (X-ray)
 };
 
-int EmissionRecordSize(int kind);
+int EmissionRecordSize(EmissionKind kind);
 
 // Decodes one record of the given kind (bytes 0..9 are never read).
-EmissionLine DecodeEmission(int kind, const std::uint8_t* bytes);
+EmissionLine DecodeEmission(EmissionKind kind, const std::uint8_t* bytes);
 
 // Encodes a line; the leading 10 bytes are zero. Returns an empty string on
 // success, otherwise the name of the field that does not fit.
-std::string EncodeEmission(int kind, const EmissionLine& line, std::uint8_t* bytes);
+std::string EncodeEmission(EmissionKind kind, const EmissionLine& line, std::uint8_t* bytes);
 
 // The file of each kind: "Alphas.rec", "Betas.rec", "Gammas.rec", "Xrays.rec".
-const char* EmissionFileName(int kind);
+const char* EmissionFileName(EmissionKind kind);
 
 }  // namespace halvora

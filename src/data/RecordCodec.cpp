@@ -113,7 +113,7 @@ void DecodeNuclide(const std::uint8_t* b, NuclideRecord& rec) {
   AssignText(rec.SpinParity, b + kNucSpin, kNucSpinLen);
   rec.Sn = DecodeReal6(b + kNucSn);
   rec.Sp = DecodeReal6(b + kNucSp);
-  for (int k = 0; k < kEmissionKindCount; ++k) {
+  for (const EmissionKind k : kEmissionKinds) {
     rec.Emission[std::size_t(k)].First = GetInt32(b + kNucRanges + 8 * k);
     rec.Emission[std::size_t(k)].End = GetInt32(b + kNucRanges + 8 * k + 4);
   }
@@ -130,7 +130,7 @@ std::string EncodeNuclide(const NuclideRecord& rec, std::uint8_t* b) {
   if (!EncodeText(rec.SpinParity, b + kNucSpin, kNucSpinLen)) return "SpinParity";
   if (!EncodeReal6(rec.Sn, b + kNucSn)) return "Sn";
   if (!EncodeReal6(rec.Sp, b + kNucSp)) return "Sp";
-  for (int k = 0; k < kEmissionKindCount; ++k) {
+  for (const EmissionKind k : kEmissionKinds) {
     PutInt32(rec.Emission[std::size_t(k)].First, b + kNucRanges + 8 * k);
     PutInt32(rec.Emission[std::size_t(k)].End, b + kNucRanges + 8 * k + 4);
   }
@@ -177,9 +177,9 @@ const char* OverlongDaughterField(const std::uint8_t* b) {
 
 // ---- emission records ----
 
-int EmissionRecordSize(int kind) { return kind == kAlpha ? kAlphaRecSize : kEmissionRecSize; }
+int EmissionRecordSize(EmissionKind kind) { return kind == kAlpha ? kAlphaRecSize : kEmissionRecSize; }
 
-const char* EmissionFileName(int kind) {
+const char* EmissionFileName(EmissionKind kind) {
   switch (kind) {
     case kAlpha:
       return "Alphas.rec";
@@ -192,7 +192,7 @@ const char* EmissionFileName(int kind) {
   }
 }
 
-EmissionLine DecodeEmission(int kind, const std::uint8_t* b) {
+EmissionLine DecodeEmission(EmissionKind kind, const std::uint8_t* b) {
   EmissionLine line;
   line.Energy = DecodeReal6(b + 10);
   line.Intensity = DecodeReal6(b + 16);
@@ -200,7 +200,7 @@ EmissionLine DecodeEmission(int kind, const std::uint8_t* b) {
   return line;
 }
 
-std::string EncodeEmission(int kind, const EmissionLine& line, std::uint8_t* b) {
+std::string EncodeEmission(EmissionKind kind, const EmissionLine& line, std::uint8_t* b) {
   std::memset(b, 0, std::size_t(EmissionRecordSize(kind)));
   if (!EncodeReal6(line.Energy, b + 10)) return "Energy";
   if (!EncodeReal6(line.Intensity, b + 16)) return "Intensity";

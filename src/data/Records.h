@@ -36,6 +36,7 @@ struct ElementRecord {
 // The four emission kinds; also the index of a nuclide's emission ranges.
 enum EmissionKind : int { kAlpha = 0, kBeta = 1, kGamma = 2, kXray = 3 };
 constexpr int kEmissionKindCount = 4;
+constexpr std::array<EmissionKind, kEmissionKindCount> kEmissionKinds = {kAlpha, kBeta, kGamma, kXray};
 
 // A half-open range of record numbers. Empty when First < 0 or End - 1 < First.
 struct IndexRange {
@@ -58,7 +59,7 @@ struct NuclideRecord {
   std::array<IndexRange, kEmissionKindCount> Emission{};
   IndexRange Branches;  // range in the decay-branch table
 
-  const IndexRange& EmissionRange(int kind) const { return Emission[std::size_t(kind)]; }
+  const IndexRange& EmissionRange(EmissionKind kind) const { return Emission[std::size_t(kind)]; }
   std::int32_t AlphaFirst() const { return Emission[kAlpha].First; }
   std::int32_t AlphaEnd() const { return Emission[kAlpha].End; }
   std::int32_t BetaFirst() const { return Emission[kBeta].First; }

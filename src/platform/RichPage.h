@@ -6,14 +6,16 @@
 #include <QList>
 #include <QString>
 
+#include "platform/Palette.h"
+
 namespace halvora {
 
 namespace colors {
-inline const QColor Navy{0, 0, 128};
-inline const QColor Maroon{128, 0, 0};
-inline const QColor Black{0, 0, 0};
-inline const QColor Red{255, 0, 0};
-inline const QColor Green{0, 128, 0};
+inline constexpr const QColor& Navy = palette::kNavy;
+inline constexpr const QColor& Maroon = palette::kMaroon;
+inline constexpr const QColor& Black = palette::kBlack;
+inline constexpr const QColor& Red = palette::kRed;
+inline constexpr const QColor& Green = palette::kGreen;
 }  // namespace colors
 
 struct RichStyle {

@@ -5,6 +5,7 @@ target_sources(halvora_core PRIVATE
   src/platform/Fonts.cpp
   src/platform/Canvas.cpp
   src/platform/Contrast.cpp
+  src/platform/NumberFormat.cpp
 )
 target_sources(halvora_gui PRIVATE
   src/platform/RichTextWriter.cpp

@@ -16,13 +16,14 @@
 #include <algorithm>
 
 #include "platform/Messages.h"
+#include "platform/Palette.h"
 #include "search/SearchPictures.h"
 
 namespace halvora {
 
 namespace {
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kMaroon(0x80, 0x00, 0x00);
+using palette::kMaroon;
+using palette::kNavy;
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
@@ -62,7 +63,8 @@ void SearchProgress::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- EmissionSearchDialog
 
-EmissionSearchDialog::EmissionSearchDialog(const NuclearData& data, QWidget* parent) : QDialog(parent), data_(data) {
+EmissionSearchDialog::EmissionSearchDialog(const NuclearData& tables, QWidget* parent)
+    : QDialog(parent), data_(tables) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(537, 452);
@@ -197,7 +199,7 @@ void EmissionSearchDialog::BuildControls() {
   connect(mnCopySearch, &QAction::triggered, this, [this] { copyResults(2); });
 }
 
-void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, int emissionKind) {
+void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, EmissionKind emissionKind) {
   kind_ = emissionKind;
   const QString word = EmissionKindWord(emissionKind);
   setWindowTitle(QStringLiteral("Search for ") + word + QStringLiteral(" Emission"));
@@ -208,7 +210,7 @@ void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, int emi
   dataDir_ = dataDir;
 }
 
-int EmissionSearchDialog::ShowSearch(const std::filesystem::path& dataDir, int emissionKind) {
+int EmissionSearchDialog::ShowSearch(const std::filesystem::path& dataDir, EmissionKind emissionKind) {
   Prepare(dataDir, emissionKind);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -48,11 +48,11 @@ class EmissionSearchDialog : public QDialog {
 
   // Sets the kind and the data directory, shows the window modally and
   // returns the nuclide index of the found row left selected, or -1.
-  int ShowSearch(const std::filesystem::path& dataDir, int emissionKind);
+  int ShowSearch(const std::filesystem::path& dataDir, EmissionKind emissionKind);
 
   // The first half of ShowSearch: the kind, the captions and the data
   // directory (the window is then shown by the caller).
-  void Prepare(const std::filesystem::path& dataDir, int emissionKind);
+  void Prepare(const std::filesystem::path& dataDir, EmissionKind emissionKind);
   // The nuclide index of the selected row of the found list, or -1.
   int SelectedNuclide() const;
   // True from a valid start until the loop has ended (also while stopping).
@@ -109,7 +109,7 @@ class EmissionSearchDialog : public QDialog {
   QStringList Rows(const QListWidget* list) const;
 
   const NuclearData& data_;
-  int kind_ = kGamma;
+  EmissionKind kind_ = kGamma;
   std::filesystem::path dataDir_;
   int stopFlag_ = 0;
   bool running_ = false;

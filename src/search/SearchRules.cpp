@@ -3,13 +3,13 @@
 #include <QDir>
 #include <cmath>
 
-#include "calc/NumberText.h"
 #include "data/Real6.h"
+#include "platform/NumberFormat.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
 
-QString EmissionKindWord(int kind) {
+QString EmissionKindWord(EmissionKind kind) {
   switch (kind) {
     case kAlpha:
       return QStringLiteral("Alpha");
@@ -98,15 +98,17 @@ int SearchGaugePercent(int row, int rowCount) {
   return int((long long)row * 100 / rowCount);
 }
 
-NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, int kind, const SearchBounds& bounds) {
+NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, EmissionKind kind,
+                           const SearchBounds& bounds) {
   const bool found = file.FindFirst(nuclide.EmissionRange(kind),
                                     [&bounds](const EmissionLine& line) { return LineMatches(line, bounds); });
   if (found) return NuclideMatch::Found;
   return file.error().empty() ? NuclideMatch::NotFound : NuclideMatch::ReadError;
 }
 
-SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, int kind, const SearchBounds& bounds,
-                                  const QStringList& rows, const std::function<bool(int row, bool found)>& afterRow) {
+SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, EmissionKind kind,
+                                  const SearchBounds& bounds, const QStringList& rows,
+                                  const std::function<bool(int row, bool found)>& afterRow) {
   SearchRunResult result;
   bool keepGoing = true;
   for (int i = 0; i < int(rows.size()) && keepGoing; ++i) {

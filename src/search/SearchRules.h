@@ -17,7 +17,7 @@
 namespace halvora {
 
 // "Alpha", "Beta", "Gamma" or "X-Ray" for kinds 0 to 3 (empty otherwise).
-QString EmissionKindWord(int kind);
+QString EmissionKindWord(EmissionKind kind);
 
 // A message box the search shows for bad input.
 struct SearchProblem {
@@ -78,7 +78,8 @@ enum class NuclideMatch { NotFound, Found, ReadError };
 
 // Reads the nuclide's lines of the file's kind in order and stops at the
 // first one that matches. ReadError leaves the reason in file.error().
-NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, int kind, const SearchBounds& bounds);
+NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, EmissionKind kind,
+                           const SearchBounds& bounds);
 
 struct SearchRunResult {
   QStringList found;  // the rows found, in the order searched
@@ -91,8 +92,8 @@ struct SearchRunResult {
 // called once a row is finished; returning false stops the loop there (the
 // stop flag). A row whose number is not a nuclide of the table is not found.
 // A read failure ends the loop with the error set.
-SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, int kind, const SearchBounds& bounds,
-                                  const QStringList& rows,
+SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, EmissionKind kind,
+                                  const SearchBounds& bounds, const QStringList& rows,
                                   const std::function<bool(int row, bool found)>& afterRow = {});
 
 }  // namespace halvora

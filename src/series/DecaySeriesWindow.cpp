@@ -122,8 +122,8 @@ class SeriesCanvas : public QWidget {
   DecaySeriesWindow* win_;
 };
 
-DecaySeriesWindow::DecaySeriesWindow(const NuclearData& data, QSize outerSize, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), data_(data) {
+DecaySeriesWindow::DecaySeriesWindow(const NuclearData& tables, QSize outerSize, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), data_(tables) {
   setAttribute(Qt::WA_DeleteOnClose);
   readyToPaint_ = false;
   outerSize_ = (outerSize.width() > 100 && outerSize.height() > 100) ? outerSize : kDefaultOuterSize;

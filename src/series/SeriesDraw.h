@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/Palette.h"
 #include "series/SeriesLabels.h"
 #include "series/SeriesWalk.h"
 
@@ -38,14 +39,14 @@ struct SeriesDrawResult {
 
 // The colours of the two views.
 namespace series_colours {
-inline const QColor kNavy(0, 0, 128);
-inline const QColor kMaroon(128, 0, 0);
-inline const QColor kGreen(0, 128, 0);
-inline const QColor kRed(255, 0, 0);
-inline const QColor kFuchsia(255, 0, 255);
-inline const QColor kOlive(128, 128, 0);
-inline const QColor kBlue(0, 0, 255);
-inline const QColor kSilver(192, 192, 192);
+using palette::kBlue;
+using palette::kFuchsia;
+using palette::kGreen;
+using palette::kMaroon;
+using palette::kNavy;
+using palette::kOlive;
+using palette::kRed;
+using palette::kSilver;
 }  // namespace series_colours
 
 QColor ColourOf(BranchColour colour);

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "calc/NumberText.h"
 #include "data/NuclideQueries.h"
 #include "data/TextField.h"
+#include "platform/NumberFormat.h"
 #include "platform/RecordText.h"
 
 namespace halvora {

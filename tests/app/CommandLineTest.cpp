@@ -35,7 +35,7 @@ TEST(CommandLine, BadOptionsAndArgumentsGiveStatus2) {
         QStringList{"--dump", "nowhere"}, QStringList{"--dump", "element", "1", "--render", "chart"}}) {
     const Outcome r = Halvora(words);
     EXPECT_EQ(r.status, 2) << words.join(' ').toStdString();
-    EXPECT_TRUE(r.err.contains("Usage:")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("sage:")) << r.err.toStdString();
   }
   EXPECT_EQ(Halvora({"--version"}).status, 0);
 }
@@ -62,7 +62,7 @@ TEST(CommandLine, PagesAndDrawingsOfTheRealData) {
   EXPECT_TRUE(lines[first].contains("1332.49"));
   EXPECT_TRUE(lines[first + 1].contains("1173.23"));
 
-  EXPECT_EQ(Halvora({"--dump", "nuclide", "No-such"}).status, 1);
+  EXPECT_EQ(Halvora({"--dump", "nuclide", "No-such"}).status, 2);
   EXPECT_TRUE(Halvora({"--dump", "series", "U-238"}).out.contains("Pb-206"));
   EXPECT_TRUE(Halvora({"--dump", "search", "gamma", "661.66", "1", "0.01"}).out.contains("Ba-137m"));
 
@@ -71,4 +71,66 @@ TEST(CommandLine, PagesAndDrawingsOfTheRealData) {
   const Outcome chart = Halvora({"--render", "chart", png, "640x480", "--scroll", "0,100"});
   EXPECT_EQ(chart.status, 0) << chart.err.toStdString();
   EXPECT_EQ(QImage(png).size(), QSize(640, 480));
+}
+
+// One rule for every mode: arguments -> exit status and the start of standard
+// error (empty: nothing on standard error).
+TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
+  REQUIRE_REAL_DATA();
+  halvora::testing::TempDir dir;
+  const QString png = QString::fromStdString((dir.path() / "p.png").string());
+  const QString nowhere = QString::fromStdString((dir.path() / "no" / "p.png").string());
+  struct Case {
+    QStringList words;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, 2, "halvora: Unknown option 'bogus'."},
+      {{"--dump", "element", "0"}, 2, "halvora: the atomic number \"0\""},
+      {{"--dump", "element", "26", "27"}, 2, "halvora: element takes Z"},
+      {{"--dump", "nuclide", "co-60", "gammas"}, 0, ""},
+      {{"--dump", "nuclide", "CS-137"}, 0, ""},
+      {{"--dump", "nuclide", "Co-60", "spectrum"}, 2, "halvora: unknown nuclide page \"spectrum\""},
+      {{"--dump", "nuclide", "Co-60", "gammas", "--sort", "size"}, 2, "halvora: unknown order for --sort"},
+      {{"--dump", "nuclide", "Xx-1"}, 2, "halvora: there is no nuclide named \"Xx-1\""},
+      {{"--dump", "series", "u-238"}, 0, ""},
+      {{"--dump", "abundance", "lunar"}, 2, "halvora: unknown table \"lunar\""},
+      {{"--dump", "decay", "30.08 y", "lots", "1"}, 2, "halvora: cannot read the activity \"lots\""},
+      {{"--dump", "decay", "stable", "1", "1"}, 2, "halvora: half-life \"stable\": nothing decays"},
+      {{"--dump", "dates", "1/1/2000"}, 2, "halvora: dates takes D1 D2"},
+      {{"--dump", "dates", "1/1", "1/1/2000"}, 2, "halvora: the starting date \"1/1\""},
+      {{"--dump", "dates", "1.1.1900", "1-1-2000"}, 0, ""},
+      {{"--dump", "search", "gamma", "661.66", "1", "101"}, 2, "halvora: Probability is outside allowable range"},
+      {{"--dump", "search", "neutron", "1", "1", "1"}, 2, "halvora: unknown emission kind \"neutron\""},
+      {{"--render", "decay-graph", png, "30.08 y", "lots", "1"}, 2, "halvora: Error in Original Activity!"},
+      {{"--render", "decay-graph", png, "x y", "1000", "1"}, 0, "halvora: cannot read the number of half-life"},
+      {{"--render", "series", "u-238", "chain", png, "10X10"}, 0, ""},
+      {{"--render", "series", "U-238", "chain", png, "0x10"}, 2, "halvora: the picture size 0x10"},
+      {{"--render", "chart", png, "10X10"}, 0, ""},
+      {{"--render", "chart", png, "10by10"}, 2, "halvora: \"10by10\" is not a picture size"},
+      {{"--render", "chart", nowhere}, 1, "halvora: cannot write"},
+      {{"--render", "hologram", png}, 2, "halvora: unknown drawing for --render: hologram"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Halvora(c.words);
+    EXPECT_EQ(r.status, c.status) << c.words.join(' ').toStdString() << "\n" << r.err.toStdString();
+    if (*c.err) {
+      EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.err))) << c.words.join(' ').toStdString() << "\n"
+                                                              << r.err.toStdString();
+    } else {
+      EXPECT_TRUE(r.err.isEmpty()) << c.words.join(' ').toStdString() << "\n" << r.err.toStdString();
+    }
+    // A bad argument always shows how the mode is called.
+    if (c.status == 2) {
+      EXPECT_TRUE(r.err.contains("sage:")) << r.err.toStdString();
+    }
+  }
+}
+
+TEST(CommandLine, HelpNamesTheProgram) {
+  const Outcome r = Halvora({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.startsWith("Usage: halvora [options]")) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains("  halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]\n"));
 }

@@ -6,19 +6,24 @@
 using namespace halvora;
 using halvora::testing::Fixture;
 
+namespace {
+ElementRecord Named(std::string name, std::string symbol) {
+  ElementRecord e;
+  e.Name = std::move(name);
+  e.Symbol = std::move(symbol);
+  return e;
+}
+}  // namespace
+
 TEST(ElementList, RowLayoutsOfTheThreeOrders) {
-  ElementRecord h;
-  h.Name = "Hydrogen";
-  h.Symbol = "H";
+  const ElementRecord h = Named("Hydrogen", "H");
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Name), "Hydrogen       H    1");
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Name).size(), 21);
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Symbol), "H   Hydrogen        1");
   // In number order the number comes first, inside the part the list shows.
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Number), "  1 H  Hydrogen");
   EXPECT_EQ(RowAtomicNumber(ElementRow(h, 1, ElementOrder::Number)), 1);
-  ElementRecord rg;
-  rg.Name = "Roentgenium";
-  rg.Symbol = "Rg";
+  const ElementRecord rg = Named("Roentgenium", "Rg");
   const QString row = ElementRow(rg, 111, ElementOrder::Name);
   EXPECT_EQ(row.mid(19, 4), " 111");
   EXPECT_EQ(RowAtomicNumber(row), 111);

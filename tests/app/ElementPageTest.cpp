@@ -88,7 +88,13 @@ TEST(ElementPage, FullElementHasEveryLineWithItsLabelColour) {
   ASSERT_NE(reference, nullptr);
   EXPECT_EQ(reference->style.size, 8);
   EXPECT_TRUE(reference->style.italic);
-  EXPECT_EQ(page.page.lines.last().text, "(References state values are accurate to the decimal places given)");
+  EXPECT_EQ(page.page.lines.last().text, "(Values are shown with the digits their sources give)");
+  // The block names the sources the values come from.
+  const QString text = page.page.PlainText();
+  EXPECT_TRUE(text.contains("mendeleev")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Asplund")) << text.toStdString();
+  EXPECT_FALSE(text.contains("1995")) << text.toStdString();
+  EXPECT_FALSE(text.contains("Kaye")) << text.toStdString();
 }
 
 TEST(ElementPage, MissingPropertiesDropTheirLines) {
@@ -147,7 +153,7 @@ TEST(NuclideOverview, RowsLineUpHalfLivesAndMarkStableOnesRed) {
   EXPECT_EQ(o.page.lines[2].style.color, colors::Maroon);
   const RichLine& stable = o.page.lines[4];
   auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
-  EXPECT_EQ(stable.text, " C-12" + blanks(12) + "Stable" + blanks(8) + "98,930 %");
+  EXPECT_EQ(stable.text, " C-12" + blanks(12) + "Stable" + blanks(9) + "98,93 %");
   EXPECT_EQ(stable.style.color, colors::Red);
   // The half-life part starts at character 13 and its blank stands at its position 10.
   EXPECT_EQ(o.page.lines[5].text, " C-14" + blanks(12) + "5700 y");
@@ -176,4 +182,18 @@ TEST(ElementPage, RealElementsFromTheData) {
   EXPECT_NE(LineStarting(darmstadtium, "Density"), nullptr);
   EXPECT_EQ(LineStarting(darmstadtium, "Melting Point"), nullptr);
   EXPECT_EQ(LineStarting(darmstadtium, "Element Abundance"), nullptr);
+  // Technetium has no stable isotope: the mass number of Tc-97 (4.21 My) in brackets.
+  EXPECT_NE(LineStarting(BuildElementPage(data, 43).page, "Atomic Weight :\t\t[97]  a.m.u"), nullptr);
+  EXPECT_NE(LineStarting(BuildElementPage(data, 61).page, "Atomic Weight :\t\t[145]  a.m.u"), nullptr);
+  // Carbon sublimes: no melting point, its sublimation point not called a boiling point.
+  const RichPage carbon = BuildElementPage(data, 6).page;
+  EXPECT_EQ(LineStarting(carbon, "Melting Point"), nullptr);
+  EXPECT_EQ(LineStarting(carbon, "Boiling Point"), nullptr);
+  EXPECT_NE(LineStarting(carbon, "Sublimes : \t\t\t3825  \u00b0C"), nullptr);
+  // Potassium's heats as the CRC Handbook gives them (the source swaps them).
+  const RichPage potassium = BuildElementPage(data, 19).page;
+  EXPECT_NE(LineStarting(potassium, "Heat of Fusion :\t\t2.33  kJ/mol"), nullptr);
+  EXPECT_NE(LineStarting(potassium, "Heat of Vaporisation :\t\t76.9  kJ/mol"), nullptr);
+  // Helium has no melting point but is a gas: its boiling point stays one.
+  EXPECT_NE(LineStarting(BuildElementPage(data, 2).page, "Boiling Point : \t\t-268.928"), nullptr);
 }

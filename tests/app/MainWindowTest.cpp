@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "app/StartupData.h"
 #include "calc/DecayCalculatorDialog.h"
 #include "charts/NuclideChartWindow.h"
 #include "charts/PeriodicTable.h"
@@ -35,11 +37,13 @@
 #include "platform/Messages.h"
 #include "series/DecaySeriesWindow.h"
 #include "support/Fixtures.h"
+#include "support/OpenedMainWindow.h"
 #include "ui/AboutDialog.h"
 #include "ui/HelpWindow.h"
 
 using namespace halvora;
 using halvora::testing::Fixture;
+using halvora::testing::OpenedMainWindow;
 using halvora::testing::TempDir;
 
 namespace {
@@ -67,8 +71,7 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
   TempDir dir;
   SmallData().Write(dir.path());
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
-  ASSERT_FALSE(win.LoadFailed());
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   EXPECT_EQ(win.windowTitle(), "Halvora V4");
   EXPECT_EQ(win.ElementList()->count(), 111);
@@ -87,10 +90,28 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
   EXPECT_GE(win.minimumHeight(), 479);
 }
 
+TEST(MainWindow, SplashGoesAtTheFirstShowWhileTheProgramRuns) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  ScopedRecordingMessages messages;
+  OpenedMainWindow win(OptionsFor(dir));
+  QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen);
+  splash->show();
+  win.SetSplash(splash);
+  win.show();  // as the program does, before its event loop runs
+  // The program's event loop: the splash must be gone within it, not only
+  // once the program ends.
+  QEventLoop loop;
+  QTimer::singleShot(50, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(splash.isNull());
+  delete splash.data();
+}
+
 TEST(MainWindow, SortOrdersAndSelectElement) {
   TempDir dir;
   SmallData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SortButton()->click();  // name -> symbol
   EXPECT_TRUE(win.Action("mnSortSymbol")->isChecked());
@@ -122,7 +143,7 @@ TEST(MainWindow, SortOrdersAndSelectElement) {
 TEST(MainWindow, ClickingARowShowsThatElement) {
   TempDir dir;
   SmallData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   QListWidget* list = win.ElementList();
   for (int row = 0; row < list->count(); ++row) {
@@ -146,11 +167,7 @@ TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
     ini.write("[Window]\nTop=5\n");
   }
   ScopedRecordingMessages messages;
-  {
-    MainWindow win(options);
-    EXPECT_TRUE(win.LoadFailed());
-    win.close();
-  }
+  EXPECT_FALSE(LoadStartupData(options.dataDir).has_value());
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_EQ(messages.entries[0].icon, MessageIcon::Error);
   EXPECT_EQ(messages.entries[0].text,
@@ -161,39 +178,16 @@ TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
   EXPECT_EQ(ini.readAll(), "[Window]\nTop=5\n");
 }
 
-TEST(MainWindow, SplashIsGoneAfterTheFirstShowAndBeforeAnyErrorBox) {
+TEST(MainWindow, SplashIsGoneAfterTheFirstShow) {
   TempDir dir;
   SmallData().Write(dir.path());
-  StartupOptions options = OptionsFor(dir);
-  {
-    QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
-    splash->show();
-    options.splash = splash;
-    MainWindow win(options);
-    EXPECT_FALSE(splash.isNull());
-    win.show();
-    EXPECT_TRUE(splash.isNull());  // gone at once, not at some later turn of the event loop
-  }
-  {
-    std::filesystem::remove(dir.path() / "Nuclide.rec");
-    QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
-    splash->show();
-    options.splash = splash;
-    // Notes whether the splash screen was still up when the box came.
-    struct SplashWatch : ScopedRecordingMessages {
-      QPointer<QWidget> splash;
-      bool splashUp = true;
-      void show(MessageIcon icon, const QString& caption, const QString& text) override {
-        splashUp = !splash.isNull() && splash->isVisible();
-        ScopedRecordingMessages::show(icon, caption, text);
-      }
-    } watch;
-    watch.splash = splash;
-    MainWindow win(options);
-    EXPECT_TRUE(win.LoadFailed());
-    ASSERT_EQ(watch.entries.size(), 1);
-    EXPECT_FALSE(watch.splashUp);
-  }
+  QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+  splash->show();
+  OpenedMainWindow win(OptionsFor(dir));
+  win.SetSplash(splash);
+  EXPECT_FALSE(splash.isNull());
+  win.show();
+  EXPECT_TRUE(splash.isNull());  // gone at once, not at some later turn of the event loop
 }
 
 TEST(MainWindow, CorruptRecordFileNamesTheFile) {
@@ -201,8 +195,12 @@ TEST(MainWindow, CorruptRecordFileNamesTheFile) {
   SmallData().Write(dir.path());
   halvora::testing::WriteBytes(dir.path() / "Daughter.rec", {1, 2, 3});
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
-  EXPECT_TRUE(win.LoadFailed());
+  bool splashGone = false;
+  EXPECT_FALSE(LoadStartupData(OptionsFor(dir).dataDir, [&] {
+                 splashGone = true;
+                 EXPECT_TRUE(messages.entries.isEmpty());  // the splash goes before the box comes
+               }).has_value());
+  EXPECT_TRUE(splashGone);
   ASSERT_EQ(messages.entries.size(), 1);
   EXPECT_TRUE(messages.lastText().contains("Daughter.rec")) << messages.lastText().toStdString();
 }
@@ -212,7 +210,7 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
   SmallData().Write(dir.path());
   const StartupOptions options = OptionsFor(dir);
   {
-    MainWindow win(options);
+    OpenedMainWindow win(options);
     win.show();
     win.move(30, 40);
     win.resize(680, 500);
@@ -224,7 +222,7 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
   QSettings ini(options.settingsFile, QSettings::IniFormat);
   EXPECT_EQ(ini.allKeys().size(), 9);
   EXPECT_EQ(ini.value("Graph/Width").toInt(), 612);
-  MainWindow again(options);
+  OpenedMainWindow again(options);
   EXPECT_EQ(again.GraphWidth, 612);
   EXPECT_FALSE(again.SortByEnergy);
   EXPECT_TRUE(again.Action("mnSortByInten")->isChecked());
@@ -276,7 +274,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   TempDir dir;
   ChainData().Write(dir.path());
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.resize(900, 700);
   win.show();
   win.SelectElement(55);
@@ -320,7 +318,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
 TEST(MainWindow, SortChoiceOnThePropertiesPageOnlySetsTheFlag) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectElement(56);
   win.PageControl()->setCurrentIndex(1);
@@ -338,7 +336,7 @@ TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
   ChainData().Write(dir.path());
   std::filesystem::remove(dir.path() / "Gammas.rec");
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Ba-137m"));
   win.TabSet()->setCurrentIndex(3);
@@ -350,7 +348,7 @@ TEST(MainWindow, MissingEmissionFileIsReportedWithItsName) {
 TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));  // the nuclide page is active
   QTextCursor c = win.NucInfo()->textCursor();
@@ -394,7 +392,7 @@ QString LineWith(const QStringList& lines, const QString& label) {
 TEST(MainWindow, PrintsThePageShownWithEveryValueInAlignedColumns) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -441,7 +439,7 @@ TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {
   };
   ScopedDialogs dialogs(fake);
   ScopedRecordingMessages messages;
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   const QFont tabFont = win.TabSet()->font();
   win.Action("mnColour")->trigger();
@@ -478,7 +476,7 @@ TEST(MainWindow, DataTablesReplaceTheElementPage) {
   Fixture f = ChainData();
   f.elements[0].SolarAbundance = "70.68";
   f.Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   ASSERT_EQ(win.PageControl()->currentIndex(), 1);
@@ -494,7 +492,7 @@ TEST(MainWindow, DataTablesReplaceTheElementPage) {
 TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   const QString file = QString::fromStdString((dir.path() / "Progeny.txt").string());
   ASSERT_EQ(win.MakeProgeny(file), "");
@@ -512,7 +510,7 @@ TEST(MainWindow, ProgenyExportShowsAndWritesTheLines) {
 TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   ASSERT_NE(win.CalcDlg(), nullptr);
   EXPECT_FALSE(win.CalcDlg()->isVisible());  // created hidden at start-up
@@ -558,7 +556,7 @@ W* OpenWindowOf() {
 TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   ASSERT_TRUE(win.SeriesSBut()->isEnabled());
@@ -587,7 +585,7 @@ TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
 TEST(MainWindow, ExitClosesEveryWindowOfTheProgram) {
   TempDir dir;
   ChainData().Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
   win.SeriesSBut()->click();
@@ -618,7 +616,7 @@ TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   f.elements[54].TableRow = 6;
   f.elements[0].TableRow = 1;
   f.Write(dir.path());
-  MainWindow win(OptionsFor(dir));
+  OpenedMainWindow win(OptionsFor(dir));
   win.show();
   ASSERT_NE(win.PerTable(), nullptr);
   // Click caesium's cell once the modal table is up.
@@ -649,7 +647,7 @@ TEST(MainWindow, HelpShowsInsideTheProgramWithoutABrowser) {
   ScopedRecordingMessages messages;
   StartupOptions options = OptionsFor(dir);
   options.helpFile = QStringLiteral(HALVORA_RECORD_DIR) + "/halvora.html";
-  MainWindow win(options);
+  OpenedMainWindow win(options);
   win.show();
   EXPECT_EQ(win.Action("mnHelp")->shortcut(), QKeySequence(QKeySequence::HelpContents));
   EXPECT_EQ(win.Action("mnHelp")->text(), "&Contents");
@@ -669,7 +667,7 @@ TEST(MainWindow, HelpShowsInsideTheProgramWithoutABrowser) {
   // A help file that is not there is said in the window, with its name.
   StartupOptions missing = OptionsFor(dir);
   missing.helpFile = QString::fromStdString((dir.path() / "nohelp.html").string());
-  MainWindow other(missing);
+  OpenedMainWindow other(missing);
   other.show();
   other.Action("mnHelp")->trigger();
   ASSERT_NE(other.Help(), nullptr);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/NuclidePages.h"
+#include "app/PageFormat.h"
+#include "data/EmissionReader.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -104,7 +106,7 @@ TEST(EmissionPages, WorkedExampleAndCellRules) {
   const QChar dot('.');
   EXPECT_EQ(EmissionLineText(kBeta, 317.88, 99.925, "b-", true, dot), "    317.88\t   99.9250\t   b-");
   EXPECT_EQ(EmissionLineText(kBeta, 317.88, 99.925, "b-", false, dot), "   99.9250\t    317.88\t   b-");
-  EXPECT_EQ(EmissionLineText(kXray, 5, 0.00001, "Ka1", true, dot), "     5.000\t    0.0000    \t   Ka1");
+  EXPECT_EQ(EmissionLineText(kXray, 5, 0.00001, "Ka1", true, dot), "     5.000\t    1.0E-5    \t   Ka1");
   EXPECT_EQ(EmissionLineText(kGamma, 5, 0, "IT", true, dot), "      5.00\t" + Blanks(10) + "\t   IT");
   EXPECT_EQ(EmissionLineText(kAlpha, 5485.56, 84.8, {}, true, dot), "   5485.56\t   84.8000");
   EXPECT_EQ(EmissionLineText(kAlpha, 12345678.0, 1, {}, true, dot), "12345678.00\t    1.0000");  // never cut
@@ -186,7 +188,7 @@ TEST(NuclideProperties, RealCaesium137) {
   EXPECT_EQ(page.lines[daughters + 3].text, "   Ba-137   \t     5.3 %     \tb-");
   const NuclideRecord& n = data.Nuclide(cs);
   const char* labels[] = {"Alphas    ", "Betas     ", "Gammas    ", "X-Rays    "};
-  for (int k = 0; k < kEmissionKindCount; ++k)
+  for (const EmissionKind k : kEmissionKinds)
     EXPECT_GE(IndexOfLine(page, QStringLiteral("  Number of %1:\t%2")
                                     .arg(QLatin1String(labels[k]))
                                     .arg(n.EmissionRange(k).StoredCount(), 4)),
@@ -204,4 +206,51 @@ TEST(EmissionPages, RealCobalt60ByIntensity) {
   ASSERT_GE(first, 2);
   EXPECT_TRUE(page.page.lines[first].text.contains("1332.49")) << page.page.lines[first].text.toStdString();
   EXPECT_TRUE(page.page.lines[first + 1].text.contains("1173.23")) << page.page.lines[first + 1].text.toStdString();
+}
+
+// Na-22's positrons: the 511 keV annihilation line on the gamma page, once
+// (not again among the X-rays).
+TEST(EmissionPages, RealSodium22AnnihilationAmongTheGammas) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  const int na = halvora::testing::RealNuclide("Na-22");
+  const EmissionPage gammas =
+      BuildEmissionPage(data, halvora::testing::RecordDir(), na, kGamma, true, QLatin1Char('.'));
+  ASSERT_TRUE(gammas.error.isEmpty()) << gammas.error.toStdString();
+  const QString text = gammas.page.PlainText();
+  EXPECT_TRUE(text.contains("    511.00\t  179.8900\t   annih.")) << text.toStdString();
+  EXPECT_TRUE(text.contains("   1274.54\t   99.9410\t   b+")) << text.toStdString();
+  const EmissionPage xrays = BuildEmissionPage(data, halvora::testing::RecordDir(), na, kXray, true, QLatin1Char('.'));
+  EXPECT_FALSE(xrays.page.PlainText().contains("511.0")) << xrays.page.PlainText().toStdString();
+}
+
+// No value that is not zero reads as zero: every positive intensity of the
+// real data and every natural abundance, whose digits are all kept.
+TEST(EmissionPages, RealValuesNeverReadAsZero) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  int positive = 0, abundances = 0;
+  for (int i = 0; i < data.NuclideCount(); ++i) {
+    const NuclideRecord& n = data.Nuclide(i);
+    for (const EmissionKind kind : kEmissionKinds) {
+      const auto read = ReadEmissionLines(halvora::testing::RecordDir(), kind, n);
+      ASSERT_TRUE(read.ok()) << read.error;
+      for (const auto& l : read.lines) {
+        if (!(l.Intensity > 0)) continue;
+        ++positive;
+        const QString cell = EmissionLineText(kind, l.Energy, l.Intensity, {}, false, QLatin1Char('.')).left(10);
+        EXPECT_GT(cell.trimmed().toDouble(), 0) << n.Name << " " << l.Energy << " keV: \"" << cell.toStdString() << '"';
+        EXPECT_EQ(cell.size(), 10);
+      }
+    }
+    if (n.Abundance > 0) {
+      ++abundances;
+      const QString text = RecordedDigitsText(n.Abundance, QLatin1Char('.'));
+      EXPECT_NEAR(text.toDouble(), n.Abundance, 1e-9 * n.Abundance) << n.Name << " " << text.toStdString();
+    }
+  }
+  EXPECT_GT(positive, 50000);
+  EXPECT_GT(abundances, 250);
+  const RichPage he3 = BuildNuclideProperties(data, halvora::testing::RealNuclide("He-3"), QLatin1Char('.'));
+  EXPECT_GE(IndexOfLine(he3, "Abundance     :\t0.0002 %"), 0) << he3.PlainText().toStdString();
 }

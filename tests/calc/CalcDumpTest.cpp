@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/CommandArguments.h"
 #include "calc/CalcDump.h"
+#include "support/ModeRun.h"
 
 using namespace halvora;
 
@@ -12,19 +14,15 @@ struct DumpRun {
 };
 
 DumpRun Decay(const QStringList& args) {
-  NuclearData data;
-  QString o, e;
-  QTextStream out(&o), err(&e);
-  const int status = DumpDecay(data, args, out, err);
-  out.flush();
-  err.flush();
-  return {status, o, e};
+  const NuclearData data;
+  const halvora::testing::ModeRun run = halvora::testing::RunModeOn(data, true, QStringList{"decay"} + args);
+  return {run.status, run.out, run.err};
 }
 
-DumpRun Dates(bool dayFirst, const QStringList& args) {
+DumpRun Dates(bool dayFirst, const DateFields& dates) {
   QString o, e;
   QTextStream out(&o), err(&e);
-  const int status = DumpDatesIn(dayFirst, QLatin1Char('/'), args, out, err);
+  const int status = DumpDates(dayFirst, QLatin1Char('/'), dates, out, err);
   out.flush();
   err.flush();
   return {status, o, e};
@@ -48,7 +46,7 @@ TEST(DumpDecay, PrintsTheResultLines) {
 TEST(DumpDecay, BadArgumentsAndFaults) {
   DumpRun r = Decay({"10 d"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(r.err.contains(kDumpDecayUsage));
+  EXPECT_TRUE(r.err.contains("usage: halvora --dump decay HALFLIFE A0 [Y D H M S]"));
   r = Decay({"10 d", "1", "0", "abc"});
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.err.contains("decay days \"abc\"")) << r.err.toStdString();
@@ -56,7 +54,7 @@ TEST(DumpDecay, BadArgumentsAndFaults) {
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.err.contains("activity \"lots\""));
   r = Decay({"stable", "1"});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.out.isEmpty());
   r = Decay({"0 s", "1", "0", "1"});
   EXPECT_EQ(r.status, 1);
@@ -64,43 +62,40 @@ TEST(DumpDecay, BadArgumentsAndFaults) {
 }
 
 TEST(DumpDates, PrintsTheInterval) {
-  DumpRun r = Dates(true, {"1/1/1900", "1/1/2000"});
+  DumpRun r = Dates(true, {"1", "1", "1900", "1", "1", "2000"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "The total time from: 01/01/1900 to: 01/01/2000\nEquals total Days of: 36524\n"
             "Or equals to Years: 99\nand Days: 364\n");
-  r = Dates(false, {"12.31.1999", "1-1-2000"});
+  r = Dates(false, {"12", "31", "1999", "1", "1", "2000"});
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.out.startsWith("The total time from: 12/31/1999 to: 01/01/2000\nEquals total Days of: 1\n"));
 }
 
-TEST(DumpDates, Errors) {
-  DumpRun r = Dates(true, {"1/1/2000"});
+TEST(DumpDates, DatesThatAreNotDatesAreBadArguments) {
+  DumpRun r = Dates(false, {"13", "1", "2000", "1", "1", "2001"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(r.err.contains(kDumpDatesUsage));
-  r = Dates(true, {"1/1", "1/1/2000"});
-  EXPECT_EQ(r.status, 2);
-  r = Dates(false, {"13/1/2000", "1/1/2001"});
-  EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.err.contains("Error in Starting Month"));
-  r = Dates(true, {"2/1/2000", "1/1/2000"});
-  EXPECT_EQ(r.status, 1);
+  r = Dates(true, {"2", "1", "2000", "1", "1", "2000"});
+  EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.err.contains("Start Date greater than End Date"));
 }
 
 TEST(DecayGraphArgs, BuildsTheRequestOrSaysWhy) {
   DecayGraphRequest req;
   QString error;
-  ASSERT_TRUE(DecayGraphRequestFromArgs({"12 h", "1000", "0", "0", "36"}, req, error)) << error.toStdString();
+  ASSERT_TRUE(MakeDecayGraphRequest(DecayArgumentsFrom({"12 h", "1000", "0", "0", "36"}), req, error))
+      << error.toStdString();
   EXPECT_DOUBLE_EQ(req.OrigActivity, 1000);
   EXPECT_DOUBLE_EQ(req.DecayDays, 1.5);
   EXPECT_DOUBLE_EQ(req.HalfLifeDays, 0.5);
-  EXPECT_EQ(req.TimeUnit, 3);
+  EXPECT_EQ(req.Unit, TimeUnit::Hours);
   EXPECT_EQ(req.GraphCaption, "Decay of User Specified Element");
-  EXPECT_FALSE(DecayGraphRequestFromArgs({"12 h", "1000"}, req, error));
+  EXPECT_FALSE(MakeDecayGraphRequest(DecayArgumentsFrom({"12 h", "1000"}), req, error));
   EXPECT_EQ(error, "No Decay Time or Activity specified!");
-  EXPECT_FALSE(DecayGraphRequestFromArgs({"0 d", "1000", "1"}, req, error));
+  EXPECT_FALSE(MakeDecayGraphRequest(DecayArgumentsFrom({"0 d", "1000", "1"}), req, error));
   EXPECT_EQ(error, "Half Life must be greater than zero!");
-  EXPECT_FALSE(DecayGraphRequestFromArgs({"12 h"}, req, error));
-  EXPECT_TRUE(error.contains("usage"));
+  EXPECT_THROW(DecayArgumentsFrom({"stable", "1000", "1"}), BadArgument);
+  EXPECT_TRUE(DecayArgumentsFrom({"12 h", "1000"}).warning.isEmpty());
+  EXPECT_FALSE(DecayArgumentsFrom({"x h", "1000"}).warning.isEmpty());
 }

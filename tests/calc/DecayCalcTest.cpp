@@ -34,27 +34,27 @@ TEST(SeedHalfLife, UnitsByLastLetterAndPrefixes) {
   const struct {
     const char* text;
     const char* number;
-    int item;
+    std::optional<TimeUnit> unit;
     double days;
   } cases[] = {
-      {"30.08 y", "30.08", kUnitYears, 30.08 * 365.25},
-      {"5.0 d", "5.0", kUnitDays, 5.0},
-      {"12 h", "12", kUnitHours, 0.5},
-      {"3 m", "3", kUnitMinutes, 3.0 / 1440},
-      {"2 s", "2", kUnitSeconds, 2.0 / 86400},
-      {"1.23 ms", "1.23", kUnitSeconds, 1.23e-3 / 86400},
-      {"4 us", "4", kUnitSeconds, 4e-6 / 86400},
-      {"7 ns", "7", kUnitSeconds, 7e-9 / 86400},
-      {"9 PS", "9", kUnitSeconds, 9e-12 / 86400},
-      {"~1.5 Y", "1.5", kUnitYears, 1.5 * 365.25},  // qualifier dropped, unit in any case
-      {">2 d", "2", kUnitDays, 2},
-      {"3 x", "3", -1, 3},  // unknown unit: the value is days
+      {"30.08 y", "30.08", TimeUnit::Years, 30.08 * 365.25},
+      {"5.0 d", "5.0", TimeUnit::Days, 5.0},
+      {"12 h", "12", TimeUnit::Hours, 0.5},
+      {"3 m", "3", TimeUnit::Minutes, 3.0 / 1440},
+      {"2 s", "2", TimeUnit::Seconds, 2.0 / 86400},
+      {"1.23 ms", "1.23", TimeUnit::Seconds, 1.23e-3 / 86400},
+      {"4 us", "4", TimeUnit::Seconds, 4e-6 / 86400},
+      {"7 ns", "7", TimeUnit::Seconds, 7e-9 / 86400},
+      {"9 PS", "9", TimeUnit::Seconds, 9e-12 / 86400},
+      {"~1.5 Y", "1.5", TimeUnit::Years, 1.5 * 365.25},  // qualifier dropped, unit in any case
+      {">2 d", "2", TimeUnit::Days, 2},
+      {"3 x", "3", std::nullopt, 3},  // unknown unit: the value is days
   };
   for (const auto& c : cases) {
     const HalfLifeSeed s = SeedHalfLife(QString::fromLatin1(c.text));
     EXPECT_EQ(s.numberText.toStdString(), c.number) << c.text;
     EXPECT_TRUE(s.numberRead) << c.text;
-    EXPECT_EQ(s.unitItem, c.item) << c.text;
+    EXPECT_EQ(s.unit, c.unit) << c.text;
     EXPECT_NEAR(s.days, c.days, c.days * 1e-11) << c.text;
     // The value carries the precision of the record format.
     EXPECT_EQ(RoundToReal6(s.days), s.days) << c.text;
@@ -69,13 +69,14 @@ TEST(SeedHalfLife, UnreadableNumberUses888) {
   // Without a blank there is no number part; the last letter still tells the unit.
   const HalfLifeSeed noBlank = SeedHalfLife(QStringLiteral("5y"));
   EXPECT_FALSE(noBlank.numberRead);
-  EXPECT_EQ(noBlank.unitItem, kUnitYears);
+  EXPECT_EQ(noBlank.unit, TimeUnit::Years);
   EXPECT_DOUBLE_EQ(noBlank.days, 888 * 365.25);
 }
 
 TEST(SeedHalfLife, StableAndUnknownCarryNoHalfLife) {
   EXPECT_TRUE(HasNoHalfLife(QStringLiteral("stable")));
   EXPECT_TRUE(HasNoHalfLife(QStringLiteral("?")));
+  EXPECT_TRUE(HasNoHalfLife(QStringLiteral("p-unst")));
   EXPECT_FALSE(HasNoHalfLife(QStringLiteral("Stable")));
   EXPECT_FALSE(HasNoHalfLife(QStringLiteral("10 d")));
 }
@@ -89,7 +90,7 @@ TEST(SeedHalfLife, EveryHalfLifeOfTheRealDataReads) {
     if (HasNoHalfLife(text)) continue;
     ++withHalfLife;
     const HalfLifeSeed s = SeedHalfLife(text);
-    EXPECT_TRUE(s.numberRead && s.unitItem >= 0 && s.days > 0)
+    EXPECT_TRUE(s.numberRead && s.unit.has_value() && s.days > 0)
         << data.Nuclide(i).Name << " \"" << text.toStdString() << "\" -> " << s.days;
   }
   EXPECT_GT(withHalfLife, 1000);
@@ -196,12 +197,12 @@ TEST(ActivityPartner, CurieAndBecquerel) {
 }
 
 TEST(TypedHalfLife, ByUnitItem) {
-  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(2, kUnitYears, 7), 730.5);
-  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(2, kUnitDays, 7), 2);
-  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(6, kUnitHours, 7), 0.25);
-  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(720, kUnitMinutes, 7), 0.5);
-  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(43200, kUnitSeconds, 7), 0.5);
-  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(2, -1, 7), 7);
+  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(2, TimeUnit::Years, 7), 730.5);
+  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(2, TimeUnit::Days, 7), 2);
+  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(6, TimeUnit::Hours, 7), 0.25);
+  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(720, TimeUnit::Minutes, 7), 0.5);
+  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(43200, TimeUnit::Seconds, 7), 0.5);
+  EXPECT_DOUBLE_EQ(TypedHalfLifeDays(2, std::nullopt, 7), 7);
 }
 
 TEST(GraphCheck, FieldErrorsInOrder) {
@@ -241,19 +242,19 @@ TEST(GraphCheck, ZeroHalfLifeIsRefused) {
 TEST(GraphCheck, RequestWithUnitAndCaption) {
   const struct {
     DecayFields fields;
-    int unit;
+    TimeUnit unit;
     double days;
   } cases[] = {
-      {Fields("100", "2", "5"), 1, 735.5},
-      {Fields("100", "0", "5", "12"), 2, 5.5},
-      {Fields("100", "0", "-1", "48"), 3, 1},
-      {Fields("100", "0", "0", "0", "30"), 4, 30.0 / 1440},
-      {Fields("100", "0", "0", "0", "0", "9"), 5, 9.0 / 86400},
+      {Fields("100", "2", "5"), TimeUnit::Years, 735.5},
+      {Fields("100", "0", "5", "12"), TimeUnit::Days, 5.5},
+      {Fields("100", "0", "-1", "48"), TimeUnit::Hours, 1},
+      {Fields("100", "0", "0", "0", "30"), TimeUnit::Minutes, 30.0 / 1440},
+      {Fields("100", "0", "0", "0", "0", "9"), TimeUnit::Seconds, 9.0 / 86400},
   };
   for (const auto& c : cases) {
     const GraphCheck g = CheckGraphFields(c.fields, 30, QStringLiteral("Cesium"), QStringLiteral("Cs-137"));
     ASSERT_TRUE(g.ok) << g.error.toStdString();
-    EXPECT_EQ(g.request.TimeUnit, c.unit);
+    EXPECT_EQ(g.request.Unit, c.unit);
     EXPECT_DOUBLE_EQ(g.request.DecayDays, c.days);
     EXPECT_DOUBLE_EQ(g.request.OrigActivity, 100);
     EXPECT_DOUBLE_EQ(g.request.HalfLifeDays, 30);

@@ -116,7 +116,7 @@ TEST(CalcDlg, RedLabelsShowAndHide) {
   EXPECT_TRUE(c.dlg.HalfErrorLabel->isHidden());
   EXPECT_DOUBLE_EQ(c.dlg.HalfLifeDays, 15.04);
   EXPECT_EQ(c.dlg.ResultBox->item(2)->text(), "  (25.00% of Original)");
-  c.dlg.TimeComBox->setCurrentIndex(kUnitHours);
+  c.dlg.TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Hours));
   EXPECT_DOUBLE_EQ(c.dlg.HalfLifeDays, 15.04 / 24);
   EXPECT_TRUE(c.messages.entries.isEmpty());
 }
@@ -242,7 +242,7 @@ TEST(CalcDlg, GraphButtonChecksAndRequests) {
   ASSERT_EQ(requested.count(), 1);
   const auto req = requested.at(0).at(0).value<DecayGraphRequest>();
   EXPECT_EQ(req.GraphCaption, "Decay of Cesium : Cs-137");
-  EXPECT_EQ(req.TimeUnit, 2);
+  EXPECT_EQ(req.Unit, TimeUnit::Days);
   EXPECT_DOUBLE_EQ(req.DecayDays, 20);
   EXPECT_DOUBLE_EQ(req.OrigActivity, 1000);
   EXPECT_NEAR(req.HalfLifeDays, 30.08 * 365.25, 1e-8);

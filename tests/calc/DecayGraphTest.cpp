@@ -35,12 +35,12 @@ const QColor kPoints(0, 128, 0);
 const QColor kAxes(255, 0, 0);
 const QColor kGrid(192, 192, 192);
 
-DecayGraphRequest Request(double a0, double days, double halfLifeDays, int unit = 2) {
+DecayGraphRequest Request(double a0, double days, double halfLifeDays, TimeUnit unit = TimeUnit::Days) {
   DecayGraphRequest r;
   r.OrigActivity = a0;
   r.DecayDays = days;
   r.HalfLifeDays = halfLifeDays;
-  r.TimeUnit = unit;
+  r.Unit = unit;
   r.GraphCaption = QStringLiteral("Decay of Cobalt : Co-60");
   return r;
 }
@@ -130,20 +130,21 @@ TEST(DecayGraph, BuildsOneHundredAndOnePointsAndFixedAxes) {
 
 TEST(DecayGraph, TheTimeUnitSetsTitleAndScaleButNotTheActivities) {
   struct Case {
-    int unit;
+    TimeUnit unit;
     const char* title;
     double xmax;
   } cases[] = {
-      {1, "Decay Time (Years)", 2},     {2, "Decay Time (Days)", 730.5}, {3, "Decay Time (Hours)", 17532},
-      {4, "Decay Time (min)", 1051920}, {5, "Decay Time (s)", 63115200},
+      {TimeUnit::Years, "Decay Time (Years)", 2},      {TimeUnit::Days, "Decay Time (Days)", 730.5},
+      {TimeUnit::Hours, "Decay Time (Hours)", 17532},  {TimeUnit::Minutes, "Decay Time (min)", 1051920},
+      {TimeUnit::Seconds, "Decay Time (s)", 63115200},
   };
   for (const Case& c : cases) {
     Built b(Request(1000, 730.5, 365.25, c.unit));  // two half-lives over two years
     EXPECT_EQ(b.g.XAxis().Title().toStdString(), c.title);
-    EXPECT_NEAR(b.g.XAxis().Max(), c.xmax, 1e-9 * c.xmax) << c.unit;
-    EXPECT_NEAR(b.Curve().Points()[1].X, c.xmax * 0.01, 1e-9 * c.xmax) << c.unit;
-    EXPECT_NEAR(b.Curve().Points()[100].Y, 250, 1e-9) << c.unit;
-    EXPECT_NEAR(b.Curve().Points()[50].Y, 500, 1e-9) << c.unit;
+    EXPECT_NEAR(b.g.XAxis().Max(), c.xmax, 1e-9 * c.xmax) << IndexOf(c.unit);
+    EXPECT_NEAR(b.Curve().Points()[1].X, c.xmax * 0.01, 1e-9 * c.xmax) << IndexOf(c.unit);
+    EXPECT_NEAR(b.Curve().Points()[100].Y, 250, 1e-9) << IndexOf(c.unit);
+    EXPECT_NEAR(b.Curve().Points()[50].Y, 500, 1e-9) << IndexOf(c.unit);
   }
 }
 
@@ -166,14 +167,14 @@ TEST(DecayGraph, ActivityAxisStepComesFromA0) {
 }
 
 TEST(DecayGraph, TimeAxisDrawsTheStoredStepUnlessItGivesTooManyIntervals) {
-  Built years(Request(1000, 730.5, 5000, 1));
+  Built years(Request(1000, 730.5, 5000, TimeUnit::Years));
   const PlotAxisTicks t = AxisTicks(years.g, years.g.XAxis());
   EXPECT_DOUBLE_EQ(t.step, 0.2);
   EXPECT_EQ(t.decimals, 1);
   EXPECT_EQ(Labels(years.g, years.g.XAxis()).join(QLatin1Char(' ')).toStdString(),
             "0.0 0.2 0.4 0.6 0.8 1.0 1.2 1.4 1.6 1.8 2.0");
 
-  Built days(Request(1000, 100, 30, 2));
+  Built days(Request(1000, 100, 30, TimeUnit::Days));
   const PlotAxisTicks d = AxisTicks(days.g, days.g.XAxis());
   EXPECT_NEAR(d.step, 10, 1e-6);
   EXPECT_EQ(d.decimals, 0);
@@ -313,12 +314,12 @@ TEST(GraphSettings, AutoScaledActivityAxisFollowsTheCurve) {
 
 TEST(GraphSetDlg, LayoutUnitLabelsAndCheckBoxes) {
   const char* units[] = {"yrs", "days", "hrs", "min", "sec"};
-  for (int unit = 1; unit <= 5; ++unit) {
-    GraphSettingsDialog dlg(unit);
-    EXPECT_EQ(dlg.TLabel1->text().toStdString(), units[unit - 1]);
-    EXPECT_EQ(dlg.TLabel2->text().toStdString(), units[unit - 1]);
+  for (int unit = 0; unit < kTimeUnitCount; ++unit) {
+    GraphSettingsDialog dlg(*TimeUnitAt(unit));
+    EXPECT_EQ(dlg.TLabel1->text().toStdString(), units[unit]);
+    EXPECT_EQ(dlg.TLabel2->text().toStdString(), units[unit]);
   }
-  GraphSettingsDialog dlg(2);
+  GraphSettingsDialog dlg(TimeUnit::Days);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "Graph Settings ");
   EXPECT_EQ(dlg.size(), QSize(353, 326));
   EXPECT_EQ(dlg.MaxVEdit->geometry().topLeft(), QPoint(208, 112));
@@ -373,7 +374,7 @@ TEST(GraphWin, MenusCaptionAndLifetime) {
 }
 
 TEST(GraphWin, TheWindowShowsTheSamePictureAsTheCommandLine) {
-  const DecayGraphRequest r = Request(3.7e6, 0.004, 0.001, 5);
+  const DecayGraphRequest r = Request(3.7e6, 0.004, 0.001, TimeUnit::Seconds);
   DecayGraphWindow w(r);
   w.setAttribute(Qt::WA_DeleteOnClose, false);
   w.show();
@@ -424,7 +425,7 @@ TEST(GraphWin, RightClickAutoScalesAndFullScaleRebuilds) {
 }
 
 TEST(GraphWin, SettingsDialogFromTheMenu) {
-  DecayGraphWindow w(Request(1000, 20, 10, 3));
+  DecayGraphWindow w(Request(1000, 20, 10, TimeUnit::Hours));
   w.setAttribute(Qt::WA_DeleteOnClose, false);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -487,7 +488,7 @@ TEST(RenderDecayGraph, WritesTheWindowPictureAsPng) {
   const QString file = dir.filePath(QStringLiteral("decay.png"));
   QString message;
   QTextStream err(&message);
-  const DecayGraphRequest r = Request(1000, 3652.5, 1925.3, 1);
+  const DecayGraphRequest r = Request(1000, 3652.5, 1925.3, TimeUnit::Years);
   ASSERT_EQ(RenderDecayGraph(r, file, err), 0);
   EXPECT_TRUE(message.isEmpty());
   QImage png(file);

@@ -12,6 +12,7 @@
 #include "charts/PeriodicTable.h"
 #include "platform/Canvas.h"
 #include "support/Fixtures.h"
+#include "support/ModeRun.h"
 #include "support/RealData.h"
 
 namespace halvora {
@@ -197,12 +198,10 @@ struct RenderRun {
   QString err;
 };
 
-template <typename F>
-RenderRun RunMode(F render, const QStringList& args) {
-  QString text;
-  QTextStream err(&text);
-  const int status = render(args, err);
-  return {status, text};
+// --render WHAT ARGS on the tables in memory.
+RenderRun RunMode(const NuclearData& data, const char* what, const QStringList& args) {
+  const testing::ModeRun run = testing::RunModeOn(data, false, QStringList{what} + args);
+  return {run.status, run.err};
 }
 
 TEST(RenderModes, ChartSavesThePictureOfTheGivenView) {
@@ -212,9 +211,9 @@ TEST(RenderModes, ChartSavesThePictureOfTheGivenView) {
   const NuclearData data = fixture.Build();
   testing::TempDir dir;
   const QString file = QString::fromStdString((dir.path() / "chart.png").string());
-  const auto chart = [&data](const QStringList& args, QTextStream& err) { return RenderChart(data, args, err); };
+  const char* const chart = "chart";
 
-  RenderRun run = RunMode(chart, {file});
+  RenderRun run = RunMode(data, chart, {file});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32),
             NuclideChartPicture(data, QSize(575, 470), ChartScroll{}));
@@ -222,9 +221,9 @@ TEST(RenderModes, ChartSavesThePictureOfTheGivenView) {
   const QImage expected = NuclideChartPicture(data, QSize(800, 600), ChartScroll{2, 105});
   for (const QStringList& args :
        {QStringList{file, "800x600", "--scroll", "2,105"}, QStringList{file, "800x600", "--scroll=2,105"},
-        QStringList{file, "--scroll=2,105", "800x600"}, QStringList{"chart", file, "800x600", "--scroll", "2,105"}}) {
+        QStringList{file, "--scroll=2,105", "800X600"}}) {
     QFile::remove(file);
-    run = RunMode(chart, args);
+    run = RunMode(data, chart, args);
     ASSERT_EQ(run.status, 0) << args.join(' ').toStdString() << ": " << run.err.toStdString();
     EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), expected) << args.join(' ').toStdString();
   }
@@ -242,12 +241,12 @@ TEST(RenderModes, ChartSavesThePictureOfTheGivenView) {
       {file, "--zoom"},
   };
   for (const QStringList& args : bad) {
-    run = RunMode(chart, args);
+    run = RunMode(data, chart, args);
     EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains("usage: halvora --render chart")) << run.err.toStdString();
   }
 
-  run = RunMode(chart, {QString::fromStdString((dir.path() / "missing" / "chart.png").string())});
+  run = RunMode(data, chart, {QString::fromStdString((dir.path() / "missing" / "chart.png").string())});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains("missing/chart.png")) << run.err.toStdString();
 }
@@ -258,20 +257,18 @@ TEST(RenderModes, PeriodicTableSavesThePicture) {
   const NuclearData data = fixture.Build();
   testing::TempDir dir;
   const QString file = QString::fromStdString((dir.path() / "table.png").string());
-  const auto table = [&data](const QStringList& args, QTextStream& err) {
-    return RenderPeriodicTable(data, args, err);
-  };
+  const char* const table = "periodic-table";
 
-  RenderRun run = RunMode(table, {file});
+  RenderRun run = RunMode(data, table, {file});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), PeriodicTablePicture(data));
 
   for (const QStringList& args : {QStringList{}, QStringList{file, file}, QStringList{"--big"}}) {
-    run = RunMode(table, args);
+    run = RunMode(data, table, args);
     EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains("usage: halvora --render periodic-table FILE.png")) << run.err.toStdString();
   }
-  run = RunMode(table, {QString::fromStdString((dir.path() / "missing" / "table.png").string())});
+  run = RunMode(data, table, {QString::fromStdString((dir.path() / "missing" / "table.png").string())});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains("missing/table.png")) << run.err.toStdString();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/RecordCodec.h"
 #include "support/Fixtures.h"
 
 using namespace halvora;
@@ -61,10 +62,20 @@ TEST(LoadRecordFiles, MoreThan111ElementRecordsAreIgnored) {
   TempDir dir;
   CarbonCalcium().Write(dir.path());
   auto bytes = FileBytes(dir.path() / kElementFile);
-  bytes.resize(bytes.size() + kElementRecSize, 0);
+  const std::size_t extra = bytes.size();
+  bytes.resize(extra + kElementRecSize, 0);
+  // A 112th record that would be a load error if it were read: its first
+  // nuclide lies far outside the nuclide table.
+  ElementRecord e112;
+  e112.Symbol = "Cn";
+  e112.Name = "Copernicium";
+  e112.FirstNuclide = 999999;
+  ASSERT_EQ(EncodeElement(e112, bytes.data() + extra), "");
   WriteBytes(dir.path() / kElementFile, bytes);
   NuclearData data;
-  EXPECT_TRUE(LoadRecordFiles(dir.path(), data).ok());
+  ASSERT_TRUE(LoadRecordFiles(dir.path(), data).ok());
+  EXPECT_EQ(data.Element(111).Symbol, "Rg");
+  EXPECT_THROW(data.Element(112), DataError);
 }
 
 // Each corruption must give a Corrupt result whose message names the file

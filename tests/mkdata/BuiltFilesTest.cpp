@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "EndfReader.h"
 #include "data/EmissionReader.h"
 #include "data/EmissionRecords.h"
 #include "data/NuclearData.h"
@@ -27,7 +28,7 @@ using halvora::testing::TempDir;
 
 namespace {
 
-std::vector<EmissionLine> Lines(int kind, const std::string& nuclide) {
+std::vector<EmissionLine> Lines(EmissionKind kind, const std::string& nuclide) {
   const int i = RealNuclide(nuclide);
   if (i < 0) return {};
   const auto r = ReadEmissionLines(RecordDir(), kind, RealData()->Nuclide(i));
@@ -36,7 +37,7 @@ std::vector<EmissionLine> Lines(int kind, const std::string& nuclide) {
 }
 
 // The line of a kind nearest to an energy (keV); fails when none lies within 0.01 keV.
-EmissionLine LineAt(int kind, const std::string& nuclide, double energy) {
+EmissionLine LineAt(EmissionKind kind, const std::string& nuclide, double energy) {
   for (const auto& l : Lines(kind, nuclide))
     if (std::fabs(l.Energy - energy) < 0.01) return l;
   ADD_FAILURE() << nuclide << " has no line of kind " << kind << " at " << energy << " keV";
@@ -55,7 +56,7 @@ double Number(const std::string& text) { return std::strtod(text.c_str(), nullpt
 
 // "stable", "?", or [qualifier] digits[.digits][E[-]digits] blank unit.
 bool IsHalfLifeText(const std::string& text) {
-  if (text == "stable" || text == "?") return true;
+  if (text == "stable" || text == "?" || text == "p-unst") return true;
   const std::size_t blank = text.find(' ');
   if (blank == std::string::npos) return false;
   static const std::set<std::string> units = {"y", "d", "h", "m", "s", "ms", "us", "ns", "ps"};
@@ -129,15 +130,88 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(bam.SpinParity, "11/2-");
   EXPECT_EQ(bam.Sn, 0);  // isomers carry no separation energies
   EXPECT_EQ(data.Nuclide(RealNuclide("H-1")).HalfLife, "stable");
+  EXPECT_EQ(data.Nuclide(RealNuclide("Be-5")).HalfLife, "p-unst");  // particle-unbound, not ENDF's "1 ns"
 
   // The K-alpha lines of Ba-137m, and the positron annihilation of Na-22.
   EXPECT_EQ(LineAt(kXray, "Ba-137m", 32.194).Label, "Ka1");
   EXPECT_EQ(LineAt(kXray, "Ba-137m", 31.817).Label, "Ka2");
-  EXPECT_EQ(LineAt(kXray, "Na-22", 510.999).Label, "annih.");
+  const EmissionLine annihilation = LineAt(kGamma, "Na-22", 510.999);
+  EXPECT_EQ(annihilation.Label, "annih.");
+  EXPECT_NEAR(annihilation.Intensity, 179.89, 0.01);  // FD x RI x 100 of the file's STYP 9 line
+  for (const auto& l : Lines(kXray, "Na-22")) EXPECT_LT(l.Energy, 100) << "X-ray line at " << l.Energy;
   // Pt-195m's K lines sit about 200 eV above the tabulated platinum lines.
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 65.302).Label, "Ka2");
   EXPECT_EQ(LineAt(kXray, "Pt-195m", 67.048).Label, "Ka1");
   EXPECT_EQ(LineAt(kXray, "Co-60", 7.4358).Label, "Ka1");
+  // The second line of a subshell pair carries the pair's label (K-N3 of Kb2, K-M5 of Kb5).
+  EXPECT_EQ(LineAt(kXray, "Am-241", 117.582).Label, "Kb2");
+  EXPECT_EQ(LineAt(kXray, "Am-241", 117.340).Label, "Kb2");
+  EXPECT_EQ(LineAt(kXray, "Am-241", 115.000).Label, "Kb5");
+  EXPECT_EQ(LineAt(kXray, "Tl-201", 82.786).Label, "Kb2");
+  // K lines of W to Cf sit up to 0.67 keV above the table; they keep their
+  // energies and get their labels (Tl-201's mercury Ka1, Bk-251's californium Ka1).
+  EXPECT_EQ(LineAt(kXray, "Tl-201", 71.066).Label, "Ka1");
+  EXPECT_EQ(LineAt(kXray, "Bk-251", 115.701).Label, "Ka1");
+  EXPECT_EQ(LineAt(kXray, "Bk-251", 110.388).Label, "Ka2");
+  // One label per transition: Ga-67's zinc Lb1 on one line only.
+  int lb1 = 0;
+  for (const auto& l : Lines(kXray, "Ga-67")) lb1 += l.Label == "Lb1" ? 1 : 0;
+  EXPECT_EQ(lb1, 1);
+}
+
+// The annihilation line moves from the X-ray spectrum to the gamma lines: every
+// photon line of the evaluation stands once, in one of the two files.
+TEST(BuiltFiles, AnnihilationAmongTheGammasKeepsEveryPhotonLine) {
+  REQUIRE_REAL_DATA();
+  const std::filesystem::path endf = std::filesystem::path(HALVORA_NUCDATA_DIR) / "endf-b-viii.1-decay";
+  const std::pair<const char*, const char*> cases[] = {
+      {"Na-22", "dec-011_Na_022.endf"},
+      {"F-18", "dec-009_F_018.endf"},
+      {"Cu-64", "dec-029_Cu_064.endf"},
+      {"Tl-201", "dec-081_Tl_201.endf"},
+  };
+  for (const auto& [name, file] : cases) {
+    const mkdata::EndfMaterial m = mkdata::ReadEndfDecayFile(endf / file);
+    std::size_t photons = 0, annihilation = 0;
+    for (const auto& s : m.spectra) {
+      if (s.styp == 0 || s.styp == 9) photons += s.lines.size();
+      if (s.styp == 9)
+        for (const auto& l : s.lines) annihilation += std::fabs(l.er - 511e3) < 1e3 ? 1 : 0;
+    }
+    const auto gammas = Lines(kGamma, name), xrays = Lines(kXray, name);
+    EXPECT_EQ(gammas.size() + xrays.size(), photons) << name;
+    std::size_t labelled = 0;
+    for (const auto& l : gammas) labelled += l.Label == "annih." ? 1 : 0;
+    EXPECT_EQ(labelled, annihilation) << name;
+    for (const auto& l : xrays) EXPECT_NE(l.Label, "annih.") << name;
+  }
+}
+
+// Isomers take the NUBASE2020 state of their excitation energy and spin, else
+// of their half-life; with none, the ENDF values stand (Lu-177m2 is not
+// NUBASE's 569.7 keV 1/2+ state, W-190m not its 1743.6 keV 8+ state).
+TEST(BuiltFiles, IsomersShowTheirOwnState) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  const struct {
+    const char* name;
+    const char* halfLife;
+    const char* spin;
+  } cases[] = {
+      {"Lu-177m", "160.4 d", "23/2-"},  // NUBASE 970.2 keV, by energy and spin
+      {"Lu-177m2", "7 m", "39/2-"},     // ENDF 2700 keV, 390(150) s: no NUBASE state fits
+      {"W-190m", "3.1 ms", "10-"},      // ENDF 2381 keV: no NUBASE state fits
+      {"Ta-185m", "11.8 ms", "21/2-"},  // ENDF 1258 keV, 21/2: NUBASE 1273.4 keV, 21/2-
+      {"W-186m", "2.0 s", "16+"},       // ENDF 3543 keV, 16, 3 ms: NUBASE 3542.8 keV, 16+
+      {"Db-258m", "20 s", ""},          // no energy or spin, ENDF 20 s against NUBASE 4.41 s
+      {"Mn-60m", "1.77 s", "4+"},       // energy and half-life agree, the spins differ
+  };
+  for (const auto& c : cases) {
+    const int i = RealNuclide(c.name);
+    ASSERT_GE(i, 0) << c.name;
+    EXPECT_EQ(data.Nuclide(i).HalfLife, c.halfLife) << c.name;
+    EXPECT_EQ(data.Nuclide(i).SpinParity, c.spin) << c.name;
+  }
 }
 
 // Change of mass and atomic number of every mode code the files may hold.
@@ -195,7 +269,7 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
     EXPECT_GE(n.AtomicNumber, previousZ) << n.Name << ": nuclides ordered by Z";
     previousZ = n.AtomicNumber;
     EXPECT_TRUE(IsHalfLifeText(n.HalfLife)) << n.Name << " \"" << n.HalfLife << "\"";
-    for (int k = 0; k < kEmissionKindCount; ++k) {
+    for (const EmissionKind k : kEmissionKinds) {
       const IndexRange& r = n.EmissionRange(k);
       if (r.First == -1 && r.End == -1) continue;
       EXPECT_EQ(r.First, next[k]) << n.Name << " kind " << k << ": lines not contiguous";
@@ -208,7 +282,7 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
     }
   }
   EXPECT_EQ(nextBranch, data.BranchCount());
-  for (int k = 0; k < kEmissionKindCount; ++k) {
+  for (const EmissionKind k : kEmissionKinds) {
     EmissionFile file;
     ASSERT_TRUE(file.Open(RecordDir(), k)) << file.error();
     EXPECT_EQ(file.RecordCount(), next[k]) << EmissionFileName(k) << ": records outside every range";
@@ -231,7 +305,12 @@ TEST(BuiltFiles, NamesTextsAndRangesAreValid) {
     EXPECT_TRUE(cells.insert({data.Element(z).TableColumn, data.Element(z).TableRow}).second) << z;
 }
 
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+  std::string quoted = p.string();
+  quoted.insert(quoted.begin(), '\'');
+  quoted.push_back('\'');
+  return quoted;
+}
 
 int RunCommand(const std::string& command) {
   const int status = std::system(command.c_str());

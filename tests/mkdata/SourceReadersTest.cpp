@@ -154,20 +154,6 @@ TEST(Nubase, ReadsStateExcitationHalfLifeSpinAndAbundance) {
 
   EXPECT_FALSE(ParseNubaseRow("# comment line"));
   EXPECT_FALSE(ParseNubaseRow(""));
-
-  // Isomers: by excitation energy first, by number when ENDF's energy is off.
-  NubaseTable table;
-  table.Add(*bam);
-  auto ban = *bam;
-  ban.state = 2;
-  ban.excitation = 2349.1;
-  table.Add(ban);
-  bool byNumber = true;
-  EXPECT_EQ(table.Isomer(56, 137, 2, 661.6, &byNumber)->state, 1);
-  EXPECT_FALSE(byNumber);
-  EXPECT_EQ(table.Isomer(56, 137, 2, 1000.0, &byNumber)->state, 2);
-  EXPECT_TRUE(byNumber);
-  EXPECT_EQ(table.Isomer(56, 137, 3, 1000.0, &byNumber), nullptr);
 }
 
 NubaseRow Row(int state, const char* halfLife, const char* unit, const char* uncertainty, double excitation) {
@@ -191,17 +177,18 @@ TEST(Nubase, StatesOrderedDifferentlyAreMatchedByHalfLife) {
   auto m = table.Match(25, 62, {{0, 0, 0.671, 0.005, false}, {1, 0, 0.092, 0.013, false}});
   ASSERT_TRUE(m[0].row && m[1].row);
   EXPECT_EQ(m[0].row->state, 1);
-  EXPECT_EQ(m[0].rule, MatchRule::ByHalfLife);
+  EXPECT_EQ(m[0].rule, MatchRule::HalfLife);
   EXPECT_EQ(m[1].row->state, 0);
   // Agreeing half-lives keep the natural rows.
   m = table.Match(25, 62, {{0, 0, 0.095, 0.01, false}, {1, 346, 0.6, 0.1, false}});
   EXPECT_EQ(m[0].row->state, 0);
-  EXPECT_EQ(m[0].rule, MatchRule::Natural);
+  EXPECT_EQ(m[0].rule, MatchRule::GroundState);
   EXPECT_EQ(m[1].row->state, 1);
   // A ground-state half-life without an uncertainty (a placeholder) that
   // happens to lie near an isomer's does not move the ground state.
   m = table.Match(25, 62, {{0, 0, 3e-7, 0, false}});
   EXPECT_EQ(m[0].row->state, 0);
+  EXPECT_EQ(m[0].rule, MatchRule::GroundStateAlone);
   // "Stable" agrees only with stable or practically stable states.
   NubaseTable stable;
   NubaseRow pb = Row(0, "stbl", "", "", 0);
@@ -209,7 +196,114 @@ TEST(Nubase, StatesOrderedDifferentlyAreMatchedByHalfLife) {
   stable.Add(Row(1, "490", "ns", "10", 2185));
   m = stable.Match(25, 62, {{0, 0, 4.4e24, 1e24, false}});
   EXPECT_EQ(m[0].row->state, 0);
-  EXPECT_EQ(m[0].rule, MatchRule::Natural);
+  EXPECT_EQ(m[0].rule, MatchRule::GroundState);
+}
+
+NubaseRow Level(int state, double excitation, const char* spin, const char* halfLife, const char* unit,
+                const char* uncertainty) {
+  NubaseRow r = Row(state, halfLife, unit, uncertainty, excitation);
+  r.spinParity = spin;
+  return r;
+}
+
+// An isomer is found by excitation energy and spin first, then by half-life;
+// a state that energy, spin and half-life do not support is never taken.
+TEST(Nubase, IsomerMatchedByEnergyAndSpinThenHalfLife) {
+  NubaseTable table;
+  table.Add(Level(0, 0, "7/2+*", "6.6443", "d", "0.0009"));
+  table.Add(Level(1, 150.3984, "9/2-", "130.1", "ns", "2.4"));
+  table.Add(Level(2, 569.6721, "1/2+", "155", "us", "7"));
+  table.Add(Level(3, 970.1757, "23/2-*", "160.4", "d", "0.3"));
+  table.Add(Level(4, 1273.4, "21/2-", "11.8", "ms", "1.4"));
+  table.Add(Level(5, 271.9, "4+*", "1.77", "s", "0.02"));
+  table.Add(Level(6, 130, "(4-)", "7.7", "m", "0.1"));
+  table.Add(Level(7, 53, "5+#", "4.41", "s", "0.2"));
+  struct Case {
+    const char* what;
+    StateToMatch state;  // isomer number, keV, seconds, uncertainty, stable, J
+    int row;             // NUBASE state, -1 none
+    MatchRule rule;
+  };
+  const Case cases[] = {
+      {"energy and spin", {1, 970.2, 1.39e7, 1e5, false, 11.5}, 3, MatchRule::EnergyAndSpin},
+      {"energy and spin, ENDF spin unknown", {1, 150.4, 1.3e-7, 0, false, -1}, 1, MatchRule::EnergyAndSpin},
+      {"energy 15 keV off with agreeing spin, half-lives differing",
+       {1, 1258, 2e-3, 0, false, 10.5},
+       4,
+       MatchRule::EnergyAndSpin},
+      {"energy 15 keV off without a spin: no support", {1, 1258, 2e-3, 0, false, -1}, -1, MatchRule::None},
+      {"energy and half-life, spins differing", {1, 271.9, 1.77, 0.02, false, 3}, 5, MatchRule::EnergyAndHalfLife},
+      {"energy alone, spin and half-life differing", {1, 271.9, 90, 1, false, 3}, -1, MatchRule::None},
+      {"half-life and spin, ENDF energy rough", {1, 1000, 467, 10, false, 4}, 6, MatchRule::HalfLifeAndSpin},
+      {"half-life and spin of the ground state: the evaluations swap",
+       {1, 0, 5.74e5, 1e3, false, 3.5},
+       0,
+       MatchRule::HalfLifeAndSpin},
+      {"half-life alone, nothing else to compare", {1, 0, 4.5, 0.5, false, -1}, 7, MatchRule::HalfLife},
+      {"half-life agrees but the spin differs", {1, 0, 1.77, 0.02, false, 0}, -1, MatchRule::None},
+      {"half-life agrees, a tentative spin differs", {1, 0, 462, 10, false, 2}, 6, MatchRule::HalfLife},
+      {"not the isomer of that number: no NUBASE state fits", {2, 2700, 39, 6, false, 19.5}, -1, MatchRule::None},
+      {"half-life differing, no energy or spin", {2, 0, 20, 1, false, -1}, -1, MatchRule::None},
+  };
+  for (const auto& c : cases) {
+    const auto m = table.Match(25, 62, {c.state});
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].rule, c.rule) << c.what;
+    EXPECT_EQ(m[0].row ? m[0].row->state : -1, c.row) << c.what;
+  }
+  // Two states at one estimated energy: the one whose spin agrees (Ag-122m).
+  NubaseTable same;
+  same.Add(Level(1, 80, "(1-)", "550", "ms", "50"));
+  same.Add(Level(2, 80, "(9-)", "200", "ms", "50"));
+  const auto ag = same.Match(25, 62, {{1, 80, 0.2, 0, false, 9}});
+  EXPECT_EQ(ag[0].row ? ag[0].row->state : -1, 2);
+  // Ground states swapped, spins telling them apart (Tl-190: ENDF's ground
+  // state is NUBASE's 7+ isomer although the half-lives are within 1.5).
+  NubaseTable tl;
+  tl.Add(Level(0, 0, "2-*", "2.6", "m", "0.3"));
+  tl.Add(Level(1, 70, "7+*", "3.6", "m", "0.3"));
+  const auto swapped = tl.Match(25, 62, {{0, 0, 222, 18, false, 7}, {1, 0, 156, 18, false, 2}});
+  EXPECT_EQ(swapped[0].row ? swapped[0].row->state : -1, 1);
+  EXPECT_EQ(swapped[1].row ? swapped[1].row->state : -1, 0);
+  EXPECT_EQ(swapped[1].rule, MatchRule::HalfLifeAndSpin);
+  // A row serves one state: the stronger match keeps it.
+  const auto m = table.Match(25, 62, {{1, 0, 4.4, 0.3, false, -1}, {2, 53.5, 20, 1, false, 5}});
+  EXPECT_EQ(m[1].row ? m[1].row->state : -1, 7);
+  EXPECT_EQ(m[1].rule, MatchRule::EnergyAndSpin);
+  EXPECT_EQ(m[0].row, nullptr);
+}
+
+TEST(Nubase, LongestLivedMassNumberAndAbundance) {
+  NubaseTable table;
+  auto add = [&](int a, int state, const char* halfLife, const char* unit) {
+    NubaseRow r = Row(state, halfLife, unit, "", 100);
+    r.z = 43;
+    r.a = a;
+    table.Add(r);
+  };
+  add(97, 0, "4.21", "My");
+  add(97, 1, "91.1", "d");
+  add(98, 0, "4.2", "My");
+  add(99, 0, "211.1", "ky");
+  add(100, 0, "", "");  // no half-life given
+  EXPECT_EQ(table.LongestLivedMassNumber(43), 97);
+  EXPECT_FALSE(table.LongestLivedMassNumber(44));
+  EXPECT_FALSE(table.HasAbundance(43));
+  NubaseRow ru = Row(0, "stbl", "", "", 0);
+  ru.z = 44;
+  ru.a = 102;
+  ru.abundance = 31.55;
+  table.Add(ru);
+  EXPECT_TRUE(table.HasAbundance(44));
+  EXPECT_FALSE(table.HasAbundance(43));
+}
+
+TEST(Nubase, SpinsOfASpinParityText) {
+  const std::pair<const char*, std::vector<double>> cases[] = {
+      {"7/2+*", {3.5}},     {"(3/2+)", {1.5}}, {"(1,2)-", {1, 2}}, {"10-", {10}}, {"(1/2+,3/2+)", {0.5, 1.5}},
+      {"0+      T=1", {0}}, {"2-#", {}},       {"(>3-)", {}},      {"low", {}},   {"", {}},
+  };
+  for (const auto& [text, spins] : cases) EXPECT_EQ(NubaseSpins(text), spins) << text;
 }
 
 TEST(SpinParity, NubaseKeepsBracketsAndHashDropsStarAndIsospin) {

@@ -37,7 +37,7 @@ TEST(HalfLifeText, FromNubaseColumns) {
     EXPECT_EQ(r->text, c.text) << c.value << c.unit;
     EXPECT_LE(r->text.size(), 12u);
   }
-  EXPECT_FALSE(NubaseHalfLifeText("p-unst   ", "  "));
+  EXPECT_EQ(NubaseHalfLifeText("p-unst   ", "  ")->text, "p-unst");  // particle-unbound: no half-life
   EXPECT_FALSE(NubaseHalfLifeText("         ", "  "));
   EXPECT_FALSE(NubaseHalfLifeText("  3.5    ", "xx"));
 }
@@ -68,11 +68,18 @@ TEST(FractionText, PercentWithTheDigitsOfTheEvaluation) {
   };
   const Case cases[] = {
       {0.9469945, 0.001999988, "94.7"},  // Cs-137 to Ba-137m
-      {0.05300549, 0.001999988, "5.3"}, {1.0, 0.0, "100"},
-      {5.46e-7, 1e-8, "5.46E-5"},                          // U-238 SF: an uncertainty of "10" keeps two digits
-      {2.99999e-5, 0.0, "0.003"},                          // conversion noise without an uncertainty
-      {0.998, 0.0003, "99.8"},                             // never more digits than BR is written with
-      {0.0025, 0.0005, "0.25"},         {0.3, 0.5, "30"},  // an uncertainty above the value keeps one digit
+      {0.05300549, 0.001999988, "5.3"},
+      {1.0, 0.0, "100"},
+      {5.46e-7, 1e-8, "5.46E-5"},  // U-238 SF: an uncertainty of "10" keeps two digits
+      {2.99999e-5, 0.0, "0.003"},  // conversion noise without an uncertainty
+      {0.998, 0.0003, "99.8"},     // never more digits than BR is written with
+      {0.0025, 0.0005, "0.25"},
+      {0.3, 0.5, "30"},  // an uncertainty above the value keeps one digit
+      // The uncertainty as given, not rounded first: Ga-73 (9.813033E-4) and Sr-97 (1.997943E-2).
+      {1.476900e-2, 9.813033e-4, "1.48"},
+      {9.852310e-1, 9.813033e-4, "98.52"},
+      {8.511098e-1, 1.997943e-2, "85.1"},
+      {1.486901e-1, 1.997943e-2, "14.9"},
   };
   for (const auto& c : cases) {
     const FractionResult r = FractionText(c.br, c.dbr);
@@ -143,6 +150,12 @@ TEST(ElementTables, CelsiusFromKelvinWithTheSourceDecimals) {
     EXPECT_EQ(CelsiusText(kelvin, 10, &shortened), celsius) << kelvin;
     EXPECT_FALSE(shortened);
   }
+}
+
+TEST(ElementTables, PotassiumHeatsMendedOnlyWhereTheSourceSwapsThem) {
+  EXPECT_EQ(MendedHeats("K", {"102.5", "2.33"}), (HeatTexts{"2.33", "76.9"}));
+  EXPECT_FALSE(MendedHeats("K", {"2.33", "76.9"}));  // a corrected source stays as it is
+  EXPECT_FALSE(MendedHeats("Na", {"102.5", "2.33"}));
 }
 
 TEST(ElementTables, StateAndTableCell) {

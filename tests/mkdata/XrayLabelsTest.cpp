@@ -41,6 +41,42 @@ TEST(XrayLabels, LineBetweenTwoTransitionsGetsTheGroupLabel) {
   EXPECT_EQ(Labels({{7463.0, 0.3}, {7700.0, 0.01}}), (std::vector<std::string>{"Ka2", "K"}));
 }
 
+// Neptunium's K-beta transitions as tabulated: Kb5 and Kb2 end on pairs of
+// subshells (K-M4,5 and K-N2,3), which the decay data give as two lines.
+std::vector<XrayTransition> NeptuniumKBeta() {
+  return {{113303.0, "Kb3", 'K', false},
+          {114234.0, "Kb1", 'K', false},
+          {114820.0, "Kb5", 'K', true},
+          {117341.0, "Kb2", 'K', true},
+          {117853.0, "Kb4", 'K', true}};
+}
+
+TEST(XrayLabels, BothLinesOfASubshellPairCarryItsLabel) {
+  // Am-241's neptunium K-beta lines: K-M5 (115.000 keV) and K-N3 (117.582 keV)
+  // lie beyond the tolerance of the tabulated pair energy but beside K-M4 and
+  // K-N2, which match it.
+  const std::vector<XrayLine> lines = {{113307, 0.0002}, {114243, 0.0004}, {114814, 7.8e-6}, {115000, 8.8e-6},
+                                       {117340, 1e-4},   {117582, 1e-4},   {117852, 2.3e-6}, {117898, 2.6e-6}};
+  EXPECT_EQ(LabelGroup(lines, NeptuniumKBeta(), 'K'),
+            (std::vector<std::string>{"Kb3", "Kb1", "Kb5", "Kb5", "Kb2", "Kb2", "Kb4", "Kb4"}));
+}
+
+TEST(XrayLabels, OneLinePerTransition) {
+  // Two lines nearest Kb1 (a single transition): the nearer keeps the label
+  // (a strong Kb3 line on its table energy pins the group's shift at 0).
+  const std::vector<XrayLine> kb1 = {{113303, 1.0}, {114243, 0.0004}, {114250, 0.0009}};
+  EXPECT_EQ(LabelGroup(kb1, NeptuniumKBeta(), 'K'), (std::vector<std::string>{"Kb3", "Kb1", "K"}));
+  // About as near: the stronger one.
+  const std::vector<XrayLine> tie = {{113303, 1.0}, {114233.5, 0.0001}, {114234.5, 0.0009}};
+  EXPECT_EQ(LabelGroup(tie, NeptuniumKBeta(), 'K'), (std::vector<std::string>{"Kb3", "K", "Kb1"}));
+  // A pair's label serves two lines, not three; a line far from the pair's
+  // single line does not become its partner.
+  const std::vector<XrayLine> three = {{117340, 1e-4}, {117345, 1e-4}, {117349, 1e-4}};
+  EXPECT_EQ(LabelGroup(three, NeptuniumKBeta(), 'K'), (std::vector<std::string>{"Kb2", "Kb2", "K"}));
+  const std::vector<XrayLine> far = {{114814, 1e-5}, {116000, 1e-5}};
+  EXPECT_EQ(LabelGroup(far, NeptuniumKBeta(), 'K'), (std::vector<std::string>{"Kb5", "K"}));
+}
+
 TEST(XrayLabels, ElementTableSortsLinesIntoGroups) {
   const XrayTable table = NickelTable();
   const std::vector<XrayLine> lines = {{848.0, 0.01}, {7463.5, 0.3}, {510998.9, 190.0}, {20000.0, 0.1}, {800.0, 0.001}};

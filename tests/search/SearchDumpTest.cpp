@@ -5,6 +5,8 @@
 #include "search/SearchDump.h"
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
+#include "support/ModeRun.h"
+#include "support/RealData.h"
 
 // Readable failure output for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -22,10 +24,8 @@ struct DumpRun {
 };
 
 DumpRun Dump(const NuclearData& data, const std::filesystem::path& dir, const QStringList& args) {
-  DumpRun run;
-  QTextStream out(&run.out), err(&run.err);
-  run.status = DumpSearch(data, dir, args, out, err);
-  return run;
+  const halvora::testing::ModeRun run = halvora::testing::RunModeOn(data, true, QStringList{"search"} + args, dir);
+  return {run.status, run.out, run.err};
 }
 
 TEST(DumpSearch, PrintsTheFoundRowsOrTheProblem) {
@@ -48,10 +48,10 @@ TEST(DumpSearch, PrintsTheFoundRowsOrTheProblem) {
   EXPECT_EQ(none.status, 0);
   EXPECT_TRUE(none.out.isEmpty());
 
-  // Bad input: the window's message text, status 1.
+  // Bad input: the window's message text, status 2.
   const DumpRun bad = Dump(data, dir.path(), {"gamma", "1332.5", "0.5", "101"});
-  EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.err, "Probability is outside allowable range\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.err.startsWith("halvora: Probability is outside allowable range\n")) << bad.err.toStdString();
   EXPECT_TRUE(bad.out.isEmpty());
 
   // A missing emission file: the window's message, its breaks as new lines.
@@ -65,8 +65,23 @@ TEST(DumpSearch, PrintsTheFoundRowsOrTheProblem) {
   for (const QStringList& args : {QStringList{"gamma", "1332.5", "0.5"}, QStringList{"neutron", "1", "1", "1"}}) {
     const DumpRun usage = Dump(data, dir.path(), args);
     EXPECT_EQ(usage.status, 2);
-    EXPECT_TRUE(usage.err.startsWith("usage: halvora --dump search")) << usage.err.toStdString();
+    EXPECT_TRUE(usage.err.contains("usage: halvora --dump search")) << usage.err.toStdString();
   }
+}
+
+// The 511 keV annihilation line stands among the gamma lines: a gamma search
+// there finds the positron emitters.
+TEST(DumpSearch, AnnihilationLineOfTheRealDataIsAGammaLine) {
+  REQUIRE_REAL_DATA();
+  const DumpRun run = Dump(*halvora::testing::RealData(), halvora::testing::RecordDir(), {"gamma", "511", "1", "1"});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList rows = run.out.split('\n', Qt::SkipEmptyParts);
+  for (const char* name : {"Na-22", "F-18", "C-11", "Cu-64"}) {
+    const int i = halvora::testing::RealNuclide(name);
+    EXPECT_TRUE(rows.contains(QStringLiteral("%1  %2").arg(i + 1, 5).arg(QLatin1String(name)))) << name;
+  }
+  // Cs-137 emits no positrons.
+  EXPECT_FALSE(run.out.contains(" Cs-137\n"));
 }
 
 }  // namespace

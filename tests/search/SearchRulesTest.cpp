@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calc/NumberText.h"
 #include "data/Real6.h"
+#include "platform/NumberFormat.h"
 #include "search/SearchRules.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
@@ -123,7 +123,7 @@ struct WindowFixture {
   }
 };
 
-SearchRunResult Search(const NuclearData& data, const std::filesystem::path& dir, int kind, const char* p,
+SearchRunResult Search(const NuclearData& data, const std::filesystem::path& dir, EmissionKind kind, const char* p,
                        const QStringList& rows) {
   const SearchInputCheck input = CheckSearchInput("661.66", "1", p);
   EXPECT_TRUE(input.ok());
@@ -231,7 +231,7 @@ TEST(SearchMessages, MissingFileTextIsExact) {
 }
 
 // Facts of the real evaluated data.
-QStringList RealFound(int kind, const char* e, const char* r, const char* p) {
+QStringList RealFound(EmissionKind kind, const char* e, const char* r, const char* p) {
   const NuclearData& data = *halvora::testing::RealData();
   const SearchInputCheck input = CheckSearchInput(e, r, p);
   EXPECT_TRUE(input.ok());
@@ -247,7 +247,7 @@ TEST(SearchRealData, FindsTheWellKnownLines) {
   REQUIRE_REAL_DATA();
   const NuclearData& data = *halvora::testing::RealData();
   const struct {
-    int kind;
+    EmissionKind kind;
     const char *e, *r, *p, *nuclide;
   } cases[] = {{kGamma, "661.66", "1", "0.01", "Ba-137m"},
                {kGamma, "1332.5", "0.5", "0.01", "Co-60"},

@@ -60,7 +60,7 @@ bool Idle(const EmissionSearchDialog& win) {
 TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
   SearchSetup s;
   const struct {
-    int kind;
+    EmissionKind kind;
     const char *caption, *label, *head;
   } cases[] = {{kAlpha, "Search for Alpha Emission", "Alpha Energy:", "Elements Found with Alpha"},
                {kBeta, "Search for Beta Emission", "Beta Energy:", "Elements Found with Beta"},

@@ -9,6 +9,7 @@
 #include "SeriesTestSupport.h"
 #include "series/SeriesDraw.h"
 #include "series/SeriesModes.h"
+#include "support/ModeRun.h"
 
 using namespace halvora;
 using namespace series_test;
@@ -204,14 +205,14 @@ TEST(SeriesChain, OpaqueTextCoversLinesBeneathIt) {
 TEST(RenderSeries, SavesEitherViewAtTheAskedSize) {
   const ChartSeries s = MakeChartSeries();
   halvora::testing::TempDir dir;
-  QString err;
-  QTextStream errStream(&err);
   const QString chain = QString::fromStdString((dir.path() / "chain.png").string());
-  ASSERT_EQ(RenderSeries(s.data, {"U-238", "chain", chain}, errStream), 0) << err.toStdString();
+  halvora::testing::ModeRun run = halvora::testing::RunModeOn(s.data, false, {"series", "U-238", "chain", chain});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(QImage(chain).size(), QSize(575, 470));
 
   const QString chart = QString::fromStdString((dir.path() / "chart.png").string());
-  ASSERT_EQ(RenderSeries(s.data, {"U-238", "chart", chart, "400x300"}, errStream), 0) << err.toStdString();
+  run = halvora::testing::RunModeOn(s.data, false, {"series", "U-238", "chart", chart, "400x300"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QImage saved(chart);
   ASSERT_EQ(saved.size(), QSize(400, 300));
   // Drawn with the chart's start position (vertical 3): as SeriesPicture.
@@ -234,15 +235,15 @@ TEST(RenderSeries, ReportsBadArgumentsAndUnknownNames) {
       {{"U-238", "graph", file}, 2, "graph"},
       {{"U-238", "chart", file, "0x10"}, 2, "0x10"},
       {{"U-238", "chart", file, "wide"}, 2, "wide"},
-      {{"U-999", "chart", file}, 1, "U-999"},
+      {{"U-999", "chart", file}, 2, "U-999"},
+      {{"u-238", "chart", file, "10X10"}, 0, ""},
       {{"U-238", "chart", QString::fromStdString((dir.path() / "no" / "x.png").string())}, 1, "cannot write"},
   };
   for (const Case& c : cases) {
-    QString err;
-    QTextStream errStream(&err);
-    EXPECT_EQ(RenderSeries(s.data, c.args, errStream), c.status) << c.args.join(' ').toStdString();
-    errStream.flush();
-    EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+    const halvora::testing::ModeRun run = halvora::testing::RunModeOn(s.data, false, QStringList{"series"} + c.args);
+    EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+    EXPECT_EQ(QFile::exists(file), c.status == 0) << c.args.join(' ').toStdString();
+    QFile::remove(file);
   }
-  EXPECT_FALSE(QFile::exists(file));
 }

@@ -4,6 +4,7 @@
 #include "SeriesTestSupport.h"
 #include "series/SeriesModes.h"
 #include "support/Fixtures.h"
+#include "support/ModeRun.h"
 
 using namespace halvora;
 
@@ -15,13 +16,8 @@ struct Dumped {
 };
 
 Dumped Dump(const NuclearData& data, const QStringList& args) {
-  Dumped d;
-  QTextStream out(&d.out);
-  QTextStream err(&d.err);
-  d.status = DumpSeries(data, args, out, err);
-  out.flush();
-  err.flush();
-  return d;
+  const halvora::testing::ModeRun run = halvora::testing::RunModeOn(data, true, QStringList{"series"} + args);
+  return {run.status, run.out, run.err};
 }
 
 NuclearData SmallSeries() {
@@ -56,7 +52,7 @@ TEST(DumpSeries, WritesTheTextWalkOneLinePerRow) {
 TEST(DumpSeries, UnknownNameBadArgumentsAndDamagedData) {
   const NuclearData data = SmallSeries();
   const Dumped unknown = Dump(data, {"Bi-999"});
-  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.status, 2);
   EXPECT_TRUE(unknown.err.contains("Bi-999"));
   EXPECT_TRUE(unknown.out.isEmpty());
 

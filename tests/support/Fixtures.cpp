@@ -70,7 +70,7 @@ void Fixture::AddBranch(int parent, int daughter, const std::string& fraction, c
   branches.push_back({parent, rec});
 }
 
-void Fixture::AddLine(int nuclide, int kind, double energy, double intensity, const std::string& label) {
+void Fixture::AddLine(int nuclide, EmissionKind kind, double energy, double intensity, const std::string& label) {
   lines.push_back({nuclide, kind, {energy, intensity, label}});
 }
 
@@ -86,7 +86,7 @@ void Fixture::Finish() {
       branchRecords.push_back(b.rec);
       n.Branches.End = int(branchRecords.size());
     }
-    for (int k = 0; k < kEmissionKindCount; ++k) {
+    for (const EmissionKind k : kEmissionKinds) {
       IndexRange& range = n.Emission[std::size_t(k)];
       range = {-1, -1};
       for (const Line& l : lines) {
@@ -124,7 +124,7 @@ void Fixture::Write(const std::filesystem::path& dir) {
   WriteRecords(dir / kElementFile, elements, kElementRecSize, EncodeElement);
   WriteRecords(dir / kNuclideFile, nuclides, kNuclideRecSize, EncodeNuclide);
   WriteRecords(dir / kDaughterFile, branchRecords, kDaughterRecSize, EncodeDaughter);
-  for (int k = 0; k < kEmissionKindCount; ++k) {
+  for (const EmissionKind k : kEmissionKinds) {
     WriteRecords(dir / EmissionFileName(k), emissionRecords[std::size_t(k)], EmissionRecordSize(k),
                  [k](const EmissionLine& line, std::uint8_t* b) { return EncodeEmission(k, line, b); });
   }

@@ -27,7 +27,7 @@ struct Fixture {
 
   struct Line {
     int nuclide;
-    int kind;
+    EmissionKind kind;
     EmissionLine line;
   };
   std::vector<Line> lines;
@@ -36,7 +36,7 @@ struct Fixture {
   int AddNuclide(const std::string& name, int z, const std::string& halfLife = "stable");
   // Adds a decay branch; daughter -1 for a daughter not in the table.
   void AddBranch(int parent, int daughter, const std::string& fraction, const std::string& mode);
-  void AddLine(int nuclide, int kind, double energy, double intensity, const std::string& label = {});
+  void AddLine(int nuclide, EmissionKind kind, double energy, double intensity, const std::string& label = {});
 
   // Branch records grouped by parent in nuclide order, emission lines grouped
   // by nuclide; every nuclide's ranges set to match (First = End = -1 when empty).

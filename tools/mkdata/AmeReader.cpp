@@ -11,14 +11,6 @@ namespace mkdata {
 
 namespace {
 
-std::optional<int> Integer(std::string_view text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  for (char c : t)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::atoi(t.c_str());
-}
-
 std::string_view Columns(std::string_view line, std::size_t from0, std::size_t width) {
   if (line.size() <= from0) return {};
   return line.substr(from0, width);

@@ -36,8 +36,20 @@ constexpr const char* kUnreadableMaterial = "ENDF file that cannot be read, skip
 constexpr const char* kHalfLifeFromEndf = "Half-life from ENDF (state not found in NUBASE2020)";
 constexpr const char* kHalfLifeFromEndfNoValue = "Half-life from ENDF (NUBASE2020 gives none)";
 constexpr const char* kStateByHalfLife =
-    "State matched to another NUBASE2020 state by its half-life (the evaluations order the states differently)";
-constexpr const char* kIsomerByNumber = "Isomer matched to NUBASE2020 by its number, excitation energies differ";
+    "Ground state matched to another NUBASE2020 state by its half-life (the evaluations order the states "
+    "differently)";
+constexpr const char* kIsomerWeaker =
+    "Isomer matched to NUBASE2020 by a weaker rule than energy and spin (energy and half-life, half-life and spin, "
+    "half-life alone)";
+constexpr const char* kIsomerHalfLivesDiffer =
+    "Isomer matched by energy and spin although the half-lives disagree, NUBASE2020 half-life shown";
+constexpr const char* kIsomerUnmatched =
+    "Isomer without a NUBASE2020 state whose energy, spin or half-life supports the match, ENDF values kept";
+constexpr const char* kGroundStateDisagrees =
+    "Ground state whose ENDF half-life disagrees with NUBASE2020's, NUBASE2020 shown";
+constexpr const char* kWeightOfLongestLived =
+    "Atomic weight written as the mass number of the longest-lived isotope in NUBASE2020 (the element table gives "
+    "an isotope's mass)";
 constexpr const char* kSpinFromEndf = "Spin-parity from ENDF (NUBASE2020 gives none)";
 constexpr const char* kNoSeparation = "Ground state without S(n), S(p) in AME2020";
 
@@ -70,6 +82,39 @@ std::vector<EndfMaterial> ReadMaterials(const std::filesystem::path& dir, Report
     }
   }
   return materials;
+}
+
+// "2700 keV, 39/2, 390 s": an ENDF state as the report lists it.
+std::string EndfStateText(const EndfMaterial& m) {
+  char energy[32] = "";
+  if (m.elis > 0) std::snprintf(energy, sizeof energy, "%.6g keV, ", m.elis / 1000);
+  const std::string spin = EndfSpinParity(m.spi, m.par);
+  return std::string(energy) + (spin.empty() ? "J ?" : spin) + ", " +
+         EndfHalfLifeText(m.halfLife, m.dHalfLife, m.nst == 1).text;
+}
+
+// "177Lun (569.6721 keV, 1/2+, 155 us)": a NUBASE2020 row as the report lists it.
+std::string NubaseStateText(const NubaseRow& row) {
+  char energy[32] = "";
+  if (row.excitation) std::snprintf(energy, sizeof energy, " %.8g keV", *row.excitation);
+  const std::string spin = NubaseSpinParity(row.spinParity);
+  const std::string halfLife = Trim(row.halfLife);
+  return row.label + " (" + (energy[0] ? std::string(energy + 1) + ", " : std::string()) +
+         (spin.empty() ? "J ?" : spin) + ", " +
+         (halfLife.empty() ? std::string("no half-life") : halfLife + (row.unit.empty() ? "" : " " + row.unit)) + ")";
+}
+
+const char* RuleText(MatchRule rule) {
+  switch (rule) {
+    case MatchRule::EnergyAndHalfLife:
+      return "energy and half-life";
+    case MatchRule::HalfLifeAndSpin:
+      return "half-life and spin";
+    case MatchRule::HalfLife:
+      return "half-life";
+    default:
+      return "energy and spin";
+  }
 }
 
 struct StateKey {
@@ -109,6 +154,18 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   std::map<std::string, int> zOfSymbol;
   for (int z = 1; z <= kMaxZ; ++z) zOfSymbol[out.elements[std::size_t(z - 1)].Symbol] = z;
   const NubaseTable nubase = NubaseTable::Read(paths.nubase);
+  // An element without stable isotopes shows the mass number of its
+  // longest-lived isotope in brackets; where the element table gives an
+  // isotope's mass instead (Tc 97.90721, Pm 144.91276), NUBASE2020 decides.
+  for (auto& e : out.elements) {
+    const int z = int(&e - out.elements.data()) + 1;
+    if (e.AtomicWeight.empty() || e.AtomicWeight[0] == '[' || nubase.HasAbundance(z)) continue;
+    const auto a = nubase.LongestLivedMassNumber(z);
+    if (!a) continue;
+    const std::string source = e.AtomicWeight;
+    e.AtomicWeight = std::string(1, '[').append(std::to_string(*a)).append(1, ']');
+    report.Note(kWeightOfLongestLived, e.Symbol + " " + source + " -> " + e.AtomicWeight);
+  }
   const AmeTable ame = AmeTable::Read(paths.ameRct2);
   const XrayTable xrays = XrayTable::Read(paths.xray, zOfSymbol);
 
@@ -159,14 +216,15 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
 
   // The NUBASE2020 row of every state, found per nuclide (Z, A).
   std::vector<StateMatch> nubaseOf(materials.size());
+  std::vector<StateToMatch> toMatch;
+  for (const EndfMaterial& m : materials)
+    toMatch.push_back({m.liso, m.elis / 1000, m.halfLife, m.dHalfLife, m.nst == 1, m.spi >= 0 ? m.spi : -1});
   for (std::size_t first = 0; first < materials.size();) {
     std::size_t end = first;
-    std::vector<StateToMatch> states;
-    while (end < materials.size() && materials[end].za == materials[first].za) {
-      const EndfMaterial& m = materials[end++];
-      states.push_back({m.liso, m.elis / 1000, m.halfLife, m.dHalfLife, m.nst == 1});
-    }
-    const auto found = nubase.Match(materials[first].z(), materials[first].a(), states);
+    while (end < materials.size() && materials[end].za == materials[first].za) ++end;
+    const std::vector<StateToMatch> nuclideStates(toMatch.begin() + std::ptrdiff_t(first),
+                                                  toMatch.begin() + std::ptrdiff_t(end));
+    const auto found = nubase.Match(materials[first].z(), materials[first].a(), nuclideStates);
     std::copy(found.begin(), found.end(), nubaseOf.begin() + std::ptrdiff_t(first));
     first = end;
   }
@@ -177,25 +235,23 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     NuclideRecord rec;
     rec.Name = nameOf(z, a, m.liso);
     rec.AtomicNumber = std::uint8_t(z);
-    const std::string file = m.file.filename().string();
 
     // NUBASE2020 state: half-life, abundance, spin-parity.
     const NubaseRow* row = nubaseOf[mi].row;
-    if (nubaseOf[mi].rule == MatchRule::ByHalfLife) {
-      char item[128];
-      std::snprintf(item, sizeof item, "%s as %s (%s %s)", rec.Name.c_str(), row->label.c_str(),
-                    Trim(row->halfLife).c_str(), row->unit.c_str());
-      report.Note(kStateByHalfLife, item);
-    }
-    if (row && nubaseOf[mi].rule == MatchRule::ByNumber && row->excitation && m.elis > 0) {
-      // ENDF often gives isomer energies roughly; report the clear differences.
-      const double endf = m.elis / 1000, table = *row->excitation;
-      if (std::fabs(endf - table) > std::max(10.0, 0.2 * table)) {
-        char item[96];
-        std::snprintf(item, sizeof item, "%s (ENDF %.6g keV, NUBASE2020 %.6g keV)", rec.Name.c_str(), endf, table);
-        report.Note(kIsomerByNumber, item);
-      }
-    }
+    const MatchRule rule = nubaseOf[mi].rule;
+    // The matches short of the plain ones, with both evaluations' values.
+    const std::string endfState = "(ENDF " + EndfStateText(m) + ")";
+    const std::string nubaseState = row ? "= " + NubaseStateText(*row) : std::string();
+    if (m.liso == 0 && (rule == MatchRule::HalfLifeAndSpin || rule == MatchRule::HalfLife))
+      report.Note(kStateByHalfLife, rec.Name + " " + endfState + " " + nubaseState);
+    if (m.liso == 0 && rule == MatchRule::GroundStateAlone && row->HalfLifeSeconds() &&
+        !HalfLivesAgree(*row, toMatch[mi]))
+      report.Note(kGroundStateDisagrees, rec.Name + " " + endfState + " " + nubaseState);
+    if (m.liso > 0 && rule != MatchRule::None && rule != MatchRule::EnergyAndSpin)
+      report.Note(kIsomerWeaker, rec.Name + " by " + RuleText(rule) + " " + endfState + " " + nubaseState);
+    if (m.liso > 0 && rule == MatchRule::EnergyAndSpin && !HalfLivesAgree(*row, toMatch[mi]))
+      report.Note(kIsomerHalfLivesDiffer, rec.Name + " " + endfState + " " + nubaseState);
+    if (m.liso > 0 && rule == MatchRule::None) report.Note(kIsomerUnmatched, rec.Name + " " + endfState);
     std::optional<HalfLifeResult> halfLife;
     if (row) halfLife = NubaseHalfLifeText(row->halfLife, row->unit);
     if (!halfLife) {
@@ -246,12 +302,10 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   }
 
   // X-ray lines by the kind of label they got.
-  long assigned = 0, doublets = 0, groupOnly = 0, annihilation = 0, unlabelled = 0;
+  long assigned = 0, doublets = 0, groupOnly = 0, unlabelled = 0, annihilation = 0;
   for (const auto& l : out.lines[halvora::kXray]) {
     if (l.Label.empty())
       ++unlabelled;
-    else if (l.Label == kAnnihilationLabel)
-      ++annihilation;
     else if (l.Label.size() == 1)
       ++groupOnly;
     else if (l.Label.find(',') != std::string::npos && l.Label.rfind("Lb2,15", 0) != 0)
@@ -259,11 +313,13 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     else
       ++assigned;
   }
+  for (const auto& l : out.lines[halvora::kGamma])
+    if (l.Label == kAnnihilationLabel) ++annihilation;
   report.Tally("X-ray lines with a transition label", assigned);
   report.Tally("X-ray lines with a doublet label (Kb1,3 ...)", doublets);
   report.Tally("X-ray lines with a group label only (K, L, M: no single transition matches)", groupOnly);
-  report.Tally("X-ray lines of annihilation radiation", annihilation);
   report.Tally("X-ray lines without a label", unlabelled);
+  report.Tally("Gamma lines of annihilation radiation (511 keV, from the X-ray spectra)", annihilation);
 
   // Each element's first nuclide.
   for (int i = int(out.nuclides.size()) - 1; i >= 0; --i)

@@ -67,7 +67,12 @@ std::optional<int> AtomicNumber(const std::string& text) {
 struct PhaseRow {
   std::string melting, boiling, critical;  // kelvin, as exported
   bool transition = false;
+  bool sublimation = false;  // the boiling point is a sublimation point
 };
+
+constexpr const char* kMendedReason = "Source value mended";
+constexpr const char* kSublimes =
+    "Boiling point is a sublimation point: no melting point (the element page says \"Sublimes\")";
 
 }  // namespace
 
@@ -83,6 +88,11 @@ std::string CelsiusText(const std::string& kelvinText, int width, bool* shortene
   const int decimals = clean.scale < 0 ? -clean.scale : 0;
   const Decimal celsius = WithoutTrailingZeros(DecimalRoundedAt(clean.ToDouble() - kZeroCelsius, decimals));
   return NumberText(celsius, width, shortened, {-5, 9});
+}
+
+std::optional<HeatTexts> MendedHeats(const std::string& symbol, const HeatTexts& source) {
+  if (symbol == "K" && source == HeatTexts{"102.5", "2.33"}) return HeatTexts{"2.33", "76.9"};
+  return std::nullopt;
 }
 
 char StateAt25C(std::optional<double> meltingK, std::optional<double> boilingK) {
@@ -191,6 +201,15 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
       const std::string text = PropertyText(*v, kPropertyWidth, &shortened);
       put(rec, c.field, c.name, text, shortened, source);
     }
+    if (const auto mended = MendedHeats(rec.Symbol, {rec.HeatOfFusion, rec.HeatOfVaporisation})) {
+      report.Note(kMendedReason, rec.Symbol + " heat of fusion " + rec.HeatOfFusion + " -> " + mended->fusion +
+                                     ", heat of vaporisation " + rec.HeatOfVaporisation + " -> " +
+                                     mended->vaporisation +
+                                     " kJ/mol (swapped in the source; vaporisation from the "
+                                     "CRC Handbook)");
+      rec.HeatOfFusion = mended->fusion;
+      rec.HeatOfVaporisation = mended->vaporisation;
+    }
     if (const auto p = Number(CsvTable::Field(row, cPeriod))) periods[std::size_t(*z - 1)] = int(*p);
     if (const auto g = Number(CsvTable::Field(row, cGroup))) groups[std::size_t(*z - 1)] = int(*g);
   }
@@ -203,12 +222,13 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
   {
     const std::size_t cZp = phases.Column("atomic_number"), cMelt = phases.Column("melting_point"),
                       cBoil = phases.Column("boiling_point"), cCrit = phases.Column("critical_temperature"),
-                      cTransition = phases.Column("is_transition");
+                      cTransition = phases.Column("is_transition"),
+                      cSublimation = phases.Column("is_sublimation_point");
     for (const auto& row : phases.Rows()) {
       const auto z = AtomicNumber(CsvTable::Field(row, cZp));
       if (!z || *z > count) continue;
       PhaseRow p{CsvTable::Field(row, cMelt), CsvTable::Field(row, cBoil), CsvTable::Field(row, cCrit),
-                 CsvTable::Field(row, cTransition) == "1"};
+                 CsvTable::Field(row, cTransition) == "1", CsvTable::Field(row, cSublimation) == "1"};
       auto it = phase.find(*z);
       if (it == phase.end() || (it->second.transition && !p.transition)) phase[*z] = p;
     }
@@ -239,8 +259,16 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
   for (int z = 1; z <= count; ++z) {
     auto& rec = records[std::size_t(z - 1)];
     std::optional<double> meltingK, boilingK;
-    if (const auto it = phase.find(z); it != phase.end()) {
-      const PhaseRow& p = it->second;
+    if (auto it = phase.find(z); it != phase.end()) {
+      PhaseRow& p = it->second;
+      // An element that sublimes has no melting point at normal pressure (a
+      // melting point the table gives lies under pressure, arsenic's 28 atm).
+      if (p.sublimation) {
+        report.Note(kSublimes,
+                    rec.Symbol + " " + p.boiling + " K" +
+                        (p.melting.empty() ? std::string() : ", melting point " + p.melting + " K left out"));
+        p.melting.clear();
+      }
       const std::pair<const std::string*, std::string halvora::ElementRecord::*> temps[] = {
           {&p.melting, &halvora::ElementRecord::MeltingPoint},
           {&p.boiling, &halvora::ElementRecord::BoilingPoint},

@@ -31,6 +31,17 @@ std::string CelsiusText(const std::string& kelvinText, int width, bool* shortene
 // 'G' when it boils at or below 25 C, 'L' between; ' ' when neither is known.
 char StateAt25C(std::optional<double> meltingK, std::optional<double> boilingK);
 
+// Potassium's heats of fusion and vaporisation as the mendeleev table gives
+// them (fusion 102.5, vaporisation 2.33 kJ/mol) are swapped and the
+// vaporisation value lost: the mended texts (fusion 2.33, vaporisation 76.9
+// kJ/mol, the CRC Handbook's value) for those source texts; empty for any other
+// element or texts (a corrected source is left as it is).
+struct HeatTexts {
+  std::string fusion, vaporisation;
+  bool operator==(const HeatTexts&) const = default;
+};
+std::optional<HeatTexts> MendedHeats(const std::string& symbol, const HeatTexts& source);
+
 // Periodic-table cell: column from 0 (group - 1; Ce-Lu and Th-Lr in columns
 // 4..17 of rows 8 and 9), row from 1 (the period).
 void TableCell(int z, int period, std::optional<int> group, std::uint8_t& column, std::uint8_t& row);

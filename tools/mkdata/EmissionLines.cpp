@@ -62,6 +62,13 @@ NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, dou
           break;
         }
         case 9: {
+          // Annihilation radiation is a photon line of the decay, not of the
+          // atom: it stands among the gamma lines (once, so the count of
+          // photon lines stays that of the file).
+          if (std::fabs(l.er - kAnnihilationEv) <= kAnnihilationWindowEv) {
+            lines[kGamma].push_back({keV, intensity, kAnnihilationLabel});
+            break;
+          }
           // The emitting atom: the parent's Z changed by the line's mode.
           const auto mode = ModeOfRtyp(l.rtyp);
           xrayEmitter.push_back(m.z() + (mode ? mode->dZ : 0));

@@ -50,6 +50,7 @@ std::optional<HalfLifeResult> NubaseHalfLifeText(std::string_view value, std::st
   for (char c : value)
     if (c != ' ') raw += c;
   if (raw == "stbl") return HalfLifeResult{"stable", false};
+  if (raw == "p-unst") return HalfLifeResult{"p-unst", false};  // particle-unbound: no half-life to give
   std::string qualifier;
   bool systematic = false;
   std::string number;

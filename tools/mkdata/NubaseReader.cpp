@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "NumberText.h"
 #include "SourceError.h"
@@ -15,14 +16,6 @@ namespace {
 std::string_view Columns(std::string_view line, std::size_t from1, std::size_t to1) {
   if (line.size() < from1) return {};
   return line.substr(from1 - 1, std::min(to1, line.size()) - (from1 - 1));
-}
-
-std::optional<int> Integer(std::string_view text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  for (char c : t)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::atoi(t.c_str());
 }
 
 // A number that may carry "#" (estimated from systematics).
@@ -136,31 +129,26 @@ const NubaseRow* NubaseTable::GroundState(int z, int a) const {
   return nullptr;
 }
 
-const NubaseRow* NubaseTable::Isomer(int z, int a, int isomerNumber, double excitationKeV, bool* byNumber) const {
-  if (byNumber) *byNumber = false;
-  const auto* rows = RowsOf(z, a);
-  if (!rows) return nullptr;
-  const NubaseRow* best = nullptr;
-  double bestDiff = 0;
-  if (excitationKeV > 0) {
-    const double tolerance = std::max(2.0, 0.01 * excitationKeV);
-    for (const auto& r : *rows) {
-      if (r.state < 1 || r.state > 7 || !r.excitation) continue;
-      const double diff = std::fabs(*r.excitation - excitationKeV);
-      if (diff <= tolerance && (!best || diff < bestDiff)) {
-        best = &r;
-        bestDiff = diff;
+bool NubaseTable::HasAbundance(int z) const {
+  for (auto it = rows_.lower_bound({z, 0}); it != rows_.end() && it->first.first == z; ++it)
+    for (const auto& r : it->second)
+      if (r.abundance) return true;
+  return false;
+}
+
+std::optional<int> NubaseTable::LongestLivedMassNumber(int z) const {
+  std::optional<int> best;
+  double longest = 0;
+  for (auto it = rows_.lower_bound({z, 0}); it != rows_.end() && it->first.first == z; ++it) {
+    for (const auto& r : it->second) {
+      const auto t = r.state <= 7 ? r.HalfLifeSeconds() : std::nullopt;
+      if (t && *t > longest) {
+        longest = *t;
+        best = r.a;
       }
     }
   }
-  if (best) return best;
-  for (const auto& r : *rows) {
-    if (r.state == isomerNumber) {
-      if (byNumber) *byNumber = true;
-      return &r;
-    }
-  }
-  return nullptr;
+  return best;
 }
 
 namespace {
@@ -168,6 +156,37 @@ namespace {
 constexpr double kHalfLifeFactor = 1.5;            // half-lives this close agree ...
 constexpr double kLooseFactor = 3;                 // ... and up to this factor when within 3 sigma
 constexpr double kPracticallyStable = 3.15576e19;  // seconds: 10^12 years
+
+double LogRatio(const NubaseRow& row, const StateToMatch& state) {
+  const auto t = row.HalfLifeSeconds();
+  if (!t || std::isinf(*t) || state.stable) return 0;
+  return std::fabs(std::log(*t / state.halfLife));
+}
+
+enum class Spin { Unknown, Agree, Disagree };
+
+// A tentative NUBASE spin, "(7-)", that names another J does not disagree:
+// the evaluations often assign such states differently.
+Spin CompareSpin(const NubaseRow& row, const StateToMatch& state) {
+  if (state.spin < 0) return Spin::Unknown;
+  const auto spins = NubaseSpins(row.spinParity);
+  if (spins.empty()) return Spin::Unknown;
+  for (double j : spins)
+    if (std::fabs(j - state.spin) < 0.01) return Spin::Agree;
+  return row.spinParity.find('(') != std::string::npos ? Spin::Unknown : Spin::Disagree;
+}
+
+// Excitation energies: within 2 keV or 1 % they agree; within 20 keV or 2 %
+// they agree when the spins do as well (the decay data round some energies).
+constexpr double kEnergyClose = 2, kEnergyCloseShare = 0.01;
+constexpr double kEnergyNear = 20, kEnergyNearShare = 0.02;
+
+std::optional<double> EnergyDifference(const NubaseRow& row, const StateToMatch& state) {
+  if (!row.excitation || !(state.excitationKeV > 0)) return std::nullopt;
+  return std::fabs(*row.excitation - state.excitationKeV);
+}
+
+}  // namespace
 
 bool HalfLivesAgree(const NubaseRow& row, const StateToMatch& state) {
   const auto t = row.HalfLifeSeconds();
@@ -185,13 +204,28 @@ bool HalfLivesAgree(const NubaseRow& row, const StateToMatch& state) {
   return sigma > 0 && std::fabs(*t - state.halfLife) <= 3 * sigma;
 }
 
-double LogRatio(const NubaseRow& row, const StateToMatch& state) {
-  const auto t = row.HalfLifeSeconds();
-  if (!t || std::isinf(*t) || state.stable) return 0;
-  return std::fabs(std::log(*t / state.halfLife));
+std::vector<double> NubaseSpins(std::string_view spinParity) {
+  std::vector<double> spins;
+  const std::string text = Trim(spinParity);
+  // A value from systematics, a bound or a range says too little to compare.
+  if (text.find_first_of("#<>") != std::string::npos) return spins;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == 'T' && i + 1 < text.size() && text[i + 1] == '=') break;  // isospin follows
+    if (text[i] < '0' || text[i] > '9') {
+      ++i;
+      continue;
+    }
+    int n = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') n = n * 10 + (text[i++] - '0');
+    if (i + 1 < text.size() && text[i] == '/' && text[i + 1] == '2') {
+      spins.push_back(n / 2.0);
+      i += 2;
+    } else {
+      spins.push_back(n);
+    }
+  }
+  return spins;
 }
-
-}  // namespace
 
 std::vector<StateMatch> NubaseTable::Match(int z, int a, const std::vector<StateToMatch>& states) const {
   std::vector<StateMatch> result(states.size());
@@ -199,41 +233,72 @@ std::vector<StateMatch> NubaseTable::Match(int z, int a, const std::vector<State
   if (!rows) return result;
   std::vector<const NubaseRow*> taken;
   auto isTaken = [&](const NubaseRow* r) { return std::find(taken.begin(), taken.end(), r) != taken.end(); };
+  auto take = [&](std::size_t s, const NubaseRow* r, MatchRule rule) {
+    result[s] = {r, rule};
+    taken.push_back(r);
+  };
+  const NubaseRow* ground = GroundState(z, a);
 
-  std::vector<StateMatch> natural(states.size());
-  for (std::size_t s = 0; s < states.size(); ++s) {
-    bool byNumber = false;
-    natural[s].row =
-        states[s].isomer == 0 ? GroundState(z, a) : Isomer(z, a, states[s].isomer, states[s].excitationKeV, &byNumber);
-    natural[s].rule = byNumber ? MatchRule::ByNumber : MatchRule::Natural;
-  }
-  // 1. Natural rows whose half-lives agree.
-  for (std::size_t s = 0; s < states.size(); ++s) {
-    if (natural[s].row && !isTaken(natural[s].row) && HalfLivesAgree(*natural[s].row, states[s])) {
-      result[s] = natural[s];
-      taken.push_back(natural[s].row);
+  // 1. Ground states whose half-lives agree and whose spins do not disagree.
+  for (std::size_t s = 0; s < states.size(); ++s)
+    if (states[s].isomer == 0 && ground && !isTaken(ground) && HalfLivesAgree(*ground, states[s]) &&
+        CompareSpin(*ground, states[s]) != Spin::Disagree)
+      take(s, ground, MatchRule::GroundState);
+
+  // 2. Isomers by excitation energy: with the spin, then with the half-life.
+  for (const MatchRule rule : {MatchRule::EnergyAndSpin, MatchRule::EnergyAndHalfLife}) {
+    for (std::size_t s = 0; s < states.size(); ++s) {
+      if (states[s].isomer == 0 || result[s].row) continue;
+      // Among supported rows: an agreeing spin first, then an agreeing
+      // half-life, then the nearest energy (NUBASE gives some isomers the same
+      // estimated energy: Ag-122m's (1-) and (9-) states at 80# keV).
+      const NubaseRow* best = nullptr;
+      std::tuple<bool, bool, double> bestKey;
+      for (const auto& r : *rows) {
+        if (r.state < 1 || r.state > 7 || isTaken(&r)) continue;
+        const auto diff = EnergyDifference(r, states[s]);
+        if (!diff) continue;
+        const double e = states[s].excitationKeV;
+        const bool close = *diff <= std::max(kEnergyClose, kEnergyCloseShare * e);
+        const bool near = *diff <= std::max(kEnergyNear, kEnergyNearShare * e);
+        const Spin spin = CompareSpin(r, states[s]);
+        const bool supported = rule == MatchRule::EnergyAndSpin
+                                   ? (close && spin != Spin::Disagree) || (near && spin == Spin::Agree)
+                                   : close && HalfLivesAgree(r, states[s]);
+        const std::tuple<bool, bool, double> key{spin != Spin::Agree, !HalfLivesAgree(r, states[s]), *diff};
+        if (supported && (!best || key < bestKey)) {
+          best = &r;
+          bestKey = key;
+        }
+      }
+      if (best) take(s, best, rule);
     }
   }
-  // 2. Another state of the nuclide whose half-life agrees.
-  for (std::size_t s = 0; s < states.size(); ++s) {
-    if (result[s].row) continue;
-    if (states[s].isomer == 0 && !(states[s].halfLifeUncertainty > 0)) continue;
-    const NubaseRow* best = nullptr;
-    for (const auto& r : *rows) {
-      if (r.state > 7 || isTaken(&r) || !HalfLivesAgree(r, states[s])) continue;
-      if (!best || LogRatio(r, states[s]) < LogRatio(*best, states[s])) best = &r;
-    }
-    if (best) {
-      result[s] = {best, best == natural[s].row ? natural[s].rule : MatchRule::ByHalfLife};
-      taken.push_back(best);
+
+  // 3. Any state by its half-life: with the spin, then where spins cannot be
+  // compared; isomers first, so that a ground state leaves NUBASE's ground
+  // state only for a row no isomer needs.
+  for (const MatchRule rule : {MatchRule::HalfLifeAndSpin, MatchRule::HalfLife}) {
+    for (std::size_t k = 0; k < 2 * states.size(); ++k) {
+      const std::size_t s = k % states.size();
+      if ((k < states.size()) != (states[s].isomer != 0)) continue;
+      if (result[s].row) continue;
+      if (states[s].isomer == 0 && !(states[s].halfLifeUncertainty > 0)) continue;
+      const NubaseRow* best = nullptr;
+      for (const auto& r : *rows) {
+        if (r.state > 7 || isTaken(&r) || !HalfLivesAgree(r, states[s])) continue;
+        const Spin spin = CompareSpin(r, states[s]);
+        if (spin != (rule == MatchRule::HalfLifeAndSpin ? Spin::Agree : Spin::Unknown)) continue;
+        if (!best || LogRatio(r, states[s]) < LogRatio(*best, states[s])) best = &r;
+      }
+      if (best) take(s, best, rule);
     }
   }
-  // 3. The natural row, when no other state took it.
-  for (std::size_t s = 0; s < states.size(); ++s) {
-    if (result[s].row || !natural[s].row || isTaken(natural[s].row)) continue;
-    result[s] = natural[s];
-    taken.push_back(natural[s].row);
-  }
+
+  // 4. Ground states keep the NUBASE ground state when no other state took it.
+  for (std::size_t s = 0; s < states.size(); ++s)
+    if (states[s].isomer == 0 && !result[s].row && ground && !isTaken(ground))
+      take(s, ground, MatchRule::GroundStateAlone);
   return result;
 }
 

@@ -38,19 +38,33 @@ struct StateToMatch {
   double halfLife = 0;             // seconds; 0 when not given
   double halfLifeUncertainty = 0;  // seconds; 0 when not given
   bool stable = false;
+  double spin = -1;  // J; negative when not given
 };
 
+// How a state was found, from the strongest evidence to the weakest.
 enum class MatchRule {
-  None,        // not found
-  Natural,     // the ground state, or the isomer of that excitation energy
-  ByNumber,    // the isomer of that number (excitation energies differ)
-  ByHalfLife,  // another state whose half-life agrees: the two evaluations order the states differently
+  None,               // not found: the ENDF values stand
+  GroundState,        // the ground state, half-lives agreeing
+  EnergyAndSpin,      // an isomer of that excitation energy whose spin does not disagree
+  EnergyAndHalfLife,  // an isomer of that excitation energy and half-life, the spins differ
+  HalfLifeAndSpin,    // a state whose half-life and spin agree, the energies differ
+  HalfLife,           // a state whose half-life agrees, no spin or energy to compare
+  GroundStateAlone,   // the ground state although the half-lives disagree
 };
 
 struct StateMatch {
   const NubaseRow* row = nullptr;
   MatchRule rule = MatchRule::None;
 };
+
+// Half-lives agree when they lie within a factor 1.5, or within a factor 3
+// and three combined uncertainties; "stable" agrees with more than 10^12 years.
+bool HalfLivesAgree(const NubaseRow& row, const StateToMatch& state);
+
+// The spins J a NUBASE spin-parity text names: "(3/2+)" {1.5}, "(1,2)-" {1, 2}.
+// Empty when the text gives none that can be compared: blank, "low", a bound
+// (">3"), or a value from systematics only ("2-#").
+std::vector<double> NubaseSpins(std::string_view spinParity);
 
 // Parses one data row (not a comment line). Empty when it is not a row.
 std::optional<NubaseRow> ParseNubaseRow(std::string_view line);
@@ -65,19 +79,31 @@ class NubaseTable {
   const std::vector<NubaseRow>* RowsOf(int z, int a) const;
   // The ground state row.
   const NubaseRow* GroundState(int z, int a) const;
-  // The isomer of an ENDF state: the excited state (i = 1..7) nearest in
-  // energy within tolerance; failing that the row whose i is the isomer
-  // number. `byNumber` says the second rule decided.
-  const NubaseRow* Isomer(int z, int a, int isomerNumber, double excitationKeV, bool* byNumber) const;
-
+  // Whether any state of element z has a natural abundance.
+  bool HasAbundance(int z) const;
+  // The mass number of the longest-lived state of element z (ground states
+  // and isomers); empty when none of its states has a half-life.
+  std::optional<int> LongestLivedMassNumber(int z) const;
   // Finds the ENDF states of one nuclide (all of them, so that no row serves
   // two states). Half-lives agree when they lie within a factor 1.5, or within
   // a factor 3 and three combined uncertainties ("stable" agrees with more
-  // than 10^12 years). A state takes its natural row (ground state,
-  // or isomer by energy, else by number) when the half-lives agree; failing
-  // that, another row (not yet taken) whose half-life agrees, the closest,
-  // unless it is a ground state whose ENDF half-life has no uncertainty (such
-  // values are often placeholders); failing that, its natural row when free.
+  // than 10^12 years); spins agree when the NUBASE text names the ENDF J, and
+  // disagree when it names others firmly (not in brackets). The evidence,
+  // strongest first:
+  //  1. a ground state takes the NUBASE ground state when the half-lives agree
+  //     and the spins do not disagree;
+  //  2. an isomer takes the excited state of its excitation energy (within
+  //     2 keV or 1 %, 20 keV or 2 % when the spins agree) unless the spins
+  //     disagree, preferring an agreeing spin, then an agreeing half-life;
+  //     failing that, the state of that energy and half-life;
+  //  3. any state takes the one of its half-life and spin, else of its
+  //     half-life when a spin cannot be compared (the evaluations order the
+  //     states differently, or give rough energies), isomers before ground
+  //     states; a ground state whose ENDF half-life has no uncertainty (often a
+  //     placeholder) is not moved so;
+  //  4. a ground state takes the NUBASE ground state when still free.
+  // A state with none of these stays unmatched: a row whose energy, spin and
+  // half-life do not support the match is never taken.
   std::vector<StateMatch> Match(int z, int a, const std::vector<StateToMatch>& states) const;
 
   std::size_t RowCount() const { return count_; }

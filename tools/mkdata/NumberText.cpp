@@ -164,9 +164,11 @@ std::string NumberText(const Decimal& d, int maxWidth, bool* shortened, PlainRan
 
 int UncertaintyPlace(double uncertainty) {
   if (!(uncertainty > 0) || !std::isfinite(uncertainty)) return 0;
-  const Decimal two = DecimalFromDouble(uncertainty, 2);
-  if (two.digits[0] == '1') return two.LeadingExponent() - 1;
-  return DecimalFromDouble(uncertainty, 1).LeadingExponent();
+  // The uncertainty as given, not rounded first (9.8E-4 stays at the fourth
+  // decimal, 0.0199 starts with 1); five digits take the conversion noise out
+  // of ENDF numbers (1.999988E-3 is 0.002).
+  const Decimal given = DecimalFromDouble(uncertainty, 5);
+  return given.digits[0] == '1' ? given.LeadingExponent() - 1 : given.LeadingExponent();
 }
 
 int WrittenDigits(double value) {

@@ -60,9 +60,10 @@ struct PlainRange {
 std::string NumberText(const Decimal& d, int maxWidth, bool* shortened = nullptr, PlainRange range = {});
 
 // The decimal place (power of ten) where a value with this uncertainty is
-// rounded: the uncertainty's leading digit, or its second digit when the
-// uncertainty starts with 1 (as evaluators quote "5.46(10)"): 0.19999 -> -1
-// (it is 0.20), 7E-9 -> -9, 4 -> 0, 1E-8 -> -9, 0.0996 -> -2 (it is 0.10).
+// rounded: the leading digit of the uncertainty as given, or its second digit
+// when the uncertainty starts with 1 (as evaluators quote "5.46(10)"); the
+// uncertainty is read to five significant digits and never rounded before:
+// 0.0199 -> -3, 9.8E-4 -> -4, 7E-9 -> -9, 4 -> 0, 1E-8 -> -9, 1.999988E-3 -> -3.
 int UncertaintyPlace(double uncertainty);
 
 // Significant digits the written form of a value carries, read from its

@@ -54,7 +54,7 @@ void WriteRecordFiles(const BuiltData& data, const std::filesystem::path& dir) {
       data.branches, kDaughterRecSize, EncodeDaughter,
       [](const BranchRecord& r) { return r.ParentName + " " + r.DecayMode; }, kDaughterFile);
   std::vector<std::uint8_t> emission[kEmissionKindCount];
-  for (int k = 0; k < kEmissionKindCount; ++k) {
+  for (const EmissionKind k : kEmissionKinds) {
     emission[k] = EncodeAll(
         data.lines[std::size_t(k)], EmissionRecordSize(k),
         [k](const EmissionLine& l, std::uint8_t* b) { return EncodeEmission(k, l, b); },
@@ -64,7 +64,7 @@ void WriteRecordFiles(const BuiltData& data, const std::filesystem::path& dir) {
   WriteFile(dir / kElementFile, elements);
   WriteFile(dir / kNuclideFile, nuclides);
   WriteFile(dir / kDaughterFile, branches);
-  for (int k = 0; k < kEmissionKindCount; ++k) WriteFile(dir / EmissionFileName(k), emission[k]);
+  for (const EmissionKind k : kEmissionKinds) WriteFile(dir / EmissionFileName(k), emission[k]);
 }
 
 std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData& data) {
@@ -75,7 +75,7 @@ std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData&
   if (loaded.NuclideCount() != int(data.nuclides.size()) || loaded.BranchCount() != int(data.branches.size()))
     return "the loaded tables do not have the written number of records";
   std::int64_t fileCount[kEmissionKindCount];
-  for (int k = 0; k < kEmissionKindCount; ++k) {
+  for (const EmissionKind k : kEmissionKinds) {
     EmissionFile file;
     if (!file.Open(dir, k)) return file.error();
     fileCount[k] = file.RecordCount();
@@ -90,7 +90,7 @@ std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData&
     const NuclideRecord& n = loaded.Nuclide(i);
     const std::string where = std::string(kNuclideFile) + ", record " + std::to_string(i) + " (" + n.Name + "): ";
     if (n.Name != data.nuclides[std::size_t(i)].Name) return where + "the name does not read back";
-    for (int k = 0; k < kEmissionKindCount; ++k) {
+    for (const EmissionKind k : kEmissionKinds) {
       const IndexRange& range = n.EmissionRange(k);
       if (range.First == -1 && range.End == -1) continue;
       if (range.First != nextLine[k] || range.End <= range.First || range.End > fileCount[k])
@@ -106,7 +106,7 @@ std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData&
       nextBranch = n.Branches.End;
     }
   }
-  for (int k = 0; k < kEmissionKindCount; ++k)
+  for (const EmissionKind k : kEmissionKinds)
     if (nextLine[k] != fileCount[k]) return std::string(EmissionFileName(k)) + ": records no nuclide points to";
   if (nextBranch != loaded.BranchCount()) return std::string(kDaughterFile) + ": records no nuclide points to";
   for (int z = 1; z <= kElementCount; ++z) {

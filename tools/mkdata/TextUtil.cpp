@@ -1,5 +1,6 @@
 #include "TextUtil.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "SourceError.h"
@@ -62,6 +63,14 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
   }
   if (in.bad()) throw SourceError(path.string() + ": the file cannot be read.");
   return lines;
+}
+
+std::optional<int> Integer(std::string_view text) {
+  const std::string t = Trim(text);
+  if (t.empty()) return std::nullopt;
+  for (char c : t)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::atoi(t.c_str());
 }
 
 }  // namespace mkdata

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers of the readers.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,9 @@
 namespace mkdata {
 
 std::string Trim(std::string_view text);
+
+// A whole number of digits only, blanks around it allowed; none for anything else.
+std::optional<int> Integer(std::string_view text);
 
 // Splits one CSV line: commas separate fields, double quotes enclose fields
 // that hold commas ("" is a quote inside them).

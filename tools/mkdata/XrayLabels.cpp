@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "NumberText.h"
@@ -13,12 +14,12 @@ namespace mkdata {
 namespace {
 
 constexpr double kMinShift = 50;          // eV: a group may be offset by this much ...
-constexpr double kRelShift = 0.005;       // ... or by this fraction of its energy
+constexpr double kRelShift = 0.008;       // ... or by this fraction of its energy (W to Cf: up to 0.67 keV)
 constexpr double kMinTolerance = 20;      // eV: a matched line lies this close after the shift ...
 constexpr double kRelTolerance = 0.0015;  // ... or within this fraction of its energy
 constexpr double kMinMargin = 5;          // eV: the next transition must lie this much farther
-constexpr double kAnnihilation = 511e3;   // eV
-constexpr double kAnnihilationWindow = 1e3;
+constexpr double kPartnerShare = 0.003;   // the two lines of a subshell pair lie this close
+constexpr double kTieEv = 1;              // eV: lines this much nearer a transition than others are not nearer
 
 double Tolerance(double energy) { return std::max(kMinTolerance, kRelTolerance * energy); }
 double MaxShift(double energy) { return std::max(kMinShift, kRelShift * energy); }
@@ -112,6 +113,7 @@ std::vector<std::string> LabelGroup(const std::vector<XrayLine>& lines, const st
   // are often sums over a family (one "L beta" line), which a shift would
   // pull onto a wrong member.
   const double shift = group == 'K' ? GroupShift(lines, transitions) : 0.0;
+  std::vector<double> residual(lines.size(), INFINITY);  // of a labelled line, to its transition
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const double e = lines[i].energy - shift;
     const XrayTransition* first = nullptr;
@@ -130,10 +132,61 @@ std::vector<std::string> LabelGroup(const std::vector<XrayLine>& lines, const st
     if (!first || r1 > tolerance) continue;
     if (!second || r2 - r1 >= std::max(kMinMargin, r1)) {
       labels[i] = first->label;
+      residual[i] = r1;
     } else if (r2 <= tolerance) {
       const std::string doublet = Doublet(first->label, second->label);
-      if (!doublet.empty() && doublet.size() <= 9) labels[i] = doublet;
+      if (!doublet.empty() && doublet.size() <= 9) {
+        labels[i] = doublet;
+        residual[i] = r1;
+      }
     }
+  }
+
+  // How many lines a label stands for: one per transition, two for a
+  // transition to a pair of subshells, two for a doublet.
+  auto capacity = [&](const std::string& label) {
+    for (const auto& t : transitions)
+      if (t.label == label) return t.combined ? 2 : 1;
+    return 2;
+  };
+  auto isCombined = [&](const std::string& label) {
+    for (const auto& t : transitions)
+      if (t.label == label) return t.combined;
+    return false;
+  };
+  // Lines beyond a label's count keep only the group label, the farthest first.
+  std::map<std::string, std::vector<std::size_t>> byLabel;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (labels[i] != groupLabel) byLabel[labels[i]].push_back(i);
+  for (auto& [label, members] : byLabel) {
+    const std::size_t keep = std::size_t(capacity(label));
+    if (members.size() <= keep) continue;
+    // The nearest keeps the label; lines about as near (1 eV), the stronger.
+    std::stable_sort(members.begin(), members.end(), [&](std::size_t x, std::size_t y) {
+      if (std::fabs(residual[x] - residual[y]) > kTieEv) return residual[x] < residual[y];
+      return lines[x].intensity > lines[y].intensity;
+    });
+    for (std::size_t k = keep; k < members.size(); ++k) labels[members[k]] = groupLabel;
+    members.resize(keep);
+  }
+  // A line left with the group label next to the single line of a subshell
+  // pair's transition is that pair's other line (Am-241's K-N3 at 117.582 keV
+  // beside K-N2, "Kb2", at 117.340 keV).
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (labels[i] != groupLabel) continue;
+    std::size_t partner = lines.size();
+    double nearest = kPartnerShare * lines[i].energy;
+    for (const auto& [label, members] : byLabel) {
+      if (members.size() != 1 || !isCombined(label)) continue;
+      const double d = std::fabs(lines[members[0]].energy - lines[i].energy);
+      if (d <= nearest) {
+        nearest = d;
+        partner = members[0];
+      }
+    }
+    if (partner == lines.size()) continue;
+    labels[i] = labels[partner];
+    byLabel[labels[i]].push_back(i);
   }
   return labels;
 }
@@ -141,7 +194,7 @@ std::vector<std::string> LabelGroup(const std::vector<XrayLine>& lines, const st
 XrayTable XrayTable::Read(const std::filesystem::path& path, const std::map<std::string, int>& zOfSymbol) {
   const auto lines = ReadLines(path);
   XrayTable table;
-  std::size_t cElement = 0, cSiegbahn = 0, cInitial = 0, cEnergy = 0;
+  std::size_t cElement = 0, cSiegbahn = 0, cInitial = 0, cFinal = 0, cEnergy = 0;
   bool header = true;
   int number = 0;
   for (const auto& line : lines) {
@@ -157,11 +210,12 @@ XrayTable XrayTable::Read(const std::filesystem::path& path, const std::map<std:
       cElement = column("element");
       cSiegbahn = column("siegbahn_symbol");
       cInitial = column("initial_level");
+      cFinal = column("final_level");
       cEnergy = column("emission_energy");
       header = false;
       continue;
     }
-    const std::size_t need = std::max({cElement, cSiegbahn, cInitial, cEnergy});
+    const std::size_t need = std::max({cElement, cSiegbahn, cInitial, cFinal, cEnergy});
     if (fields.size() <= need)
       throw SourceError(path.string() + ", line " + std::to_string(number) + ": too few fields.");
     const auto z = zOfSymbol.find(Trim(fields[cElement]));
@@ -169,7 +223,8 @@ XrayTable XrayTable::Read(const std::filesystem::path& path, const std::map<std:
     const std::string initial = Trim(fields[cInitial]);
     if (z == zOfSymbol.end() || !energy || initial.empty())
       throw SourceError(path.string() + ", line " + std::to_string(number) + ": the line cannot be read.");
-    table.Add(z->second, {energy->ToDouble(), Trim(fields[cSiegbahn]), initial[0]});
+    const bool combined = fields[cFinal].find(',') != std::string::npos;
+    table.Add(z->second, {energy->ToDouble(), Trim(fields[cSiegbahn]), initial[0], combined});
   }
   if (table.byZ_.empty()) throw SourceError(path.string() + ": the file holds no transitions.");
   for (auto& [z, transitions] : table.byZ_)
@@ -204,7 +259,7 @@ std::vector<std::string> XrayTable::Label(int z, const std::vector<XrayLine>& li
   }
   std::map<char, std::vector<std::size_t>> members;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (std::fabs(lines[i].energy - kAnnihilation) <= kAnnihilationWindow) {
+    if (std::fabs(lines[i].energy - kAnnihilationEv) <= kAnnihilationWindowEv) {
       labels[i] = kAnnihilationLabel;
       continue;
     }

@@ -11,6 +11,10 @@
 // lines with the table.
 // A line that still lies between two transitions gets the doublet label when
 // both are of one family ("Kb1,3"), else the group label ("K", "L").
+// A label stands for one line per transition: a transition to a pair of
+// subshells (Kb2 is K-N2,3) labels both of its lines, the decay data giving
+// K-N2 and K-N3 apart (up to a few hundred eV in the heaviest elements); any
+// further line nearest the same transition gets the group label.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,9 +23,10 @@
 namespace mkdata {
 
 struct XrayTransition {
-  double energy = 0;  // eV
-  std::string label;  // Siegbahn, such as "Ka1" or "Lb2,15"
-  char group = 'K';   // shell of the initial vacancy: 'K', 'L', 'M', ...
+  double energy = 0;      // eV
+  std::string label;      // Siegbahn, such as "Ka1" or "Lb2,15"
+  char group = 'K';       // shell of the initial vacancy: 'K', 'L', 'M', ...
+  bool combined = false;  // the final level is a pair of subshells ("K-N2,3"): it stands for two lines
 };
 
 // One X-ray line of the decay data.
@@ -54,6 +59,9 @@ class XrayTable {
   std::map<int, std::vector<XrayTransition>> byZ_;
 };
 
+// Annihilation radiation (511 keV, within 1 keV) and its label.
 constexpr const char* kAnnihilationLabel = "annih.";
+constexpr double kAnnihilationEv = 511e3;
+constexpr double kAnnihilationWindowEv = 1e3;
 
 }  // namespace mkdata

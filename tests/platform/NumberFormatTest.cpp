@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/NumberText.h"
+#include "platform/NumberFormat.h"
 
 using namespace halvora;
 

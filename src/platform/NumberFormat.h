@@ -1,7 +1,9 @@
 #pragma once
-// Reading and writing numbers in the calculator, the date dialog and the graph
-// settings. Numbers are always read and written with '.' as the decimal point,
-// so that a value written into one field can be read back from it.
+// Reading and writing numbers: the calculator, the date dialog and the graph
+// settings read and write them with FormatGeneral and FormatFixed; the pages
+// write fixed decimals in the user's locale with FixedText. Numbers are always read and written with '.' as the decimal
+// point, so that a value written into one field can be read back from it.
+#include <QChar>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -32,5 +34,23 @@ QString FormatGeneral(double x, int p);
 // d decimals (12.5 with p = 5, d = 2 gives "12.50"). A number with more than
 // p integer digits is written as FormatGeneral(x, p) writes it.
 QString FormatFixed(double x, int p, int d);
+
+// The pages' fixed-point text: exactly d decimals, the given decimal separator, at
+// least one digit before it and no thousands separators; a value that needs
+// more than 10 digits before the point is written in exponent form instead.
+QString FixedText(double value, int decimals, QChar decimalSeparator);
+
+// A column number with d decimals (FixedText) that never reads as zero when
+// it is not: a value below the last decimal is written in exponent form with
+// two digits, "2.0E-6" (the exponent without "+" or leading zeros).
+QString NonZeroFixedText(double value, int decimals, QChar decimalSeparator);
+
+// A value of a record's 6-byte real with the digits it was made from: the
+// shortest decimal the format maps to the same value, plainly ("0.0002",
+// "99.9885", "100").
+QString RecordedDigitsText(double value, QChar decimalSeparator);
+
+// The decimal separator of the user's locale.
+QChar UserDecimalSeparator();
 
 }  // namespace halvora

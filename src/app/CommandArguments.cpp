@@ -1,0 +1,74 @@
+#include "app/CommandArguments.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "calc/DecayCalc.h"
+#include "data/NuclearData.h"
+#include "data/TextField.h"
+#include "platform/RecordText.h"
+
+namespace halvora {
+
+int NuclideArgument(const NuclearData& data, const QString& word) {
+  const QString wanted = word.trimmed();
+  if (!wanted.isEmpty()) {
+    for (int i = 0; i < data.NuclideCount(); ++i)
+      if (FromRecord(Trimmed(data.Nuclide(i).Name)).compare(wanted, Qt::CaseInsensitive) == 0) return i;
+  }
+  throw BadArgument(QStringLiteral("there is no nuclide named \"%1\" in the data").arg(word));
+}
+
+QSize PictureSizeArgument(const QString& word) {
+  static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+  const QRegularExpressionMatch match = pattern.match(word);
+  const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
+  const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
+  if (!match.hasMatch()) throw BadArgument(QStringLiteral("\"%1\" is not a picture size WIDTHxHEIGHT").arg(word));
+  if (w < 1 || h < 1 || w > kLargestPictureSide || h > kLargestPictureSide)
+    throw BadArgument(
+        QStringLiteral("the picture size %1 must be 1..%2 pixels each way").arg(word).arg(kLargestPictureSide));
+  return {w, h};
+}
+
+double NumberArgument(const QString& word, const QString& what) {
+  bool ok = false;
+  const double value = word.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) throw BadArgument(QStringLiteral("cannot read the %1 \"%2\"").arg(what, word));
+  return value;
+}
+
+int IntegerArgument(const QString& word, int low, int high, const QString& what) {
+  bool ok = false;
+  const int value = word.trimmed().toInt(&ok);
+  if (!ok || value < low || value > high)
+    throw BadArgument(
+        QStringLiteral("the %1 \"%2\" is not a whole number from %3 to %4").arg(what, word).arg(low).arg(high));
+  return value;
+}
+
+int ChoiceArgument(const QString& word, const QStringList& choices, const QString& what) {
+  for (int i = 0; i < choices.size(); ++i)
+    if (word.compare(choices[i], Qt::CaseInsensitive) == 0) return i;
+  throw BadArgument(QStringLiteral("unknown %1 \"%2\" (%3)").arg(what, word, choices.join(QStringLiteral(", "))));
+}
+
+DecayArguments DecayArgumentsFrom(const QStringList& args) {
+  if (args.size() < 2 || args.size() > 7)
+    throw BadArgument(QStringLiteral("expected a half-life, an activity in Bq and up to five decay time fields"));
+  DecayArguments a;
+  a.halfLifeText = args[0];
+  if (HasNoHalfLife(a.halfLifeText))
+    throw BadArgument(QStringLiteral("half-life \"%1\": nothing decays").arg(a.halfLifeText));
+  const HalfLifeSeed seed = SeedHalfLife(a.halfLifeText);
+  if (!seed.numberRead)
+    a.warning = QStringLiteral("cannot read the number of half-life \"%1\"; 888 days used, as the calculator does")
+                    .arg(a.halfLifeText);
+  a.halfLifeDays = seed.days;
+  a.fields.bq = args[1];
+  QString* times[5] = {&a.fields.years, &a.fields.days, &a.fields.hours, &a.fields.minutes, &a.fields.seconds};
+  for (int i = 0; i < 5; ++i) *times[i] = i + 2 < args.size() ? args[i + 2] : QStringLiteral("0");
+  return a;
+}
+
+}  // namespace halvora

@@ -1,0 +1,59 @@
+#pragma once
+// The rules every command-line mode reads its words by: exit statuses, and
+// one reader for each kind of argument (nuclide names, picture sizes,
+// numbers, choices). A reader throws BadArgument with a message that names
+// the word; the mode table turns it into exit status 2 and a usage line.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+#include "calc/CalcDump.h"
+
+namespace halvora {
+
+class NuclearData;
+
+// Exit statuses of the program.
+enum ExitStatus : int {
+  kExitOk = 0,           // done
+  kExitFailed = 1,       // the data, a file or the arithmetic failed
+  kExitBadArgument = 2,  // an option or an argument is wrong
+};
+
+// A word of the command line that cannot be used; what() is for the user.
+class BadArgument : public std::runtime_error {
+ public:
+  explicit BadArgument(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+  const QString& message() const { return message_; }
+
+ private:
+  QString message_;
+};
+
+// The largest side of a saved picture, in pixels.
+inline constexpr int kLargestPictureSide = 10000;
+
+// The index of the nuclide named by `word`, compared without regard to case
+// ("co-60" is Co-60). Throws when no nuclide of the data has that name.
+int NuclideArgument(const NuclearData& data, const QString& word);
+
+// A picture size WIDTHxHEIGHT ("640x480" or "640X480"), each side
+// 1..kLargestPictureSide.
+QSize PictureSizeArgument(const QString& word);
+
+// A finite number in C form ("661.66", "1E-3"); `what` names it in the message.
+double NumberArgument(const QString& word, const QString& what);
+
+// A whole number within [low, high]; `what` names it in the message.
+int IntegerArgument(const QString& word, int low, int high, const QString& what);
+
+// The position of `word` in `choices`, compared without regard to case.
+int ChoiceArgument(const QString& word, const QStringList& choices, const QString& what);
+
+// HALFLIFE A0 [Y D H M S] of the decay modes: the calculator's fields, the
+// missing time fields "0". Throws for a half-life that does not decay
+// ("stable", "?"); an unreadable half-life number gives 888 days and a warning.
+DecayArguments DecayArgumentsFrom(const QStringList& words);
+
+}  // namespace halvora
