@@ -180,13 +180,11 @@ void NuclideChartWindow::MakeLegend() {
   auto* caption = new QLabel(QStringLiteral(" Half-life in: "));
   legend->addWidget(caption);
   for (const ChartColourKey& key : ChartColourKeys()) {
-    auto* swatch = new QLabel(QLatin1Char(' ') + key.Meaning + QLatin1Char(' '));
-    swatch->setAutoFillBackground(true);
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, key.Colour);
-    pal.setColor(QPalette::WindowText, ReadableTextColour(Qt::black, key.Colour));
-    swatch->setPalette(pal);
-    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* swatch = new QLabel(key.Meaning);
+    // A style sheet, as the tool bar's style would paint over a palette.
+    swatch->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid gray; padding: 1px 4px; }")
+            .arg(key.Colour.name(), ReadableTextColour(Qt::black, key.Colour).name()));
     legend->addWidget(swatch);
   }
   addToolBar(Qt::BottomToolBarArea, legend);
