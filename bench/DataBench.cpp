@@ -1,13 +1,20 @@
 // Loading Table.rec, Nuclide.rec and Daughter.rec against reading the same
 // bytes with one read call per file, and reading every gamma line of every
 // nuclide the way the emission pages do (one open per nuclide).
+//
+// Both the loader and the floor run in the same memory state: every block of
+// 64 KB or more is mapped afresh from the system and given back when freed,
+// so that both pay for faulting in the memory they fill (the loader its
+// tables, the floor its buffers), as a program start does.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "data/EmissionReader.h"
@@ -27,12 +34,21 @@ void BM_LoadRecordFiles(benchmark::State& state) {
       return;
     }
     benchmark::DoNotOptimize(data.NuclideCount());
+    // The room the tables take against the bytes of the three files.
+    state.counters["table_bytes"] = double(halvora::kElementCount * sizeof(halvora::ElementRecord) +
+                                           std::size_t(data.NuclideCount()) * sizeof(halvora::NuclideRecord) +
+                                           std::size_t(data.BranchCount()) * sizeof(halvora::BranchRecord));
+    std::error_code ec;
+    state.counters["file_bytes"] = double(std::filesystem::file_size(kDir / halvora::kElementFile, ec) +
+                                          std::filesystem::file_size(kDir / halvora::kNuclideFile, ec) +
+                                          std::filesystem::file_size(kDir / halvora::kDaughterFile, ec));
   }
 }
 BENCHMARK(BM_LoadRecordFiles)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same three files, each read whole with one read call into a
-// fresh buffer (as the loader, too, fills fresh memory on every load).
+// fresh buffer (as the loader, too, fills fresh memory on every load), not
+// cleared first.
 void BM_ReadSameBytes(benchmark::State& state) {
   std::size_t total = 0;
   for (auto _ : state) {
@@ -45,10 +61,10 @@ void BM_ReadSameBytes(benchmark::State& state) {
       }
       struct stat st {};
       ::fstat(fd, &st);
-      std::vector<char> buffer(std::size_t(st.st_size));
-      total += std::size_t(::read(fd, buffer.data(), buffer.size()));
+      const auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(st.st_size));
+      total += std::size_t(::read(fd, buffer.get(), std::size_t(st.st_size)));
       ::close(fd);
-      benchmark::DoNotOptimize(buffer.data());
+      benchmark::DoNotOptimize(buffer.get());
     }
   }
   state.counters["bytes"] = double(total);
@@ -78,4 +94,13 @@ BENCHMARK(BM_ReadEveryGammaLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Blocks from 64 KB on come fresh from the system every time (a fixed
+  // threshold also stops glibc from raising it after the first free).
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,6 +3,7 @@
 // data"), else a synthetic table of about the same size ("synthetic data").
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -144,6 +145,34 @@ void BM_ChartPaint1920x1080EveryCell(benchmark::State& state) {
   PaintChart(state, full, QSize(1920, 1080), ChartScroll{}, "740 cells", state.range(0) != 0);
 }
 BENCHMARK(BM_ChartPaint1920x1080EveryCell)->Arg(1)->Arg(0)->ArgName("keepTexts")->Unit(benchmark::kMillisecond);
+
+// halvora --render chart FILE.png 3840x2160 without the start-up: the
+// drawing at 4K and the PNG encoding (into memory), and each alone.
+void BM_RenderChart3840x2160(benchmark::State& state) {
+  const QSize size(3840, 2160);
+  const bool draw = state.range(0) != 0;
+  const bool encode = state.range(1) != 0;
+  const QImage drawn = NuclideChartPicture(Data().data, size, ChartScroll{});
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    const QImage picture = draw ? NuclideChartPicture(Data().data, size, ChartScroll{}) : drawn;
+    if (encode) {
+      QBuffer png;
+      png.open(QIODevice::WriteOnly);
+      if (!WriteChartPng(picture, &png)) state.SkipWithError("PNG encoding failed");
+      bytes = png.size();
+    }
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+  state.counters["png_bytes"] = double(bytes);
+  state.SetLabel(Data().label);
+}
+BENCHMARK(BM_RenderChart3840x2160)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->ArgNames({"draw", "encode"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PeriodicTableDraw(benchmark::State& state) {
   QImage picture = NewScreenPicture(kPeriodicPictureSize);

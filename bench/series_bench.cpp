@@ -28,7 +28,8 @@ const halvora::NuclearData& Data(bool* real = nullptr) {
   return data;
 }
 
-void PaintSeries(benchmark::State& state, const char* name, halvora::SeriesViewKind view) {
+void PaintSeries(benchmark::State& state, const char* name, halvora::SeriesViewKind view, QSize client = {575, 470},
+                 int threshold = halvora::kFilterOnThreshold) {
   bool real = false;
   const halvora::NuclearData& data = Data(&real);
   const auto root = halvora::SeriesRootOf(data, halvora::FindSeriesNuclide(data, QString::fromLatin1(name)));
@@ -39,22 +40,24 @@ void PaintSeries(benchmark::State& state, const char* name, halvora::SeriesViewK
   halvora::SeriesViewState viewState;
   viewState.Root = *root;
   viewState.View = view;
-  const QSize client(575, 470);
+  viewState.Threshold = threshold;
   viewState.VertPos = halvora::InitialVertPos(view, halvora::SeriesScrollRanges(view, client, *root));
   QImage buffer(client, QImage::Format_RGB32);
   halvora::SetSeriesResolution(buffer);
   std::size_t members = 0;
+  int drawn = 0;
   for (auto _ : state) {
     buffer.fill(Qt::white);
     QPainter painter(&buffer);
-    halvora::DrawSeriesView(painter, client, data, viewState);
+    drawn = halvora::DrawSeriesView(painter, client, data, viewState).MembersDrawn;
     painter.end();
     benchmark::DoNotOptimize(buffer.constBits());
   }
   members = view == halvora::SeriesViewKind::Chain
                 ? halvora::ChainWalk(data, root->Nuclide, viewState.Threshold).Members.size()
                 : halvora::ChartWalk(data, *root, viewState.Threshold).Members.size();
-  state.SetLabel(std::string(real ? "real data, " : "fixture, ") + std::to_string(members) + " members");
+  state.SetLabel(std::string(real ? "real data, " : "fixture, ") + std::to_string(members) + " members, " +
+                 std::to_string(drawn) + " drawn");
 }
 
 void BM_PaintChain_U238(benchmark::State& s) { PaintSeries(s, "U-238", halvora::SeriesViewKind::Chain); }
@@ -65,6 +68,17 @@ BENCHMARK(BM_PaintChain_U238)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintChart_U238)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintChain_Th232)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintChart_Th232)->Unit(benchmark::kMillisecond);
+
+// Among the largest series (thousands of members with the filter off), at
+// 1920 x 1080.
+void BM_PaintChain_Au171m_AllBranches_Large(benchmark::State& s) {
+  PaintSeries(s, "Au-171m", halvora::SeriesViewKind::Chain, {1920, 1080}, halvora::kFilterOffThreshold);
+}
+void BM_PaintChart_Au171m_AllBranches_Large(benchmark::State& s) {
+  PaintSeries(s, "Au-171m", halvora::SeriesViewKind::Chart, {1920, 1080}, halvora::kFilterOffThreshold);
+}
+BENCHMARK(BM_PaintChain_Au171m_AllBranches_Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintChart_Au171m_AllBranches_Large)->Unit(benchmark::kMillisecond);
 
 // The walks alone, with the filter off (every branch).
 void BM_TextWalk_U238(benchmark::State& state) {

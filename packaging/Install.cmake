@@ -21,7 +21,7 @@ set_property(SOURCE src/app/DataLocation.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 
 install(TARGETS halvora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(HALVORA_BUILD_DATA)
-  foreach(name Table Nuclide Daughter Alphas Betas Gammas Xrays)
+  foreach(name Table Nuclide Daughter Alphas Betas Gammas Xrays NuclideValues)
     install(FILES ${HALVORA_BIN_DIR}/${name}.rec DESTINATION ${HALVORA_INSTALL_DATADIR})
   endforeach()
 else()

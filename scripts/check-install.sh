@@ -24,6 +24,7 @@ DESTDIR="$work/root" cmake --install "$BUILD_DIR" --prefix /usr >"$work/install.
 prefix="$work/root/usr"
 for f in bin/halvora share/halvora/Table.rec share/halvora/Nuclide.rec share/halvora/Daughter.rec \
   share/halvora/Alphas.rec share/halvora/Betas.rec share/halvora/Gammas.rec share/halvora/Xrays.rec \
+  share/halvora/NuclideValues.rec \
   share/halvora/halvora.html "share/applications/$APP_ID.desktop" "share/metainfo/$APP_ID.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$APP_ID.svg" share/man/man1/halvora.1; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"

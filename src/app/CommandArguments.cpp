@@ -5,18 +5,15 @@
 
 #include "calc/DecayCalc.h"
 #include "data/NuclearData.h"
-#include "data/TextField.h"
-#include "platform/RecordText.h"
+#include "names/NuclideNames.h"
 
 namespace halvora {
 
 int NuclideArgument(const NuclearData& data, const QString& word) {
-  const QString wanted = word.trimmed();
-  if (!wanted.isEmpty()) {
-    for (int i = 0; i < data.NuclideCount(); ++i)
-      if (FromRecord(Trimmed(data.Nuclide(i).Name)).compare(wanted, Qt::CaseInsensitive) == 0) return i;
-  }
-  throw BadArgument(QStringLiteral("there is no nuclide named \"%1\" in the data").arg(word));
+  const NameLookup found = LookUpNuclide(data, word);
+  if (!found.IsNuclide())
+    throw BadArgument(QStringLiteral("there is no nuclide named \"%1\" in the data: %2").arg(word, found.problem));
+  return found.nuclide;
 }
 
 QSize PictureSizeArgument(const QString& word) {
@@ -51,6 +48,12 @@ int ChoiceArgument(const QString& word, const QStringList& choices, const QStrin
   for (int i = 0; i < choices.size(); ++i)
     if (word.compare(choices[i], Qt::CaseInsensitive) == 0) return i;
   throw BadArgument(QStringLiteral("unknown %1 \"%2\" (%3)").arg(what, word, choices.join(QStringLiteral(", "))));
+}
+
+bool CsvFormatArgument(const QString& word) {
+  if (word.isEmpty()) return false;
+  return ChoiceArgument(word, {QStringLiteral("text"), QStringLiteral("csv")}, QStringLiteral("format for --format")) ==
+         1;
 }
 
 DecayArguments DecayArgumentsFrom(const QStringList& args) {

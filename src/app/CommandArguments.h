@@ -34,8 +34,9 @@ class BadArgument : public std::runtime_error {
 // The largest side of a saved picture, in pixels.
 inline constexpr int kLargestPictureSide = 10000;
 
-// The index of the nuclide named by `word`, compared without regard to case
-// ("co-60" is Co-60). Throws when no nuclide of the data has that name.
+// The index of the nuclide named by `word` in any spelling LookUpNuclide
+// reads ("co-60", "60Co", "Tc99m"). Throws when no nuclide of the data has
+// that name, saying why.
 int NuclideArgument(const NuclearData& data, const QString& word);
 
 // A picture size WIDTHxHEIGHT ("640x480" or "640X480"), each side
@@ -47,6 +48,10 @@ double NumberArgument(const QString& word, const QString& what);
 
 // A whole number within [low, high]; `what` names it in the message.
 int IntegerArgument(const QString& word, int low, int high, const QString& what);
+
+// The output format of --format: false for "text" (or none given), true for
+// "csv", letter case ignored.
+bool CsvFormatArgument(const QString& word);
 
 // The position of `word` in `choices`, compared without regard to case.
 int ChoiceArgument(const QString& word, const QStringList& choices, const QString& what);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <functional>
+#include <memory>
 
 #include "app/CommandArguments.h"
 #include "app/ElementPage.h"
@@ -14,31 +15,58 @@
 #include "app/ReferenceTables.h"
 #include "calc/CalcDump.h"
 #include "calc/DecayGraph.h"
+#include "chain/Inventory.h"
+#include "chain/InventoryDump.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "data/NuclearData.h"
+#include "data/NuclideValues.h"
 #include "data/Records.h"
 #include "search/SearchDump.h"
 #include "search/SearchRules.h"
 #include "series/SeriesModes.h"
+#include "series/SeriesWalk.h"
+#include "tables/TableExport.h"
 
 namespace halvora {
 
 namespace {
 
 // One mode of --dump or --render: its name, the words it takes (for the
-// usage line), how many, and what it does with them.
+// usage line), how many, whether it writes a table (and so takes --format
+// csv), and what it does with them.
 struct Mode {
   bool dump;
   const char* name;
   const char* words;
   int fewest;
   int most;
+  bool table;
   std::function<int(const ModeContext&, const QStringList&)> run;
 };
 
 const QStringList kEmissionPages = {QStringLiteral("alphas"), QStringLiteral("betas"), QStringLiteral("gammas"),
                                     QStringLiteral("xrays")};
+
+bool WantsCsv(const ModeContext& c) { return CsvFormatArgument(c.format); }
+
+int WriteCsv(const ModeContext& c, const DataTable& table) {
+  c.out << CsvText(table);
+  return kExitOk;
+}
+
+// A table, or its error on standard error and status 1 (what was read is still written).
+int WriteCsv(const ModeContext& c, const TableResult& result) {
+  if (!result.error.isEmpty() && result.table.rows.isEmpty()) {
+    c.err << "halvora: " << result.error << '\n';
+    return kExitFailed;
+  }
+  WriteCsv(c, result.table);
+  if (result.error.isEmpty()) return kExitOk;
+  c.out.flush();
+  c.err << "halvora: " << result.error << '\n';
+  return kExitFailed;
+}
 
 int DumpElement(const ModeContext& c, const QStringList& args) {
   const int z = IntegerArgument(args[0], 1, kElementCount, QStringLiteral("atomic number"));
@@ -55,6 +83,16 @@ int DumpNuclide(const ModeContext& c, const QStringList& args) {
   if (!c.sort.isEmpty())
     byEnergy = ChoiceArgument(c.sort, {QStringLiteral("energy"), QStringLiteral("intensity")},
                               QStringLiteral("order for --sort")) == 0;
+  if (WantsCsv(c)) {
+    if (page == 1)
+      throw BadArgument(QStringLiteral("the reference page is not a table; --format csv needs another page"));
+    if (page == 0) {
+      DataTable one = NuclideDataTable(c.data);
+      one.rows = {one.rows.at(i)};
+      return WriteCsv(c, one);
+    }
+    return WriteCsv(c, EmissionDataTable(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy));
+  }
   if (page == 0) {
     c.out << BuildNuclideProperties(c.data, i, UserDecimalSeparator()).PlainText() << '\n';
   } else if (page == 1) {
@@ -72,6 +110,7 @@ int DumpNuclide(const ModeContext& c, const QStringList& args) {
 }
 
 int DumpDensities(const ModeContext& c, const QStringList&) {
+  if (WantsCsv(c)) return WriteCsv(c, DensityDataTable());
   c.out << BuildDensityTable().PlainText() << '\n';
   return kExitOk;
 }
@@ -79,6 +118,7 @@ int DumpDensities(const ModeContext& c, const QStringList&) {
 int DumpAbundance(const ModeContext& c, const QStringList& args) {
   const int column = ChoiceArgument(
       args[0], {QStringLiteral("solar"), QStringLiteral("surface"), QStringLiteral("ocean")}, QStringLiteral("table"));
+  if (WantsCsv(c)) return WriteCsv(c, AbundanceDataTable(c.data, static_cast<AbundanceColumn>(column + 1)));
   const AbundanceTable table =
       BuildAbundanceTable(c.data, static_cast<AbundanceColumn>(column + 1), UserDecimalSeparator());
   if (!table.error.isEmpty()) {
@@ -118,12 +158,27 @@ int DumpSearchMode(const ModeContext& c, const QStringList& args) {
                                   QStringLiteral("emission kind"));
   const SearchInputCheck input = CheckSearchInput(args[1], args[2], args[3]);
   if (!input.ok()) throw BadArgument(input.problem->message);
-  return DumpSearch(c.data, c.dataDir, static_cast<EmissionKind>(std::min(kind, int(kXray))), input.bounds, c.out,
-                    c.err);
+  const EmissionKind emission = static_cast<EmissionKind>(std::min(kind, int(kXray)));
+  if (WantsCsv(c)) return DumpSearchCsv(c.data, c.dataDir, emission, input.bounds, c.out, c.err);
+  return DumpSearch(c.data, c.dataDir, emission, input.bounds, c.out, c.err);
 }
 
 int DumpSeriesMode(const ModeContext& c, const QStringList& args) {
+  if (WantsCsv(c)) {
+    const int i = NuclideArgument(c.data, args[0]);
+    TableResult result = SeriesDataTable(c.data, i, kFilterOffThreshold);
+    if (!result.error.isEmpty())
+      result.error = QStringLiteral("the series of %1 is incomplete: %2").arg(args[0], result.error);
+    return WriteCsv(c, result);
+  }
   return DumpSeries(c.data, NuclideArgument(c.data, args[0]), c.out, c.err);
+}
+
+int DumpNuclidesMode(const ModeContext& c, const QStringList&) {
+  const DataTable table = NuclideDataTable(c.data);
+  if (WantsCsv(c)) return WriteCsv(c, table);
+  c.out << TabSeparatedText(table);
+  return kExitOk;
 }
 
 int RenderDecayGraphMode(const ModeContext& c, const QStringList& args) {
@@ -146,6 +201,76 @@ int RenderSeriesMode(const ModeContext& c, const QStringList& args) {
 int RenderPeriodicTableMode(const ModeContext& c, const QStringList& args) {
   if (args[0].startsWith(QLatin1Char('-'))) throw BadArgument(QStringLiteral("unknown option \"%1\"").arg(args[0]));
   return RenderPeriodicTable(c.data, args[0], c.err);
+}
+
+// TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...] of the inventory modes.
+struct InventoryArguments {
+  double seconds = 0;
+  std::vector<InventoryEntry> entries;
+};
+
+InventoryArguments InventoryArgumentsFrom(const NuclearData& data, const QStringList& words) {
+  if (words.size() < 4 || (words.size() - 1) % 3 != 0)
+    throw BadArgument(QStringLiteral("expected a decay time, then a nuclide, an amount and a unit, once or more"));
+  InventoryArguments a;
+  const auto seconds = DecayTimeSeconds(words[0]);
+  if (!seconds)
+    throw BadArgument(
+        QStringLiteral("cannot read the decay time \"%1\": a number not below 0 and a unit (y, d, h, m, s, ms, us, "
+                       "ns, ps), such as \"30 d\"")
+            .arg(words[0]));
+  a.seconds = *seconds;
+  if (a.seconds > kLongestDecaySeconds)
+    throw BadArgument(QStringLiteral("the decay time \"%1\" is longer than 1E30 y").arg(words[0]));
+  for (qsizetype k = 1; k + 2 < words.size(); k += 3) {
+    InventoryEntry e;
+    e.nuclide = NuclideArgument(data, words[k]);
+    e.amount = NumberArgument(words[k + 1], QStringLiteral("amount of %1").arg(words[k]));
+    if (e.amount < 0)
+      throw BadArgument(QStringLiteral("the amount \"%1\" of %2 is below 0").arg(words[k + 1], words[k]));
+    const auto unit = AmountUnitFromText(words[k + 2]);
+    if (!unit)
+      throw BadArgument(
+          QStringLiteral("unknown unit \"%1\" (%2)").arg(words[k + 2], AmountUnitNames().join(QStringLiteral(", "))));
+    e.unit = *unit;
+    a.entries.push_back(e);
+  }
+  return a;
+}
+
+// The calculation of the inventory: mass units without the per-nuclide value
+// file fail (exit 1), the other faults of an entry are bad arguments.
+std::unique_ptr<InventoryCalculation> InventoryOf(const ModeContext& c, const InventoryArguments& a,
+                                                  NuclideValues& values) {
+  LoadNuclideValues(c.dataDir, c.data, values);
+  for (const InventoryEntry& e : a.entries)
+    if (IsMassUnit(e.unit) && !values.IsLoaded()) {
+      c.err << "halvora: mass units are unavailable: " << QString::fromStdString(values.Unavailable()) << '\n';
+      return nullptr;
+    }
+  try {
+    return std::make_unique<InventoryCalculation>(c.data, values, a.entries);
+  } catch (const InventoryError& e) {
+    throw BadArgument(e.message());
+  }
+}
+
+int DumpInventoryMode(const ModeContext& c, const QStringList& args) {
+  const InventoryArguments a = InventoryArgumentsFrom(c.data, args);
+  NuclideValues values;
+  const auto calc = InventoryOf(c, a, values);
+  if (!calc) return kExitFailed;
+  c.out << InventoryTable(calc->At(a.seconds));
+  return kExitOk;
+}
+
+int RenderInventoryGraphMode(const ModeContext& c, const QStringList& args) {
+  const InventoryArguments a = InventoryArgumentsFrom(c.data, args.mid(1));
+  if (!(a.seconds > 0)) throw BadArgument(QStringLiteral("the decay time of a graph must be above 0"));
+  NuclideValues values;
+  const auto calc = InventoryOf(c, a, values);
+  if (!calc) return kExitFailed;
+  return RenderInventoryGraph(*calc, a.seconds, args[0], QSize(800, 500), c.err);
 }
 
 ChartScroll ScrollArgument(const NuclearData& data, const QString& word) {
@@ -196,20 +321,29 @@ int RenderChartMode(const ModeContext& c, const QStringList& args) {
   return RenderChart(c.data, file, size.value_or(kChartDefaultSize), scroll.value_or(ChartScroll{}), c.err);
 }
 
+// An inventory of up to 1000 nuclides.
+constexpr int kMostInventoryWords = 1 + 3 * 1000;
+
 const std::vector<Mode>& Modes() {
   static const std::vector<Mode> modes = {
-      {true, "element", "Z", 1, 1, DumpElement},
-      {true, "nuclide", "NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]", 1, 2, DumpNuclide},
-      {true, "densities", "", 0, 0, DumpDensities},
-      {true, "abundance", "solar|surface|ocean", 1, 1, DumpAbundance},
-      {true, "decay", "HALFLIFE A0 [Y D H M S]", 2, 7, DumpDecayMode},
-      {true, "dates", "D1 D2", 2, 2, DumpDatesMode},
-      {true, "search", "alpha|beta|gamma|xray E R P", 4, 4, DumpSearchMode},
-      {true, "series", "NAME", 1, 1, DumpSeriesMode},
-      {false, "decay-graph", "FILE.png HALFLIFE A0 [Y D H M S]", 3, 8, RenderDecayGraphMode},
-      {false, "series", "NAME chain|chart FILE.png [WIDTHxHEIGHT]", 3, 4, RenderSeriesMode},
-      {false, "periodic-table", "FILE.png", 1, 1, RenderPeriodicTableMode},
-      {false, "chart", "FILE.png [WIDTHxHEIGHT] [--scroll B,S]", 1, 5, RenderChartMode},
+      {true, "element", "Z", 1, 1, false, DumpElement},
+      {true, "nuclide", "NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]", 1, 2, true,
+       DumpNuclide},
+      {true, "nuclides", "", 0, 0, true, DumpNuclidesMode},
+      {true, "densities", "", 0, 0, true, DumpDensities},
+      {true, "abundance", "solar|surface|ocean", 1, 1, true, DumpAbundance},
+      {true, "decay", "HALFLIFE A0 [Y D H M S]", 2, 7, false, DumpDecayMode},
+      {true, "dates", "D1 D2", 2, 2, false, DumpDatesMode},
+      {true, "search", "alpha|beta|gamma|xray E R P", 4, 4, true, DumpSearchMode},
+      {true, "series", "NAME", 1, 1, true, DumpSeriesMode},
+      {true, "inventory", "TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 4, kMostInventoryWords, false,
+       DumpInventoryMode},
+      {false, "decay-graph", "FILE.png HALFLIFE A0 [Y D H M S]", 3, 8, false, RenderDecayGraphMode},
+      {false, "series", "NAME chain|chart FILE.png [WIDTHxHEIGHT]", 3, 4, false, RenderSeriesMode},
+      {false, "periodic-table", "FILE.png", 1, 1, false, RenderPeriodicTableMode},
+      {false, "chart", "FILE.png [WIDTHxHEIGHT] [--scroll B,S]", 1, 5, false, RenderChartMode},
+      {false, "inventory-graph", "FILE.png TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 5, kMostInventoryWords + 1,
+       false, RenderInventoryGraphMode},
   };
   return modes;
 }
@@ -217,6 +351,7 @@ const std::vector<Mode>& Modes() {
 QString UsageLine(const Mode& m) {
   QString line = QStringLiteral("halvora %1 %2").arg(m.dump ? "--dump" : "--render", m.name);
   if (*m.words) line += QLatin1Char(' ') + QLatin1String(m.words);
+  if (m.table) line += QStringLiteral(" [--format text|csv]");
   return line;
 }
 
@@ -245,6 +380,8 @@ int RunMode(const ModeContext& context, bool dump, const QStringList& words) {
         throw BadArgument(m.fewest == m.most && m.fewest == 0
                               ? QStringLiteral("%1 takes no words").arg(name)
                               : QStringLiteral("%1 takes %2").arg(name, QLatin1String(m.words)));
+      if (CsvFormatArgument(context.format) && !m.table)
+        throw BadArgument(QStringLiteral("%1 is not a table; --format csv is for the tabular pages").arg(name));
       const int status = m.run(context, args);
       context.out.flush();
       if (status == kExitBadArgument) context.err << "usage: " << UsageLine(m) << '\n';
@@ -277,10 +414,13 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
                                 QStringLiteral("order"));
   const QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll positions B,S for --render chart."),
                                   QStringLiteral("B,S"));
+  const QCommandLineOption format(QStringLiteral("format"),
+                                  QStringLiteral("Output of the tabular --dump pages: text or csv."),
+                                  QStringLiteral("format"));
   const QCommandLineOption progeny(QStringLiteral("export-progeny"),
                                    QStringLiteral("Write the decay branches with their predicted daughters to <file>."),
                                    QStringLiteral("file"));
-  for (const auto& o : {dataDir, quit, dump, render, sort, scroll, progeny}) parser.addOption(o);
+  for (const auto& o : {dataDir, quit, dump, render, sort, scroll, format, progeny}) parser.addOption(o);
   parser.addPositionalArgument(QStringLiteral("args"), QStringLiteral("The words of --dump or --render."),
                                QStringLiteral("[args...]"));
 
@@ -311,6 +451,8 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   result.quitAfterStartup = parser.isSet(quit);
   result.sort = parser.value(sort);
   result.scroll = parser.value(scroll);
+  result.format = parser.value(format);
+  if (parser.isSet(format) && !parser.isSet(dump)) return Usage(err, QStringLiteral("--format is for --dump."));
   result.exportProgeny = parser.value(progeny);
   const QStringList words = parser.positionalArguments();
   if (parser.isSet(dump))
@@ -332,7 +474,7 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     err << "halvora: " << QString::fromStdString(loaded.message) << '\n';
     return kExitFailed;
   }
-  const ModeContext context{data, dataDir, command.sort, command.scroll, out, err};
+  const ModeContext context{data, dataDir, command.sort, command.scroll, command.format, out, err};
   if (!command.dump.isEmpty()) return RunMode(context, true, command.dump);
   if (!command.exportProgeny.isEmpty()) {
     const QString error = WriteProgenyFile(command.exportProgeny, ProgenyLines(data));

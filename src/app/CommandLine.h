@@ -19,6 +19,7 @@ struct CommandLine {
   QStringList render;     // --render WHAT [ARGS...]
   QString sort;           // --sort energy|intensity
   QString scroll;         // --scroll B,S
+  QString format;         // --format text|csv
   QString exportProgeny;  // --export-progeny FILE
   bool Headless() const { return !dump.isEmpty() || !render.isEmpty() || !exportProgeny.isEmpty(); }
 };
@@ -38,6 +39,7 @@ struct ModeContext {
   std::filesystem::path dataDir;  // the emission files
   QString sort;                   // --sort
   QString scroll;                 // --scroll
+  QString format;                 // --format: empty or "text" for the pages, "csv" for tables
   QTextStream& out;
   QTextStream& err;
 };

@@ -72,6 +72,8 @@ MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidge
   connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &MainWindow::showAbout);
 
   ConnectCommands();
+  BuildFinder();
+  BuildTableCommands();
   ConnectWindows();
   SetSeriesEnabled(false);
 
@@ -80,8 +82,6 @@ MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidge
 }
 
 MainWindow::~MainWindow() = default;
-
-QAction* MainWindow::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 
 void MainWindow::FormCreate() {
   firstShow_ = true;
@@ -186,7 +186,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::SetSeriesEnabled(bool enabled) {
   seriesSBut_->setEnabled(enabled);
-  Action(QStringLiteral("mnDecaySeries"))->setEnabled(enabled);
+  seriesAction_->setEnabled(enabled);
 }
 
 // ---- element list ----

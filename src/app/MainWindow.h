@@ -1,16 +1,19 @@
 #pragma once
 // The main window: element list, element and nuclide pages, menus. It owns
 // the data tables and the selection state that the other windows read.
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include "app/ElementList.h"
 #include "data/NuclearData.h"
+#include "data/NuclideValues.h"
 #include "ui/HelpWindow.h"
 
 class QAction;
 class QActionGroup;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPrinter;
@@ -22,7 +25,8 @@ class QToolButton;
 namespace halvora {
 
 class DecayCalculatorDialog;
-
+class DecayChainWindow;
+struct TableResult;
 class PeriodicTableDialog;
 
 // Where the main window finds its data and settings (set by the program
@@ -86,6 +90,19 @@ class MainWindow : public QMainWindow {
   QString MakeProgeny(const QString& path);
   ElementOrder CurrentOrder() const { return order_; }
 
+  // The finder of the tool bar: shows the nuclide or the element a typed name
+  // stands for; otherwise says why in the field, in red, and returns false.
+  bool FindName(const QString& text);
+  QLineEdit* Finder() const { return finder_; }
+  // The message the finder shows, or empty.
+  const QString& FinderProblem() const { return finderProblem_; }
+  // The table of the page shown, for Export as CSV and Copy Table: a
+  // nuclide's emission lines, the nuclides of the element shown, the density
+  // or the abundance table. error says why it cannot be read.
+  TableResult ShownTable() const;
+  // A file name for the shown table ("Co-60 Gammas.csv").
+  QString ShownTableName() const;
+
   // Controls, for the handlers of other files and for tests.
   QListWidget* ElementList() const { return elementList_; }
   QListWidget* NuclideList() const { return nuclideList_; }
@@ -95,8 +112,14 @@ class MainWindow : public QMainWindow {
   QTabWidget* PageControl() const { return pageControl_; }
   QToolButton* SortButton() const { return sortButton_; }
   QToolButton* SeriesSBut() const { return seriesSBut_; }
-  QAction* Action(const QString& objectName) const;
+  // A menu action by its object name (kept in a table, not searched for).
+  QAction* Action(const QString& objectName) const { return actions_.value(objectName); }
   DecayCalculatorDialog* CalcDlg() const { return calcDlg_; }
+  DecayChainWindow* ChainWin() const { return chainWin_; }
+  // Opens (or raises) the decay chain calculator with a nuclide, an amount
+  // with its unit, and the five time fields (empty: as they are).
+  void OpenDecayChainWith(const QString& nuclide, const QString& amount, const QString& unit,
+                          const QStringList& timeFields);
   PeriodicTableDialog* PerTable() const { return perTable_; }
   HelpWindow* Help() const { return helpWindow_; }
 
@@ -128,10 +151,17 @@ class MainWindow : public QMainWindow {
   void showAbundances(int tag);
   void exportProgeny();
   void openDecayCalculator();
+  void openDecayChain();
   void openPeriodicTable();
   void openNuclideChart();
   void openDecaySeries();
   void openEmissionSearch(EmissionKind kind);
+  void focusFinder();
+  void findTypedName();
+  void clearFinderProblem();
+  void exportTableAsCsv();
+  void exportNuclideTable();
+  void copyTable();
 
  private:
   void FormCreate();
@@ -150,6 +180,10 @@ class MainWindow : public QMainWindow {
   void ConnectWindows();
   void ShowPropertiesPage();
   void CloseOtherWindows();
+  void BuildFinder();
+  void BuildTableCommands();
+  void SaveTableAsCsv(const TableResult& table, const QString& name);
+  int ShownElement() const;  // the atomic number of the element shown, or 0
 
   StartupOptions options_;
   NuclearData data_;
@@ -169,11 +203,26 @@ class MainWindow : public QMainWindow {
   QToolButton* calcSBut_ = nullptr;
   QToolButton* seriesSBut_ = nullptr;
   QMenu* editPopUp_ = nullptr;
+  // Every menu action by object name, and the ones each selection updates.
+  QHash<QString, QAction*> actions_;
+  QAction* copyAction_ = nullptr;
+  QAction* popCopyAction_ = nullptr;
+  QAction* seriesAction_ = nullptr;
   QActionGroup* orderGroup_ = nullptr;
   QActionGroup* emissionOrderGroup_ = nullptr;
   DecayCalculatorDialog* calcDlg_ = nullptr;
+  DecayChainWindow* chainWin_ = nullptr;  // made at its first opening, then kept
+  NuclideValues values_;                  // read with the chain calculator's first opening
   PeriodicTableDialog* perTable_ = nullptr;
   QPointer<HelpWindow> helpWindow_;
+
+  // What the " Properties " page shows, for its table commands.
+  enum class PropertiesTable { Element, Densities, Abundance };
+  PropertiesTable propertiesTable_ = PropertiesTable::Element;
+  int abundanceColumn_ = 1;
+  QString exportDir_;  // where the last CSV file went
+  QLineEdit* finder_ = nullptr;
+  QString finderProblem_;
 };
 
 }  // namespace halvora

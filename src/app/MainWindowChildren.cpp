@@ -4,11 +4,15 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "app/CommandArguments.h"
 #include "app/MainWindow.h"
 #include "calc/DecayCalculatorDialog.h"
 #include "calc/DecayGraphWindow.h"
+#include "chain/DecayChainWindow.h"
+#include "chain/Inventory.h"
 #include "charts/NuclideChartWindow.h"
 #include "charts/PeriodicTableDialog.h"
+#include "platform/RecordText.h"
 #include "search/EmissionSearchDialog.h"
 #include "series/DecaySeriesWindow.h"
 
@@ -22,6 +26,10 @@ void MainWindow::CreateChildWindows() {
     auto* graph = new DecayGraphWindow(request);  // a new independent window per request; deleted when closed
     graph->show();
   });
+  connect(calcDlg_, &DecayCalculatorDialog::chainRequested, this,
+          [this](const QString& nuclide, const QString& bq, const QStringList& times) {
+            OpenDecayChainWith(nuclide, bq, QStringLiteral("Bq"), times);
+          });
 }
 
 void MainWindow::ConnectWindows() {
@@ -33,6 +41,7 @@ void MainWindow::ConnectWindows() {
   connect(Action(QStringLiteral("mnGeNuclidesTable")), &QAction::triggered, this, &MainWindow::openNuclideChart);
   connect(calcSBut_, &QToolButton::clicked, this, &MainWindow::openDecayCalculator);
   connect(Action(QStringLiteral("mnDecayCalc")), &QAction::triggered, this, &MainWindow::openDecayCalculator);
+  connect(Action(QStringLiteral("mnDecayChain")), &QAction::triggered, this, &MainWindow::openDecayChain);
   for (const char* name : {"mnAlphas", "mnBetas", "mnGammas", "mnXRays"}) {
     QAction* a = Action(QLatin1String(name));
     connect(a, &QAction::triggered, this,
@@ -45,6 +54,37 @@ void MainWindow::openDecayCalculator() {
   const QListWidgetItem* item = nuclideList_->currentItem();
   const bool selected = item && item->isSelected();
   calcDlg_->SeedAndShow(selected, selected ? item->text() : QString(), CurrentElement, CurrentHalfLife);
+}
+
+void MainWindow::openDecayChain() {
+  // The main window's nuclide: 1 MBq of it, or 1 g when it does not decay.
+  const int i = CurrentNuclide();
+  QString name, unit = QStringLiteral("MBq");
+  if (i >= 0) {
+    name = FromRecord(data_.Nuclide(i).Name);
+    const auto halfLife = HalfLifeSeconds(data_.Nuclide(i).HalfLife);
+    if (!halfLife || !std::isfinite(*halfLife)) unit = QStringLiteral("g");
+  }
+  OpenDecayChainWith(name, QStringLiteral("1"), unit, {});
+}
+
+void MainWindow::OpenDecayChainWith(const QString& nuclide, const QString& amount, const QString& unit,
+                                    const QStringList& timeFields) {
+  if (!chainWin_) {
+    LoadNuclideValues(options_.dataDir.toStdString(), data_, values_);
+    chainWin_ = new DecayChainWindow(data_, values_, this);
+  }
+  // A name the data does not know (a typed half-life) leaves the source row empty.
+  QString name = nuclide.trimmed().section(QLatin1Char(' '), 0, 0);
+  try {
+    if (!name.isEmpty()) NuclideArgument(data_, name);
+  } catch (const BadArgument&) {
+    name.clear();
+  }
+  chainWin_->Seed(name, amount, AmountUnitFromText(unit).value_or(AmountUnit::MBq), timeFields);
+  chainWin_->show();
+  chainWin_->raise();
+  chainWin_->activateWindow();
 }
 
 void MainWindow::openPeriodicTable() {

@@ -66,8 +66,8 @@ QTextEdit* MainWindow::ActiveBox() const {
 
 void MainWindow::EnableCopy() {
   const bool selected = ActiveBox()->textCursor().hasSelection();
-  Action(QStringLiteral("mnCopy"))->setEnabled(selected);
-  Action(QStringLiteral("mnPopCopy"))->setEnabled(selected);
+  copyAction_->setEnabled(selected);
+  popCopyAction_->setEnabled(selected);
 }
 
 void MainWindow::copySelection() {

@@ -167,6 +167,7 @@ void MainWindow::BuildMenus() {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     a->setData(tag);
+    actions_.insert(a->objectName(), a);
     return a;
   };
   QMenuBar* bar = menuBar();
@@ -189,6 +190,7 @@ void MainWindow::BuildMenus() {
   item(action, "mnPeriodTable", QStringLiteral("Select Element from Periodic &Table ..."));
   item(action, "mnGeNuclidesTable", QStringLiteral("Generate &Nuclides Table ..."));
   item(action, "mnDecayCalc", QStringLiteral("Perform &Decay Calculations ..."));
+  item(action, "mnDecayChain", QStringLiteral("Decay &Chain Calculator ..."));
   item(action, "mnDecaySeries", QStringLiteral("Generate the Decay &Series ..."));
 
   QMenu* search = bar->addMenu(QStringLiteral("S&earch"));
@@ -234,6 +236,7 @@ void MainWindow::BuildMenus() {
   QAction* progeny = bar->addAction(QStringLiteral("&MakeProgeny!"));
   progeny->setObjectName(QStringLiteral("mnMakeProgTxt"));
   progeny->setVisible(false);
+  actions_.insert(progeny->objectName(), progeny);
 
   // The context menu of both text boxes.
   editPopUp_ = new QMenu(this);
@@ -243,6 +246,12 @@ void MainWindow::BuildMenus() {
   editPopUp_->addSeparator();
   QAction* popAll = editPopUp_->addAction(QStringLiteral("Select &All"));
   popAll->setObjectName(QStringLiteral("mnPopSelectAll"));
+  actions_.insert(popCopy->objectName(), popCopy);
+  actions_.insert(popAll->objectName(), popAll);
+
+  copyAction_ = Action(QStringLiteral("mnCopy"));
+  popCopyAction_ = popCopy;
+  seriesAction_ = Action(QStringLiteral("mnDecaySeries"));
 }
 
 }  // namespace halvora

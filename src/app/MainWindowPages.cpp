@@ -65,7 +65,7 @@ void MainWindow::DrawNuclideProperties() {
   const int i = CurrentNuclide();
   if (i < 0) return;
   seriesSBut_->setEnabled(true);
-  Action(QStringLiteral("mnDecaySeries"))->setEnabled(true);
+  seriesAction_->setEnabled(true);
   WriteRichPage(nucInfo_, BuildNuclideProperties(data_, i, UserDecimalSeparator()));
   CurrentHalfLife = FromRecord(data_.Nuclide(i).HalfLife);
   nuclideList_->setFocus();

@@ -132,7 +132,7 @@ AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn colu
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementRecord& e = data.Element(z);
     Entry entry{FromRecord(e.Name).left(15), {}};
-    const std::string* texts[3] = {&e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance};
+    const decltype(e.SolarAbundance)* texts[3] = {&e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance};
     for (int c = 0; c < 3; ++c) {
       if (texts[c]->size() < 2) {
         entry.values[std::size_t(c)] = -1;

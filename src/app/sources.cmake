@@ -21,4 +21,6 @@ target_sources(halvora_gui PRIVATE
   src/app/MainWindowPages.cpp
   src/app/MainWindowCommands.cpp
   src/app/MainWindowChildren.cpp
+  src/app/MainWindowFinder.cpp
+  src/app/MainWindowTables.cpp
 )

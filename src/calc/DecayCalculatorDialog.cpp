@@ -229,6 +229,9 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   DateSelBut->setIcon(MakeIcon(Glyph::Dates));
   DateSelBut->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   DateSelBut->setToolTip(QStringLiteral("Take the decay time from two dates"));
+  ChainBut = MakeFlatButton(this, QStringLiteral("Decay Chain"), 12, 208, 92, 25);
+  ChainBut->setToolTip(
+      QStringLiteral("Open the decay chain calculator: this nuclide and all its descendants after the decay time"));
   ErrTmeLabel = MakeLabel(this, QStringLiteral("*Time Values have incorrect format*"), 136, 240);
   SetColor(ErrTmeLabel, Qt::red);
   ErrTmeLabel->hide();
@@ -274,6 +277,7 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   connect(HalfLBut, &QToolButton::clicked, this, [this] { toggleHalfLifeEntry(); });
   connect(DateSelBut, &QToolButton::clicked, this, [this] { chooseDates(); });
   connect(GraphBut, &QPushButton::clicked, this, [this] { openGraph(); });
+  connect(ChainBut, &QToolButton::clicked, this, [this] { openChain(); });
   connect(CpyBtn, &QPushButton::clicked, this, [this] { copyResults(); });
   connect(PrintBut, &QPushButton::clicked, this, [this] { printResults(); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { closeDialog(); });
@@ -470,6 +474,12 @@ void DecayCalculatorDialog::halfLifeEdited() {
   }
   CalcFinal();
   Updating = false;
+}
+
+void DecayCalculatorDialog::openChain() {
+  const bool typed = HalfLEdit->isVisible();
+  emit chainRequested(typed ? QString() : Heading->text(), BqEdit->text(),
+                      {YearEdit->text(), DayEdit->text(), HourEdit->text(), MinEdit->text(), SecEdit->text()});
 }
 
 void DecayCalculatorDialog::chooseDates() {

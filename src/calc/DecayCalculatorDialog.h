@@ -61,6 +61,7 @@ class DecayCalculatorDialog : public QDialog {
   QLineEdit* MinEdit;
   QLineEdit* SecEdit;
   QToolButton* DateSelBut;
+  QToolButton* ChainBut;  // opens the decay chain calculator with this nuclide
   QLabel* ErrTmeLabel;
   QLabel* FaultLabel;  // a result that cannot be calculated (overflow), in place of a message box
   QListWidget* ResultBox;
@@ -78,6 +79,7 @@ class DecayCalculatorDialog : public QDialog {
   void toggleHalfLifeEntry();
   void halfLifeEdited();
   void chooseDates();
+  void openChain();
   void openGraph();
   void copyResults();
   void printResults();
@@ -94,6 +96,9 @@ class DecayCalculatorDialog : public QDialog {
  signals:
   // The Graph button found the fields good: open a decay graph window.
   void graphRequested(const halvora::DecayGraphRequest& request);
+  // The Decay Chain button: the nuclide shown (empty for a typed half-life),
+  // the Bq field and the five time fields.
+  void chainRequested(const QString& nuclide, const QString& bq, const QStringList& timeFields);
 
  protected:
   void showEvent(QShowEvent* event) override;

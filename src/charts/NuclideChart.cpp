@@ -1,6 +1,7 @@
 #include "charts/NuclideChart.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "data/NuclideQueries.h"
 #include "platform/Canvas.h"
 #include "platform/Contrast.h"
+#include "platform/FastPng.h"
 #include "platform/Palette.h"
 #include "platform/RecordText.h"
 
@@ -182,6 +184,25 @@ namespace {
 
 enum CellFace { kSymbolFace = 0, kLifeFace = 1 };
 
+// A grid line of the one-pixel grid pen from `from` towards `to`, the end
+// point left out, as LineTo draws it; filled as a one-pixel-wide rectangle,
+// which sets the same pixels without stroking the line pixel by pixel.
+void GridLine(QPainter& canvas, QPoint from, QPoint to, const QColor& colour) {
+  if (from == to) return;
+  if (from.x() == to.x()) {
+    const int top = std::min(from.y(), to.y() + (to.y() > from.y() ? -1 : 1));
+    const int bottom = std::max(from.y(), to.y() + (to.y() > from.y() ? -1 : 1));
+    canvas.fillRect(QRect(from.x(), top, 1, bottom - top + 1), colour);
+  } else if (from.y() == to.y()) {
+    const int left = std::min(from.x(), to.x() + (to.x() > from.x() ? -1 : 1));
+    const int right = std::max(from.x(), to.x() + (to.x() > from.x() ? -1 : 1));
+    canvas.fillRect(QRect(left, from.y(), right - left + 1, 1), colour);
+  } else {
+    canvas.setPen(QPen(colour, 1));
+    LineTo(canvas, from, to);
+  }
+}
+
 // Cell text centred on cx with its top at y, on an opaque ground.
 void CellText(QPainter& canvas, ChartTextCache& cache, CellFace face, int cx, int y, const QString& text,
               const QColor& ground) {
@@ -222,7 +243,6 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
   const int lineHeight = canvas.fontMetrics().height();
   const int lifeOffset = int(std::nearbyint(1.5 * lineHeight));
 
-  const QPen gridPen(kSilver, 1);
   canvas.setBrush(Qt::white);
   canvas.setFont(ChartFont(10, true));
   canvas.setPen(kMaroon);
@@ -238,11 +258,9 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
       const QString label = QString::number(grid.MassOfColumn(i));
       canvas.setPen(kNavy);
       TextOut(canvas, x + 15 - TextWidth(canvas, label) / 2, 25, label, Qt::white);
-      canvas.setPen(gridPen);
-      LineTo(canvas, QPoint(x + 15, 40), QPoint(x + 15, 45));
+      GridLine(canvas, QPoint(x + 15, 40), QPoint(x + 15, 45), kSilver);
     }
-    canvas.setPen(gridPen);
-    LineTo(canvas, QPoint(x + 40, 40), QPoint(x + 40, gridBottom));
+    GridLine(canvas, QPoint(x + 40, 40), QPoint(x + 40, gridBottom), kSilver);
   }
   for (int i = 0; i <= grid.RowCount; ++i) {
     const int y = kChartCell * i;
@@ -250,11 +268,9 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
       const QString label = QString::number(grid.ZOfRow(i));
       canvas.setPen(kNavy);
       TextOut(canvas, 35 - TextWidth(canvas, label), y + 60, label, Qt::white);
-      canvas.setPen(gridPen);
-      LineTo(canvas, QPoint(40, y + 65), QPoint(45, y + 65));
+      GridLine(canvas, QPoint(40, y + 65), QPoint(45, y + 65), kSilver);
     }
-    canvas.setPen(gridPen);
-    LineTo(canvas, QPoint(40, y + 40), QPoint(gridRight, y + 40));
+    GridLine(canvas, QPoint(40, y + 40), QPoint(gridRight, y + 40), kSilver);
   }
 
   if (grid.ColCount > 0 && grid.RowCount > 0) {
@@ -284,11 +300,16 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
 }
 
 QImage NuclideChartPicture(const NuclearData& data, QSize size, ChartScroll scroll) {
-  QImage picture = NewScreenPicture(size);
+  // Not filled white first: the drawing fills the whole picture itself.
+  QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  SetScreenResolution(picture);
+  if (size.isEmpty()) picture.fill(Qt::white);
   QPainter canvas(&picture);
   DrawNuclideChart(canvas, size, data, scroll);
   return picture;
 }
+
+bool WriteChartPng(const QImage& picture, QIODevice* device) { return WriteFastPng(picture, device); }
 
 int RenderChart(const NuclearData& data, const QString& file, QSize size, ChartScroll scroll, QTextStream& err) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -297,7 +318,9 @@ int RenderChart(const NuclearData& data, const QString& file, QSize size, ChartS
     return 1;
   }
   const QImage picture = NuclideChartPicture(data, size, scroll);
-  if (!picture.save(file, "PNG")) {
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly) || !WriteChartPng(picture, &out) || !out.flush()) {
+    if (out.isOpen()) out.remove();  // no half-written picture left behind
     err << "halvora: cannot write the picture to " << file << "\n";
     err.flush();
     return 1;

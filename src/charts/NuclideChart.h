@@ -5,6 +5,7 @@
 // unit of the half-life. Geometry, drawing and the --render chart mode.
 #include <QColor>
 #include <QHash>
+#include <QIODevice>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -130,6 +131,11 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
 
 // A new picture of the given size with the chart drawn into it.
 QImage NuclideChartPicture(const NuclearData& data, QSize size, ChartScroll scroll);
+
+// Writes a chart picture as PNG with fast compression (WriteFastPng): the
+// files are for viewing, not archiving, and at 4K the general encoder takes
+// several times longer than the drawing. False when it cannot be written.
+bool WriteChartPng(const QImage& picture, QIODevice* device);
 
 // halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]: saves the
 // chart of a client area of that size at those scroll positions. Returns 0

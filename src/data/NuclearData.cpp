@@ -1,5 +1,6 @@
 #include "data/NuclearData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -71,15 +72,36 @@ struct FileBytes {
   std::size_t size = 0;
 };
 
-FileBytes ReadFileBytes(const std::filesystem::path& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) throw DataError(path.filename().string() + ": the file cannot be opened.");
+// A record file opened and measured, to be read later.
+struct OpenFile {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+  std::size_t size = 0;
+  std::string name;
+};
+
+OpenFile OpenForReading(const std::filesystem::path& path) {
+  OpenFile f;
+  f.name = path.filename().string();
+  f.file.reset(std::fopen(path.c_str(), "rb"));
+  if (!f.file) throw DataError(f.name + ": the file cannot be opened.");
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) throw DataError(path.filename().string() + ": the file size cannot be read.");
-  FileBytes bytes{std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(size)), std::size_t(size)};
-  if (size > 0 && std::fread(bytes.data.get(), 1, bytes.size, file.get()) != bytes.size)
-    throw DataError(path.filename().string() + ": the file cannot be read.");
+  if (ec) throw DataError(f.name + ": the file size cannot be read.");
+  f.size = std::size_t(size);
+  return f;
+}
+
+// Reads the whole file with one call into buffer (at least f.size bytes).
+void ReadInto(OpenFile& f, std::uint8_t* buffer) {
+  if (f.size > 0 && std::fread(buffer, 1, f.size, f.file.get()) != f.size)
+    throw DataError(f.name + ": the file cannot be read.");
+  f.file.reset();
+}
+
+FileBytes ReadFileBytes(const std::filesystem::path& path) {
+  OpenFile f = OpenForReading(path);
+  FileBytes bytes{std::make_unique_for_overwrite<std::uint8_t[]>(f.size), f.size};
+  ReadInto(f, bytes.data.get());
   return bytes;
 }
 }  // namespace
@@ -99,14 +121,14 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
 
   const char* current = kElementFile;
   try {
-    const FileBytes elementFile = ReadFileBytes(paths[0]);
+    // The three files are opened and measured first, then read one after the
+    // other into one buffer as large as the largest: the tables are the only
+    // other memory a load fills.
+    OpenFile elementFile = OpenForReading(paths[0]);
     current = kNuclideFile;
-    const FileBytes nuclideFile = ReadFileBytes(paths[1]);
+    OpenFile nuclideFile = OpenForReading(paths[1]);
     current = kDaughterFile;
-    const FileBytes branchFile = ReadFileBytes(paths[2]);
-    const std::uint8_t* const elementBytes = elementFile.data.get();
-    const std::uint8_t* const nuclideBytes = nuclideFile.data.get();
-    const std::uint8_t* const branchBytes = branchFile.data.get();
+    OpenFile branchFile = OpenForReading(paths[2]);
 
     current = kElementFile;
     const int elementRecords = RecordCount(kElementFile, elementFile.size, kElementRecSize);
@@ -118,7 +140,14 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     current = kDaughterFile;
     const int branchCount = RecordCount(kDaughterFile, branchFile.size, kDaughterRecSize);
 
+    const auto buffer =
+        std::make_unique_for_overwrite<std::uint8_t[]>(std::max({elementFile.size, nuclideFile.size, branchFile.size}));
+    const std::uint8_t* const elementBytes = buffer.get();
+    const std::uint8_t* const nuclideBytes = buffer.get();
+    const std::uint8_t* const branchBytes = buffer.get();
+
     current = kElementFile;
+    ReadInto(elementFile, buffer.get());
     std::vector<ElementRecord> elements;
     elements.reserve(kElementCount);
     for (int k = 0; k < kElementCount; ++k) {
@@ -134,6 +163,7 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     }
 
     current = kNuclideFile;
+    ReadInto(nuclideFile, buffer.get());
     std::vector<NuclideRecord> nuclides;
     nuclides.reserve(std::size_t(nuclideCount));
     for (int i = 0; i < nuclideCount; ++i) {
@@ -151,6 +181,7 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     }
 
     current = kDaughterFile;
+    ReadInto(branchFile, buffer.get());
     std::vector<BranchRecord> branches;
     branches.reserve(std::size_t(branchCount));
     for (int i = 0; i < branchCount; ++i) {

@@ -15,10 +15,17 @@ std::int32_t GetInt32(const std::uint8_t* p) {
   return static_cast<std::int32_t>(u);
 }
 
-// Reads a text field straight into a string (no temporary).
-void AssignText(std::string& target, const std::uint8_t* field, int maxLen) {
-  const int length = field[0] < maxLen ? field[0] : maxLen;
-  target.assign(reinterpret_cast<const char*>(field + 1), std::size_t(length));
+// Reads a text field straight into the record (a length byte larger than
+// the field is clamped to it, as DecodeText does).
+template <std::size_t N>
+void AssignText(StoredText<N>& target, const std::uint8_t* field) {
+  target.AssignField(reinterpret_cast<const char*>(field + 1), field[0]);
+}
+
+// Writes a text field; false when the text does not fit.
+template <std::size_t N>
+bool PutText(const StoredText<N>& text, std::uint8_t* field) {
+  return !text.Overlong() && EncodeText(text.view(), field, int(N));
 }
 
 void PutInt32(std::int32_t v, std::uint8_t* p) {
@@ -26,30 +33,25 @@ void PutInt32(std::int32_t v, std::uint8_t* p) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
-struct TextSlot {
-  const char* name;
-  int offset;
-  int maxLen;
-  std::string ElementRecord::*member;
-};
-
-// The text fields of an element record, in file order.
-constexpr TextSlot kElementText[] = {
-    {"Symbol", 0, 3, &ElementRecord::Symbol},
-    {"Name", 4, 16, &ElementRecord::Name},
-    {"AtomicWeight", 21, 12, &ElementRecord::AtomicWeight},
-    {"Density", 34, 10, &ElementRecord::Density},
-    {"MeltingPoint", 45, 10, &ElementRecord::MeltingPoint},
-    {"BoilingPoint", 56, 10, &ElementRecord::BoilingPoint},
-    {"CriticalPoint", 67, 10, &ElementRecord::CriticalPoint},
-    {"IonisingPotential", 78, 10, &ElementRecord::IonisingPotential},
-    {"SpecificHeat", 89, 10, &ElementRecord::SpecificHeat},
-    {"HeatOfVaporisation", 100, 10, &ElementRecord::HeatOfVaporisation},
-    {"HeatOfFusion", 111, 10, &ElementRecord::HeatOfFusion},
-    {"SolarAbundance", 122, 10, &ElementRecord::SolarAbundance},
-    {"SurfaceAbundance", 133, 10, &ElementRecord::SurfaceAbundance},
-    {"OceanAbundance", 144, 10, &ElementRecord::OceanAbundance},
-};
+// Calls f(name, offset, field) for each text field of an element record, in
+// file order.
+template <typename Rec, typename F>
+void ForEachElementText(Rec& rec, F&& f) {
+  f("Symbol", 0, rec.Symbol);
+  f("Name", 4, rec.Name);
+  f("AtomicWeight", 21, rec.AtomicWeight);
+  f("Density", 34, rec.Density);
+  f("MeltingPoint", 45, rec.MeltingPoint);
+  f("BoilingPoint", 56, rec.BoilingPoint);
+  f("CriticalPoint", 67, rec.CriticalPoint);
+  f("IonisingPotential", 78, rec.IonisingPotential);
+  f("SpecificHeat", 89, rec.SpecificHeat);
+  f("HeatOfVaporisation", 100, rec.HeatOfVaporisation);
+  f("HeatOfFusion", 111, rec.HeatOfFusion);
+  f("SolarAbundance", 122, rec.SolarAbundance);
+  f("SurfaceAbundance", 133, rec.SurfaceAbundance);
+  f("OceanAbundance", 144, rec.OceanAbundance);
+}
 
 constexpr int kElementState = 155;
 constexpr int kElementColumn = 156;
@@ -70,11 +72,18 @@ constexpr int kDauFraction = 9, kDauFractionLen = 9;
 constexpr int kDauMode = 19, kDauModeLen = 12;
 constexpr int kDauIndex = 32;
 
+static_assert(decltype(NuclideRecord::Name)::capacity() == kNucNameLen);
+static_assert(decltype(NuclideRecord::HalfLife)::capacity() == kNucHalfLifeLen);
+static_assert(decltype(NuclideRecord::SpinParity)::capacity() == kNucSpinLen);
+static_assert(decltype(BranchRecord::ParentName)::capacity() == kDauParentLen);
+static_assert(decltype(BranchRecord::Fraction)::capacity() == kDauFractionLen);
+static_assert(decltype(BranchRecord::DecayMode)::capacity() == kDauModeLen);
+
 }  // namespace
 
 ElementRecord DecodeElement(const std::uint8_t* b) {
   ElementRecord rec;
-  for (const auto& slot : kElementText) rec.*slot.member = DecodeText(b + slot.offset, slot.maxLen);
+  ForEachElementText(rec, [&](const char*, int offset, auto& field) { AssignText(field, b + offset); });
   rec.State = static_cast<char>(b[kElementState]);
   rec.TableColumn = b[kElementColumn];
   rec.TableRow = b[kElementRow];
@@ -84,8 +93,11 @@ ElementRecord DecodeElement(const std::uint8_t* b) {
 
 std::string EncodeElement(const ElementRecord& rec, std::uint8_t* b) {
   std::memset(b, 0, kElementRecSize);
-  for (const auto& slot : kElementText)
-    if (!EncodeText(rec.*slot.member, b + slot.offset, slot.maxLen)) return slot.name;
+  const char* misfit = nullptr;
+  ForEachElementText(rec, [&](const char* name, int offset, const auto& field) {
+    if (!misfit && !PutText(field, b + offset)) misfit = name;
+  });
+  if (misfit) return misfit;
   b[kElementState] = static_cast<std::uint8_t>(rec.State);
   b[kElementColumn] = rec.TableColumn;
   b[kElementRow] = rec.TableRow;
@@ -94,9 +106,12 @@ std::string EncodeElement(const ElementRecord& rec, std::uint8_t* b) {
 }
 
 const char* OverlongElementField(const std::uint8_t* b) {
-  for (const auto& slot : kElementText)
-    if (TextLengthOverflows(b + slot.offset, slot.maxLen)) return slot.name;
-  return nullptr;
+  const char* overlong = nullptr;
+  const ElementRecord layout;  // only the field capacities are read
+  ForEachElementText(layout, [&](const char* name, int offset, const auto& field) {
+    if (!overlong && TextLengthOverflows(b + offset, int(field.capacity()))) overlong = name;
+  });
+  return overlong;
 }
 
 NuclideRecord DecodeNuclide(const std::uint8_t* b) {
@@ -106,11 +121,11 @@ NuclideRecord DecodeNuclide(const std::uint8_t* b) {
 }
 
 void DecodeNuclide(const std::uint8_t* b, NuclideRecord& rec) {
-  AssignText(rec.Name, b + kNucName, kNucNameLen);
+  AssignText(rec.Name, b + kNucName);
   rec.AtomicNumber = b[kNucZ];
-  AssignText(rec.HalfLife, b + kNucHalfLife, kNucHalfLifeLen);
+  AssignText(rec.HalfLife, b + kNucHalfLife);
   rec.Abundance = DecodeReal6(b + kNucAbundance);
-  AssignText(rec.SpinParity, b + kNucSpin, kNucSpinLen);
+  AssignText(rec.SpinParity, b + kNucSpin);
   rec.Sn = DecodeReal6(b + kNucSn);
   rec.Sp = DecodeReal6(b + kNucSp);
   for (const EmissionKind k : kEmissionKinds) {
@@ -123,11 +138,11 @@ void DecodeNuclide(const std::uint8_t* b, NuclideRecord& rec) {
 
 std::string EncodeNuclide(const NuclideRecord& rec, std::uint8_t* b) {
   std::memset(b, 0, kNuclideRecSize);
-  if (!EncodeText(rec.Name, b + kNucName, kNucNameLen)) return "Name";
+  if (!PutText(rec.Name, b + kNucName)) return "Name";
   b[kNucZ] = rec.AtomicNumber;
-  if (!EncodeText(rec.HalfLife, b + kNucHalfLife, kNucHalfLifeLen)) return "HalfLife";
+  if (!PutText(rec.HalfLife, b + kNucHalfLife)) return "HalfLife";
   if (!EncodeReal6(rec.Abundance, b + kNucAbundance)) return "Abundance";
-  if (!EncodeText(rec.SpinParity, b + kNucSpin, kNucSpinLen)) return "SpinParity";
+  if (!PutText(rec.SpinParity, b + kNucSpin)) return "SpinParity";
   if (!EncodeReal6(rec.Sn, b + kNucSn)) return "Sn";
   if (!EncodeReal6(rec.Sp, b + kNucSp)) return "Sp";
   for (const EmissionKind k : kEmissionKinds) {
@@ -153,17 +168,17 @@ BranchRecord DecodeDaughter(const std::uint8_t* b) {
 }
 
 void DecodeDaughter(const std::uint8_t* b, BranchRecord& rec) {
-  AssignText(rec.ParentName, b + kDauParent, kDauParentLen);
-  AssignText(rec.Fraction, b + kDauFraction, kDauFractionLen);
-  AssignText(rec.DecayMode, b + kDauMode, kDauModeLen);
+  AssignText(rec.ParentName, b + kDauParent);
+  AssignText(rec.Fraction, b + kDauFraction);
+  AssignText(rec.DecayMode, b + kDauMode);
   rec.DaughterIndex = GetInt32(b + kDauIndex);
 }
 
 std::string EncodeDaughter(const BranchRecord& rec, std::uint8_t* b) {
   std::memset(b, 0, kDaughterRecSize);
-  if (!EncodeText(rec.ParentName, b + kDauParent, kDauParentLen)) return "ParentName";
-  if (!EncodeText(rec.Fraction, b + kDauFraction, kDauFractionLen)) return "Fraction";
-  if (!EncodeText(rec.DecayMode, b + kDauMode, kDauModeLen)) return "DecayMode";
+  if (!PutText(rec.ParentName, b + kDauParent)) return "ParentName";
+  if (!PutText(rec.Fraction, b + kDauFraction)) return "Fraction";
+  if (!PutText(rec.DecayMode, b + kDauMode)) return "DecayMode";
   PutInt32(rec.DaughterIndex, b + kDauIndex);
   return {};
 }

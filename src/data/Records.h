@@ -1,9 +1,12 @@
 #pragma once
 // Element, nuclide and decay-branch records, as they stand in memory after
-// decoding. Text fields hold the stored Windows-1252 bytes.
+// decoding. Text fields hold the stored Windows-1252 bytes in place (no
+// allocation), so that the tables take no more room than the record bytes.
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "data/StoredText.h"
 
 namespace halvora {
 
@@ -13,20 +16,20 @@ constexpr int kNuclideRecSize = 100;
 constexpr int kDaughterRecSize = 36;
 
 struct ElementRecord {
-  std::string Symbol;        // at most 3
-  std::string Name;          // at most 16
-  std::string AtomicWeight;  // at most 12
-  std::string Density;       // at most 10 each from here
-  std::string MeltingPoint;
-  std::string BoilingPoint;
-  std::string CriticalPoint;
-  std::string IonisingPotential;
-  std::string SpecificHeat;
-  std::string HeatOfVaporisation;
-  std::string HeatOfFusion;
-  std::string SolarAbundance;
-  std::string SurfaceAbundance;
-  std::string OceanAbundance;
+  StoredText<3> Symbol;
+  StoredText<16> Name;
+  StoredText<12> AtomicWeight;
+  StoredText<10> Density;
+  StoredText<10> MeltingPoint;
+  StoredText<10> BoilingPoint;
+  StoredText<10> CriticalPoint;
+  StoredText<10> IonisingPotential;
+  StoredText<10> SpecificHeat;
+  StoredText<10> HeatOfVaporisation;
+  StoredText<10> HeatOfFusion;
+  StoredText<10> SolarAbundance;
+  StoredText<10> SurfaceAbundance;
+  StoredText<10> OceanAbundance;
   char State = ' ';                // 'S', 'L', 'G', 'C'; anything else: none
   std::uint8_t TableColumn = 0;    // periodic-table column, from 0
   std::uint8_t TableRow = 0;       // periodic-table row, from 1
@@ -48,13 +51,13 @@ struct IndexRange {
 };
 
 struct NuclideRecord {
-  std::string Name;  // at most 8, such as "U-238" or "Am-242m"
+  StoredText<8> Name;  // such as "U-238" or "Am-242m"
   std::uint8_t AtomicNumber = 0;
-  std::string HalfLife;    // at most 12: "stable", "?" or "value unit"
-  double Abundance = 0;    // percent; <= 0: not naturally occurring
-  std::string SpinParity;  // at most 16
-  double Sn = 0;           // keV; <= 0: unknown
-  double Sp = 0;           // keV; <= 0: unknown
+  StoredText<12> HalfLife;    // "stable", "?" or "value unit"
+  StoredText<16> SpinParity;  // (before the numbers, so that no padding is needed)
+  double Abundance = 0;       // percent; <= 0: not naturally occurring
+  double Sn = 0;              // keV; <= 0: unknown
+  double Sp = 0;              // keV; <= 0: unknown
   // Alpha, beta, gamma and X-ray ranges in the emission files, by EmissionKind.
   std::array<IndexRange, kEmissionKindCount> Emission{};
   IndexRange Branches;  // range in the decay-branch table
@@ -73,10 +76,16 @@ struct NuclideRecord {
 };
 
 struct BranchRecord {
-  std::string ParentName;           // at most 8
-  std::string Fraction;             // at most 9, percent as text
-  std::string DecayMode;            // at most 12
+  StoredText<8> ParentName;
+  StoredText<9> Fraction;  // percent as text
+  StoredText<12> DecayMode;
   std::int32_t DaughterIndex = -1;  // negative: daughter not in the table
 };
+
+// The records take no more room than their bytes in the files (the nuclide
+// record a few bytes more: its three numbers are doubles, not 6-byte reals).
+static_assert(sizeof(ElementRecord) <= kElementRecSize);
+static_assert(sizeof(NuclideRecord) <= kNuclideRecSize + 4);
+static_assert(sizeof(BranchRecord) <= kDaughterRecSize);
 
 }  // namespace halvora

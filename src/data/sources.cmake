@@ -6,4 +6,5 @@ target_sources(halvora_data PRIVATE
   src/data/NuclideQueries.cpp
   src/data/EmissionReader.cpp
   src/data/DecayModes.cpp
+  src/data/NuclideValues.cpp
 )

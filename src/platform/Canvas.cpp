@@ -4,11 +4,15 @@
 
 namespace halvora {
 
-QImage NewScreenPicture(QSize size) {
-  QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+void SetScreenResolution(QImage& picture) {
   constexpr int kDotsPerMeter = 3780;  // 96 dots per inch
   picture.setDotsPerMeterX(kDotsPerMeter);
   picture.setDotsPerMeterY(kDotsPerMeter);
+}
+
+QImage NewScreenPicture(QSize size) {
+  QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  SetScreenResolution(picture);
   picture.fill(Qt::white);
   return picture;
 }

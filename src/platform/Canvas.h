@@ -14,6 +14,8 @@ namespace halvora {
 // A white picture of the given size at 96 dots per inch, so that point sizes
 // give the same pixel sizes on every screen and in every test.
 QImage NewScreenPicture(QSize size);
+// Sets a picture to 96 dots per inch.
+void SetScreenResolution(QImage& picture);
 
 // Draws text with the painter's font and pen colour, its cell's top-left
 // corner at (x, y). With a valid background colour the text cell (advance

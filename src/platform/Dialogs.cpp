@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,6 +25,9 @@ DialogService& Dialogs() {
         return c;
       },
       [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+      [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+      },
   };
   return service;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The standard dialogs the windows open (print, printer set-up, colour) and
+// The standard dialogs the windows open (print, printer set-up, colour, save
+// file) and
 // the desktop's "open" request, behind replaceable functions so that tests
 // never block on a modal dialog.
 #include <QColor>
+#include <QString>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -21,6 +23,8 @@ struct DialogService {
   std::function<std::optional<QColor>(const QColor&, QWidget*)> colour;
   // Asks the desktop to open a URL; false when nothing could open it.
   std::function<bool(const QUrl&)> openUrl;
+  // Asks for a file to save to (caption, suggested path, name filter); empty when cancelled.
+  std::function<QString(QWidget*, const QString&, const QString&, const QString&)> saveFileName;
 };
 
 // The current service (the real dialogs unless replaced).

@@ -56,7 +56,12 @@ void WriteRichPage(QTextEdit* box, const RichPage& page, bool baseBold) {
   }
   cursor.endEditBlock();
 
-  box->setDocument(doc);  // the box deletes its previous document, which it owns
+  // The box keeps one document. Its text control deletes only the document it
+  // made itself; a page written here before belongs to the box and goes here.
+  QTextDocument* previous = box->document();
+  const bool previousIsOurs = previous && previous->parent() == box;
+  box->setDocument(doc);
+  if (previousIsOurs) delete previous;
   box->moveCursor(QTextCursor::Start);
   box->horizontalScrollBar()->setValue(0);
   box->verticalScrollBar()->setValue(0);

@@ -5,7 +5,9 @@ target_sources(halvora_core PRIVATE
   src/platform/Fonts.cpp
   src/platform/Canvas.cpp
   src/platform/Contrast.cpp
+  src/platform/FastPng.cpp
   src/platform/NumberFormat.cpp
+  src/platform/CsvWriter.cpp
 )
 target_sources(halvora_gui PRIVATE
   src/platform/RichTextWriter.cpp

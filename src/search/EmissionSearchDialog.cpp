@@ -197,6 +197,7 @@ void EmissionSearchDialog::BuildControls() {
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(mnCopyFound, &QAction::triggered, this, [this] { copyResults(1); });
   connect(mnCopySearch, &QAction::triggered, this, [this] { copyResults(2); });
+  AddTableCommands();
 }
 
 void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, EmissionKind emissionKind) {
@@ -321,6 +322,7 @@ void EmissionSearchDialog::runSearch() {
 
   const QStringList rows = Rows(SrcLst);  // the search list cannot change while the search runs
   const int rowCount = int(rows.size());
+  foundBounds_ = input.bounds;
   const SearchRunResult result = RunEmissionSearch(data_, file, kind_, input.bounds, rows, [&](int row, bool) {
     Progress->setProgress(SearchGaugePercent(row, rowCount));
     emit rowSearched(row, Progress->progress());

@@ -9,6 +9,7 @@
 #include "data/NuclearData.h"
 #include "data/Records.h"
 #include "platform/BusyCursor.h"
+#include "platform/CsvWriter.h"
 #include "search/SearchRules.h"
 
 class QAction;
@@ -83,6 +84,8 @@ class EmissionSearchDialog : public QDialog {
   QPushButton* OKBtn = nullptr;
   QAction* mnCopyFound = nullptr;
   QAction* mnCopySearch = nullptr;
+  QAction* mnExportFoundCsv = nullptr;
+  QAction* mnCopyFoundTable = nullptr;
 
  signals:
   // After each row of the search list is searched, with the gauge value,
@@ -96,6 +99,10 @@ class EmissionSearchDialog : public QDialog {
   void runSearch();
   void stopSearch();
   void copyResults(int tag);
+  // The found nuclides with their matching lines, as a CSV file or as
+  // tab-separated text for a spreadsheet.
+  void exportFoundAsCsv();
+  void copyFoundTable();
   // Escape: refused while a search runs, as closing is.
   void reject() override;
 
@@ -107,6 +114,10 @@ class EmissionSearchDialog : public QDialog {
   void BuildControls();
   void SetSearchControls(bool searching);
   QStringList Rows(const QListWidget* list) const;
+  void AddTableCommands();
+  // The found list's nuclides with their lines, for the bounds of the search
+  // that found them; false after a message when they cannot be read.
+  bool FoundLines(DataTable& table);
 
   const NuclearData& data_;
   EmissionKind kind_ = kGamma;
@@ -115,6 +126,7 @@ class EmissionSearchDialog : public QDialog {
   bool running_ = false;
   bool shown_ = false;
   std::optional<BusyCursor> busy_;
+  std::optional<SearchBounds> foundBounds_;  // the bounds of the last search run
 };
 
 }  // namespace halvora

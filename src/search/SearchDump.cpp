@@ -2,6 +2,7 @@
 
 #include "data/EmissionReader.h"
 #include "search/SearchRules.h"
+#include "tables/TableExport.h"
 
 namespace halvora {
 
@@ -29,6 +30,39 @@ int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, Em
   }
   const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data));
   for (const QString& row : result.found) out << row << '\n';
+  out.flush();
+  if (!result.error.empty()) {
+    err << QString::fromStdString(result.error) << '\n';
+    err.flush();
+    return 1;
+  }
+  return 0;
+}
+
+int DumpSearchCsv(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
+                  const SearchBounds& bounds, QTextStream& out, QTextStream& err) {
+  if (!FindEmissionFile(dataDir, kind)) {
+    err << Flatten(MissingSearchFileMessage(dataDir / EmissionFileName(kind))) << '\n';
+    err.flush();
+    return 1;
+  }
+  EmissionFile file;
+  if (!file.Open(dataDir, kind)) {
+    err << QString::fromStdString(file.error()) << '\n';
+    err.flush();
+    return 1;
+  }
+  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data));
+  if (result.error.empty()) {
+    file.Close();
+    const TableResult table = SearchResultsDataTable(data, dataDir, kind, bounds, result.found);
+    if (!table.error.isEmpty()) {
+      err << table.error << '\n';
+      err.flush();
+      return 1;
+    }
+    out << CsvText(table.table);
+  }
   out.flush();
   if (!result.error.empty()) {
     err << QString::fromStdString(result.error) << '\n';

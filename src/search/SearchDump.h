@@ -17,4 +17,9 @@ namespace halvora {
 int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
                const SearchBounds& bounds, QTextStream& out, QTextStream& err);
 
+// The same search as CSV: every nuclide found, with each of its lines that
+// matches (SearchResultsDataTable). Returns 0 or 1 as DumpSearch does.
+int DumpSearchCsv(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
+                  const SearchBounds& bounds, QTextStream& out, QTextStream& err);
+
 }  // namespace halvora

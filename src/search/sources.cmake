@@ -6,4 +6,5 @@ target_sources(halvora_core PRIVATE
 )
 target_sources(halvora_gui PRIVATE
   src/search/EmissionSearchDialog.cpp
+  src/search/EmissionSearchTables.cpp
 )

@@ -199,6 +199,7 @@ DecaySeriesWindow::DecaySeriesWindow(const NuclearData& tables, QSize outerSize,
   QAction* mnCopyPic = edit->addAction(QStringLiteral("Copy as &Picture"), this, &DecaySeriesWindow::copyPicture);
   mnCopyPic->setObjectName(QStringLiteral("mnCopyPic"));
   mnCopyPic->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  AddTableCommands();
 
   QMenu* type = menuBar()->addMenu(QStringLiteral("&Type"));
   auto* typeGroup = new QActionGroup(this);

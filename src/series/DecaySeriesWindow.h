@@ -65,6 +65,8 @@ class DecaySeriesWindow : public QMainWindow {
   void copyPicture();                 // Copy as Picture
   void printPage();                   // print dialog, then PrintTo(SharedPrinter())
   void pageSetup();                   // printer set-up dialog
+  void exportMembersAsCsv();          // File > Export as CSV...: the members shown
+  void copyMembersTable();            // Edit > Copy Table: the same, tab-separated
   // Prints the whole drawing of the current view with the caption as title,
   // scaled to the page; false when the
   // printer cannot be started.
@@ -84,6 +86,7 @@ class DecaySeriesWindow : public QMainWindow {
 
  private:
   friend class SeriesCanvas;
+  void AddTableCommands();
   void RenderBuffer();
   void FormResize();
   void SetRanges(bool initial);

@@ -1,10 +1,15 @@
 #include "series/SeriesDraw.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
 #include <QPolygon>
+#include <QStaticText>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "data/NuclideQueries.h"
 #include "platform/Canvas.h"
@@ -23,9 +28,196 @@ QPen LinePen(const QColor& colour, int width) {
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void SetFont(QPainter& painter, int points, const QColor& colour, bool bold = false) {
-  painter.setFont(SeriesFont(points, bold));
-  painter.setPen(colour);
+// The fonts of the two views, each made once for a paint, and the texts
+// drawn in them: every text is measured once per font and paint, and drawn
+// with the top-left corner of its cell at a point on an opaque background
+// of the painter's background colour (as TextOutOpaque draws it).
+class SeriesTextPen {
+ public:
+  enum Face { k8, k10, k10Bold, k12, k14, k16, kFaceCount };
+
+  explicit SeriesTextPen(QPainter& painter) : painter_(painter) {}
+
+  // Makes the face current (set on the painter only when it changes) and
+  // sets the pen colour.
+  void Use(Face face, const QColor& colour) {
+    if (face != current_ || !painterHasFace_) {
+      painter_.setFont(Slot(face).font);
+      current_ = face;
+      painterHasFace_ = true;
+    }
+    painter_.setPen(colour);
+  }
+  // After drawing with another font (the rotated axis title).
+  void ForgetPainterFont() { painterHasFace_ = false; }
+
+  int Width(Face face, const QString& text) { return Laid(face, text).width; }
+  int Height(Face face) { return Slot(face).metrics->height(); }
+
+  // Draws in the current face and colour.
+  void Draw(int x, int y, const QString& text) {
+    if (text.isEmpty()) return;
+    FaceSlot& slot = Slot(current_);
+    const LaidText& laid = Laid(current_, text);
+    painter_.fillRect(QRect(x, y, laid.width, slot.metrics->height()), painter_.background().color());
+    painter_.drawStaticText(QPoint(x, y), laid.text);
+  }
+
+ private:
+  struct LaidText {
+    QStaticText text;
+    int width = 0;
+  };
+  struct FaceSlot {
+    QFont font;
+    std::optional<QFontMetrics> metrics;
+    QHash<QString, LaidText> texts;
+  };
+  // The text laid out in the face once, with its advance width.
+  const LaidText& Laid(Face face, const QString& text) {
+    FaceSlot& slot = Slot(face);
+    auto it = slot.texts.constFind(text);
+    if (it == slot.texts.cend()) {
+      LaidText laid{QStaticText(text), slot.metrics->horizontalAdvance(text)};
+      laid.text.setTextFormat(Qt::PlainText);
+      laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
+      laid.text.prepare(painter_.transform(), slot.font);
+      it = slot.texts.insert(text, std::move(laid));
+    }
+    return it.value();
+  }
+  FaceSlot& Slot(Face face) {
+    FaceSlot& slot = slots_[std::size_t(face)];
+    if (!slot.metrics) {
+      static constexpr int kPoints[kFaceCount] = {8, 10, 10, 12, 14, 16};
+      slot.font = SeriesFont(kPoints[face], face == k10Bold);
+      slot.metrics.emplace(slot.font, painter_.device());
+    }
+    return slot;
+  }
+
+  QPainter& painter_;
+  std::array<FaceSlot, kFaceCount> slots_;
+  Face current_ = k8;
+  bool painterHasFace_ = false;
+};
+
+// Half the width of the widest pen of the views, rounded up, with a pixel to
+// spare: what a line may reach beyond its end points.
+constexpr int kPenReach = 3;
+
+// True when the rectangle from (left, top) to (right, bottom), inclusive,
+// meets the view.
+bool Meets(const QRect& view, int left, int top, int right, int bottom) {
+  return right >= view.left() && left <= view.right() && bottom >= view.top() && top <= view.bottom();
+}
+
+// The arrow from a parent's place to a member's place in the chart view, by
+// their relative position, and where its label goes; none for any other
+// relative position.
+struct ChartArrow {
+  QPolygon line;
+  QPolygon head;
+  QPoint labelAt;
+};
+
+std::optional<ChartArrow> ChartArrowOf(QPoint parentPlace, QPoint place, int charHeight) {
+  const int X = place.x();
+  const int Y = place.y();
+  const int px = parentPlace.x();
+  const int py = parentPlace.y();
+  if (px == X && py > Y)
+    return ChartArrow{
+        QPolygon({QPoint(X, py), QPoint(X, py - 10)}),
+        QPolygon({QPoint(X - 3, py - 10), QPoint(X, py - 13), QPoint(X + 3, py - 10), QPoint(X - 3, py - 10)}),
+        QPoint(X + 5, py - RoundEven(0.5 * charHeight))};
+  if (px == X && py < Y)
+    return ChartArrow{QPolygon({QPoint(X, Y - 16), QPoint(X, Y - 2)}),
+                      QPolygon({QPoint(X - 3, Y - 6), QPoint(X, Y - 3), QPoint(X + 3, Y - 6), QPoint(X - 3, Y - 6)}),
+                      QPoint(X + 5, Y - RoundEven(0.65 * charHeight))};
+  if (X > px + 25 && py < Y)
+    return ChartArrow{
+        QPolygon({QPoint(px + 22, py + 36), QPoint(X - 15, Y - 1)}),
+        QPolygon({QPoint(X - 20, Y - 1), QPoint(X - 15, Y - 1), QPoint(X - 15, Y - 6), QPoint(X - 20, Y - 1)}),
+        QPoint(px + 26, py + 44)};
+  if (px < X && X < px + 40 && py < Y)
+    return ChartArrow{
+        QPolygon({QPoint(px + 5, py + 36), QPoint(X - 15, Y - 1)}),
+        QPolygon({QPoint(X - 15, Y - 1), QPoint(X - 19, Y - 3), QPoint(X - 13, Y - 5), QPoint(X - 15, Y - 1)}),
+        QPoint(px + 16, py + 38)};
+  return std::nullopt;
+}
+
+// The chart arrows of one paint: each shape (the parent's place relative to
+// the member's) in each colour is stroked once into a small transparent
+// picture and then copied wherever it recurs, as a large series draws the
+// same few arrows hundreds of times. The lines are not antialiased, so the
+// copy sets the very pixels the stroke would. On a scaled surface (a screen
+// at more than one device pixel per pixel) the arrows are stroked directly.
+class ChartArrowStamps {
+ public:
+  explicit ChartArrowStamps(QPainter& painter)
+      : painter_(painter),
+        copies_(painter.device() && painter.device()->devicePixelRatioF() == 1 &&
+                painter.transform().type() <= QTransform::TxTranslate &&
+                !painter.testRenderHint(QPainter::Antialiasing)) {}
+
+  void Draw(const ChartArrow& arrow, QPoint place, QPoint parentPlace, const QColor& colour) {
+    if (!copies_) {
+      Stroke(painter_, arrow, colour);
+      return;
+    }
+    const Key key{parentPlace.x() - place.x(), parentPlace.y() - place.y(), colour.rgb()};
+    auto it = stamps_.constFind(key);
+    if (it == stamps_.cend()) {
+      const QRect box = (arrow.line.boundingRect() | arrow.head.boundingRect())
+                            .adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
+      Stamp stamp{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft() - place};
+      stamp.image.fill(Qt::transparent);
+      QPainter p(&stamp.image);
+      p.translate(-box.topLeft());
+      Stroke(p, arrow, colour);
+      p.end();
+      it = stamps_.insert(key, std::move(stamp));
+    }
+    painter_.drawImage(place + it->offset, it->image);
+  }
+
+ private:
+  static void Stroke(QPainter& painter, const ChartArrow& arrow, const QColor& colour) {
+    painter.setPen(LinePen(colour, 2));
+    painter.drawPolyline(arrow.line);
+    painter.drawPolyline(arrow.head);
+  }
+  struct Key {
+    int dx = 0;
+    int dy = 0;
+    QRgb colour = 0;
+    bool operator==(const Key&) const = default;
+  };
+  friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.dx, k.dy, k.colour); }
+  struct Stamp {
+    QImage image;
+    QPoint offset;  // of its top-left corner from the member's place
+  };
+
+  QPainter& painter_;
+  const bool copies_;
+  QHash<Key, Stamp> stamps_;
+};
+
+// Everything that decides what a chart member's drawing looks like.
+struct ChartDrawing {
+  int Nuclide = -1;  // -1: not drawn (outside the grid's margins)
+  QPoint Place;
+  QPoint ParentPlace{-1, -1};
+  int Colour = 0;
+  QString Label;
+  bool operator==(const ChartDrawing&) const = default;
+};
+
+size_t qHash(const ChartDrawing& d, size_t seed = 0) {
+  return qHashMulti(seed, d.Nuclide, d.Place.x(), d.Place.y(), d.ParentPlace.x(), d.ParentPlace.y(), d.Colour, d.Label);
 }
 
 }  // namespace
@@ -87,43 +279,71 @@ void SetSeriesResolution(QImage& image) {
   image.setDotsPerMeterY(kDotsPerMeter);
 }
 
-SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const SeriesViewState& state) {
+SeriesDrawResult DrawLinear(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state) {
+  using Face = SeriesTextPen;
   SeriesDrawResult result;
   painter.setBackground(Qt::white);
   painter.setBrush(Qt::white);
-  painter.setFont(SeriesFont(12));
-  const int cw = painter.fontMetrics().horizontalAdvance(QLatin1Char('H'));
+  SeriesTextPen text(painter);
+  const int cw = text.Width(Face::k12, QStringLiteral("H"));
   result.CharWidth = cw;
   const int dx = state.HorzPos * cw;
   const int dy = state.VertPos * cw;
   auto x0 = [&](int depth) { return 12 * cw * depth - dx; };
+  const QRect view(QPoint(0, 0), client);
+  // Below the top of its row a member reaches at most this far down.
+  const int rowReach = std::max({30 + text.Height(Face::k8), 10 + text.Height(Face::k16), 25}) + kPenReach;
 
   const SeriesWalk walk = ChainWalk(data, state.Root.Nuclide, state.Threshold);
   result.Problem = walk.Problem;
   for (const SeriesMember& m : walk.Members) {
     const int r = m.Row;
-    if (m.Parent >= 0) {
-      const SeriesMember& parent = walk.Members[std::size_t(m.Parent)];
-      const int px0 = x0(parent.Depth);
+    const SeriesMember* parent = m.Parent >= 0 ? &walk.Members[std::size_t(m.Parent)] : nullptr;
+    const int px0 = parent ? x0(parent->Depth) : 0;
+    const bool connector = parent && m.Ordinal > 0;
+    const int p = m.FromRow;
+    const int y0 = (m.Ordinal != 1 && p != 0) ? 70 * p - dy : 70 * p + 40 - dy;
+    const int x = x0(m.Depth);
+    const int y = 70 * r + 20 - dy;
+
+    // Members wholly outside the view are left out: first by rows, then,
+    // with the texts measured, by columns.
+    const int top = std::min(70 * r - dy, connector ? y0 - kPenReach : 70 * r - dy);
+    const int bottom = 70 * r - dy + rowReach;
+    if (!Meets(view, 0, top, view.right(), bottom)) continue;
+    const NuclideRecord& rec = data.Nuclide(m.Nuclide);
+    const QString name = FromRecord(rec.Name);
+    const QString halfLife = FromRecord(rec.HalfLife);
+    int left = std::min(x + 20, x + 15 + 5 * cw);
+    int right = std::max(x + 20 + text.Width(Face::k16, name), x + 15 + 5 * cw + text.Width(Face::k8, halfLife));
+    if (m.Depth >= 1) {
+      left = std::min(left, x - 3 * cw - kPenReach);
+      right = std::max(right, x + 10 + kPenReach);
+    }
+    if (parent && m.ShowLabel) {
+      left = std::min(left, px0 + 9 * cw);
+      right = std::max(right, px0 + 9 * cw + text.Width(Face::k8, m.Label));
+    }
+    if (connector) {
+      left = std::min(left, px0 + 4 * cw - kPenReach);
+      right = std::max(right, px0 + 10 * cw + kPenReach);
+    }
+    if (!Meets(view, left - kPenReach, top, right + kPenReach, bottom)) continue;
+    ++result.MembersDrawn;
+
+    if (parent) {
       if (m.ShowLabel) {
-        SetFont(painter, 8, kFuchsia);
-        TextOutOpaque(painter, px0 + 9 * cw, 70 * r + 5 - dy, m.Label);
+        text.Use(Face::k8, kFuchsia);
+        text.Draw(px0 + 9 * cw, 70 * r + 5 - dy, m.Label);
       }
-      if (m.Ordinal > 0) {
-        const int p = m.FromRow;
-        const int y0 = (m.Ordinal != 1 && p != 0) ? 70 * p - dy : 70 * p + 40 - dy;
-        const int x = px0 + 4 * cw;
-        const int y1 = 70 * r + 20 - dy;
+      if (connector) {
         painter.setPen(LinePen(kRed, 3));
-        painter.drawPolyline(QPolygon({QPoint(x, y0), QPoint(x, y1), QPoint(px0 + 10 * cw, y1)}));
+        painter.drawPolyline(QPolygon({QPoint(px0 + 4 * cw, y0), QPoint(px0 + 4 * cw, y), QPoint(px0 + 10 * cw, y)}));
       }
     }
-    const NuclideRecord& rec = data.Nuclide(m.Nuclide);
-    const int x = x0(m.Depth);
-    SetFont(painter, 16, kNavy);
-    TextOutOpaque(painter, x + 20, 70 * r + 10 - dy, FromRecord(rec.Name));
+    text.Use(Face::k16, kNavy);
+    text.Draw(x + 20, 70 * r + 10 - dy, name);
     if (m.Depth >= 1) {
-      const int y = 70 * r + 20 - dy;
       painter.setBrush(kRed);
       painter.setPen(LinePen(kRed, 1));
       painter.drawPolygon(QPolygon({QPoint(x + 5, y + 5), QPoint(x + 5, y - 5), QPoint(x + 10, y)}));
@@ -131,8 +351,8 @@ SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const Se
       painter.setPen(LinePen(kRed, 3));
       painter.drawLine(x - 3 * cw, y, x + 5, y);
     }
-    SetFont(painter, 8, kGreen);
-    TextOutOpaque(painter, x + 15 + 5 * cw, 70 * r + 30 - dy, FromRecord(rec.HalfLife));
+    text.Use(Face::k8, kGreen);
+    text.Draw(x + 15 + 5 * cw, 70 * r + 30 - dy, halfLife);
   }
   return result;
 }
@@ -152,102 +372,117 @@ TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const
 }
 
 SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state) {
+  using Face = SeriesTextPen;
   SeriesDrawResult result;
   const SeriesRoot& root = state.Root;
   const int b = state.HorzPos;
   const int s = state.VertPos;
   painter.setBackground(Qt::white);
   painter.setBrush(Qt::white);
+  SeriesTextPen text(painter);
 
-  SetFont(painter, 10, kMaroon, true);
-  TextOutOpaque(painter, 135, 5, QStringLiteral("ATOMIC MASS - A"));
+  text.Use(Face::k10Bold, kMaroon);
+  text.Draw(135, 5, QStringLiteral("ATOMIC MASS - A"));
   AngleTextOut(painter, 900, QStringLiteral("ATOMIC NUMBER - Z"), 3, 250, painter.background().color());
-  SetFont(painter, 10, kNavy);
+  text.Use(Face::k10, kNavy);
 
   const SeriesChartGrid grid = SeriesChartGridFor(client);
-  const QPen gridPen = LinePen(kSilver, 1);
+  // The grid lines of the one-pixel pen, both end points included, filled
+  // as one-pixel rectangles: the same pixels without stroking the long
+  // vertical lines pixel by pixel.
+  auto gridLine = [&](int x1, int y1, int x2, int y2) {
+    painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                     kSilver);
+  };
   for (int i = 0; i <= grid.ColCount; ++i) {
     if (i > 0) {
-      painter.setPen(kNavy);
-      TextOutOpaque(painter, 50 * i + 7, 25, QString::number(root.A - 2 * i + 4 - 2 * b));
-      painter.setPen(gridPen);
-      painter.drawLine(50 * i + 15, 40, 50 * i + 15, 45);
+      text.Use(Face::k10, kNavy);
+      text.Draw(50 * i + 7, 25, QString::number(root.A - 2 * i + 4 - 2 * b));
+      gridLine(50 * i + 15, 40, 50 * i + 15, 45);
     }
-    painter.setPen(gridPen);
-    painter.drawLine(50 * i + 40, 40, 50 * i + 40, 50 * grid.RowCount + 41);
+    gridLine(50 * i + 40, 40, 50 * i + 40, 50 * grid.RowCount + 41);
   }
   for (int i = 0; i <= grid.RowCount; ++i) {
     if (i < grid.RowCount) {
       const QString label = QString::number(root.Z - i - s + 4);
-      painter.setPen(kNavy);
-      TextOutOpaque(painter, 35 - painter.fontMetrics().horizontalAdvance(label), 50 * i + 60, label);
-      painter.setPen(gridPen);
-      painter.drawLine(40, 50 * i + 65, 45, 50 * i + 65);
+      text.Use(Face::k10, kNavy);
+      text.Draw(35 - text.Width(Face::k10, label), 50 * i + 60, label);
+      gridLine(40, 50 * i + 65, 45, 50 * i + 65);
     }
-    painter.setPen(gridPen);
-    painter.drawLine(40, 50 * i + 40, 50 * grid.ColCount + 40, 50 * i + 40);
+    gridLine(40, 50 * i + 40, 50 * grid.ColCount + 40, 50 * i + 40);
   }
 
   const SeriesWalk walk = ChartWalk(data, root, state.Threshold);
   result.Problem = walk.Problem;
-  painter.setFont(SeriesFont(14));
-  const int charHeight = painter.fontMetrics().height();
-  TextPlacer texts = ReserveChartSymbols(painter, data, walk, root, b, s);
-  const int smallHeight = QFontMetrics(SeriesFont(8), painter.device()).height();
-  for (const SeriesMember& m : walk.Members) {
-    const QPoint place = ChartPlace(root, m.A, m.Z, b, s);
-    if (!ChartMemberShown(place)) continue;
-    const int X = place.x();
-    const int Y = place.y();
-    const QColor colour = ColourOf(m.Colour);
-    QPoint parentPlace(-1, -1);
+  const int charHeight = text.Height(Face::k14);
+  const QRect view(QPoint(0, 0), client);
+  ChartArrowStamps arrows(painter);
+
+  // A nuclide reached along many routes lands on the same place many times
+  // with the same arrow: of identical drawings only the last is made, which
+  // covers the earlier ones wherever they were.
+  const std::size_t n = walk.Members.size();
+  std::vector<ChartDrawing> drawings(n);
+  QHash<ChartDrawing, std::size_t> last;
+  last.reserve(qsizetype(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    const SeriesMember& m = walk.Members[i];
+    ChartDrawing& d = drawings[i];
+    d.Place = ChartPlace(root, m.A, m.Z, b, s);
+    if (!ChartMemberShown(d.Place)) continue;
+    d.Nuclide = m.Nuclide;
     if (m.Parent >= 0) {
       const SeriesMember& parent = walk.Members[std::size_t(m.Parent)];
-      parentPlace = ChartPlace(root, parent.A, parent.Z, b, s);
+      d.ParentPlace = ChartPlace(root, parent.A, parent.Z, b, s);
     }
-    const int px = parentPlace.x();
-    const int py = parentPlace.y();
-    if (px > 0) {
-      bool arrow = true;
-      QPoint labelAt;
-      QPolygon line, head;
-      if (px == X && py > Y) {
-        line = QPolygon({QPoint(X, py), QPoint(X, py - 10)});
-        head = QPolygon({QPoint(X - 3, py - 10), QPoint(X, py - 13), QPoint(X + 3, py - 10), QPoint(X - 3, py - 10)});
-        labelAt = QPoint(X + 5, py - RoundEven(0.5 * charHeight));
-      } else if (px == X && py < Y) {
-        line = QPolygon({QPoint(X, Y - 16), QPoint(X, Y - 2)});
-        head = QPolygon({QPoint(X - 3, Y - 6), QPoint(X, Y - 3), QPoint(X + 3, Y - 6), QPoint(X - 3, Y - 6)});
-        labelAt = QPoint(X + 5, Y - RoundEven(0.65 * charHeight));
-      } else if (X > px + 25 && py < Y) {
-        line = QPolygon({QPoint(px + 22, py + 36), QPoint(X - 15, Y - 1)});
-        head = QPolygon({QPoint(X - 20, Y - 1), QPoint(X - 15, Y - 1), QPoint(X - 15, Y - 6), QPoint(X - 20, Y - 1)});
-        labelAt = QPoint(px + 26, py + 44);
-      } else if (px < X && X < px + 40 && py < Y) {
-        line = QPolygon({QPoint(px + 5, py + 36), QPoint(X - 15, Y - 1)});
-        head = QPolygon({QPoint(X - 15, Y - 1), QPoint(X - 19, Y - 3), QPoint(X - 13, Y - 5), QPoint(X - 15, Y - 1)});
-        labelAt = QPoint(px + 16, py + 38);
-      } else {
-        arrow = false;
-      }
-      if (arrow) {
-        painter.setPen(LinePen(colour, 2));
-        painter.drawPolyline(line);
-        painter.drawPolyline(head);
-        SetFont(painter, 8, colour);
-        if (const auto at = texts.Place(painter.fontMetrics(), labelAt, m.Label, {0, smallHeight, -smallHeight}))
-          TextOutOpaque(painter, at->x(), at->y(), m.Label);
-      }
-    }
-    const NuclideRecord& rec = data.Nuclide(m.Nuclide);
-    SetFont(painter, 14, kNavy);
+    d.Colour = int(m.Colour);
+    d.Label = m.Label;
+    last.insert(d, i);
+  }
+
+  // Every symbol's place is reserved first; half-lives and branch labels
+  // then go where they overlap no other text.
+  TextPlacer texts = ReserveChartSymbols(painter, data, walk, root, b, s);
+  const QFontMetrics smallMetrics(SeriesFont(8), painter.device());
+  const int smallHeight = smallMetrics.height();
+  for (std::size_t i = 0; i < n; ++i) {
+    const ChartDrawing& d = drawings[i];
+    if (d.Nuclide < 0 || last.value(d) != i) continue;
+    const int X = d.Place.x();
+    const int Y = d.Place.y();
+    const NuclideRecord& rec = data.Nuclide(d.Nuclide);
     const QString symbol = FromRecord(SymbolOf(rec.Name));
-    TextOutOpaque(painter, X - painter.fontMetrics().horizontalAdvance(symbol) / 2, Y, symbol);
-    SetFont(painter, 8, kGreen);
     const QString halfLife = FromRecord(rec.HalfLife);
-    const QPoint halfLifeAt(X - painter.fontMetrics().horizontalAdvance(halfLife) / 2, Y + charHeight);
-    if (const auto at = texts.Place(painter.fontMetrics(), halfLifeAt, halfLife, {0, smallHeight}))
-      TextOutOpaque(painter, at->x(), at->y(), halfLife);
+    const int symbolWidth = text.Width(Face::k14, symbol);
+    const int halfLifeWidth = text.Width(Face::k8, halfLife);
+    const std::optional<ChartArrow> arrow =
+        d.ParentPlace.x() > 0 ? ChartArrowOf(d.ParentPlace, d.Place, charHeight) : std::nullopt;
+
+    // Left out when wholly outside the view.
+    QRect bounds = QRect(X - symbolWidth / 2, Y, symbolWidth, charHeight) |
+                   QRect(X - halfLifeWidth / 2, Y + charHeight, halfLifeWidth, text.Height(Face::k8));
+    if (arrow) {
+      bounds |= (arrow->line.boundingRect() | arrow->head.boundingRect())
+                    .adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
+      bounds |= QRect(arrow->labelAt, QSize(text.Width(Face::k8, d.Label), text.Height(Face::k8)));
+    }
+    bounds.adjust(-kPenReach, -kPenReach, kPenReach, kPenReach);
+    if (!bounds.intersects(view)) continue;
+    ++result.MembersDrawn;
+
+    if (arrow) {
+      const QColor colour = ColourOf(BranchColour(d.Colour));
+      arrows.Draw(*arrow, d.Place, d.ParentPlace, colour);
+      text.Use(Face::k8, colour);
+      if (const auto at = texts.Place(smallMetrics, arrow->labelAt, d.Label, {0, smallHeight, -smallHeight}))
+        text.Draw(at->x(), at->y(), d.Label);
+    }
+    text.Use(Face::k14, kNavy);
+    text.Draw(X - symbolWidth / 2, Y, symbol);
+    text.Use(Face::k8, kGreen);
+    if (const auto at =
+            texts.Place(smallMetrics, QPoint(X - halfLifeWidth / 2, Y + charHeight), halfLife, {0, smallHeight}))
+      text.Draw(at->x(), at->y(), halfLife);
   }
   result.Texts = texts.Taken();
   return result;
@@ -256,7 +491,7 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
 SeriesDrawResult DrawSeriesView(QPainter& painter, QSize client, const NuclearData& data,
                                 const SeriesViewState& state) {
   painter.fillRect(QRect(QPoint(0, 0), client), Qt::white);
-  if (state.View == SeriesViewKind::Chain) return DrawLinear(painter, data, state);
+  if (state.View == SeriesViewKind::Chain) return DrawLinear(painter, client, data, state);
   return DrawTable(painter, client, data, state);
 }
 

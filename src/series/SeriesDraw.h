@@ -35,6 +35,9 @@ struct SeriesDrawResult {
   int CharWidth = 0;   // chain view: width of "H" in 12-point Times New Roman
   QString Problem;     // the walk's problem, empty when the series is complete
   QList<QRect> Texts;  // chart view: the cells of the symbols and of the texts placed beside them
+  // Members drawn: those whose drawing meets the view (in the chart view, of
+  // identical drawings at one place the last).
+  int MembersDrawn = 0;
 };
 
 // The colours of the two views.
@@ -91,9 +94,11 @@ constexpr int kChartDragUnit = 50;
 TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const SeriesWalk& walk,
                                const SeriesRoot& root, int horzPos, int vertPos);
 
-// The chain view at scroll positions (b, s); returns CharWidth.
-SeriesDrawResult DrawLinear(QPainter& painter, const NuclearData& data, const SeriesViewState& state);
-// The chart view for a client area of the given size.
+// The chain view at scroll positions (b, s) for a client area of the given
+// size; returns CharWidth. Members wholly outside the area are not drawn.
+SeriesDrawResult DrawLinear(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
+// The chart view for a client area of the given size. Members wholly outside
+// the area are not drawn, and identical drawings at one place only once.
 SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);
 // Fills the area white and draws the current view.
 SeriesDrawResult DrawSeriesView(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state);

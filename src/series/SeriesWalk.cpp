@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
 
 #include "data/NuclideQueries.h"
 #include "data/TextField.h"
@@ -82,9 +83,18 @@ class Walker {
   const QString& Problem() const { return problem_; }
 
  protected:
+  // The percentage of branch record i in one view, read once per walk: a
+  // large series passes the same records thousands of times.
+  const BranchPercentage& PercentOf(int i, const BranchRecord& branch, BranchView view) {
+    auto it = percents_.find(i);
+    if (it == percents_.end()) it = percents_.emplace(i, BranchPercent(branch.Fraction, view)).first;
+    return it->second;
+  }
+
   const NuclearData& data_;
 
  private:
+  std::unordered_map<int, BranchPercentage> percents_;
   QString problem_;
   int visited_ = 0;
   bool stopped_ = false;
@@ -107,7 +117,7 @@ class ChainWalker : public Walker {
     int p = ownRow;
     for (int i = range.First; i < range.End; ++i) {
       const BranchRecord& branch = data_.Branch(i);
-      const BranchPercentage pct = BranchPercent(branch.Fraction, BranchView::Chain);
+      const BranchPercentage& pct = PercentOf(i, branch, BranchView::Chain);
       if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
       if (!MayVisit(depth + 1, n)) continue;
       SeriesMember child;
@@ -142,7 +152,9 @@ class ChartWalker : public Walker {
  public:
   ChartWalker(const NuclearData& data, int threshold) : Walker(data), threshold_(threshold) {}
 
-  void Visit(int n, int a, int z, int depth, int parent, int branchIndex, int ordinal, const std::string& label) {
+  // label: the label of the branch the member was reached through (empty for
+  // the root, and for the only branch of a parent).
+  void Visit(int n, int a, int z, int depth, int parent, int branchIndex, int ordinal, const QString& label) {
     const IndexRange range = data_.Nuclide(n).Branches;  // checks n before it is kept
     SeriesMember member;
     member.Nuclide = n;
@@ -150,7 +162,7 @@ class ChartWalker : public Walker {
     member.Parent = parent;
     member.Branch = branchIndex;
     member.Ordinal = ordinal;
-    member.Label = BranchPercent(label, BranchView::Chart).Label;
+    member.Label = label;
     member.A = a;
     member.Z = z;
     member.Colour = colour_;
@@ -163,25 +175,32 @@ class ChartWalker : public Walker {
       const int k = i - range.First;
       if (k < 4) colour_ = kOrdinalColours[k];
       const BranchRecord& branch = data_.Branch(i);
-      const BranchPercentage pct = BranchPercent(branch.Fraction, BranchView::Chart);
+      const BranchPercentage& pct = PercentOf(i, branch, BranchView::Chart);
       if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
       const NuclideRecord& daughter = data_.Nuclide(branch.DaughterIndex);
-      const std::optional<int> mass = MassNumberOf(daughter.Name);
+      const std::optional<int> mass = MassOf(branch.DaughterIndex, daughter);
       if (!mass) {
         Note(QStringLiteral("%1 has no mass number and is left out").arg(FromRecord(daughter.Name)));
         continue;
       }
       if (!MayVisit(depth + 1, n)) continue;
-      Visit(branch.DaughterIndex, *mass, daughter.AtomicNumber, depth + 1, self, i, k,
-            single ? std::string() : branch.Fraction);
+      Visit(branch.DaughterIndex, *mass, daughter.AtomicNumber, depth + 1, self, i, k, single ? QString() : pct.Label);
     }
   }
 
   SeriesWalk result;
 
  private:
+  // The mass number of nuclide n, read once per walk.
+  std::optional<int> MassOf(int n, const NuclideRecord& rec) {
+    auto it = masses_.find(n);
+    if (it == masses_.end()) it = masses_.emplace(n, MassNumberOf(rec.Name)).first;
+    return it->second;
+  }
+
   int threshold_;
   BranchColour colour_ = BranchColour::Red;
+  std::unordered_map<int, std::optional<int>> masses_;
 };
 
 class TextWalker : public Walker {
@@ -348,7 +367,7 @@ SeriesWalk ChartWalk(const NuclearData& data, const SeriesRoot& root, int thresh
   ChartWalker walker(data, threshold);
   walker.Run([&] {
     walker.MayVisit(0, root.Nuclide);
-    walker.Visit(root.Nuclide, root.A, root.Z, 0, -1, -1, -1, std::string());
+    walker.Visit(root.Nuclide, root.A, root.Z, 0, -1, -1, -1, QString());
   });
   walker.result.Problem = walker.Problem();
   return std::move(walker.result);

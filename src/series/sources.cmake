@@ -8,4 +8,5 @@ target_sources(halvora_core PRIVATE
 )
 target_sources(halvora_gui PRIVATE
   src/series/DecaySeriesWindow.cpp
+  src/series/DecaySeriesWindowTables.cpp
 )

@@ -73,6 +73,49 @@ TEST(CommandLine, PagesAndDrawingsOfTheRealData) {
   EXPECT_EQ(QImage(png).size(), QSize(640, 480));
 }
 
+// Every tabular page as CSV on standard output: one header row, the rows of
+// the page, numbers in C form.
+TEST(CommandLine, TabularPagesAsCsv) {
+  REQUIRE_REAL_DATA();
+  const struct {
+    QStringList words;
+    const char* header;
+    const char* row;  // a line that must be there
+  } cases[] = {
+      {{"--dump", "nuclide", "60co", "gammas"}, "Energy (keV),Intensity (%),Mode", "1332.492,99.9826,b-"},
+      {{"--dump", "nuclide", "Co-60"},
+       "Nuclide,Z,A,Isomer,Half-life,Half-life (s),Abundance (%),Spin-parity,S(n) (keV),S(p) (keV),Decay branches",
+       "Co-60,27,60,0,5.2714 y,166352732.64,,5+,7491.9176,8274.451,b- 100% Ni-60"},
+      {{"--dump", "nuclides"}, "Nuclide,Z,A,Isomer", "Tc-99m,43,99,1,"},
+      {{"--dump", "search", "gamma", "661.66", "0.5", "5"},
+       "Nuclide,Z,Energy (keV),Intensity (%),Mode",
+       "Ba-137m,56,661.657,89.9,IT"},
+      {{"--dump", "series", "Th-232"},
+       "Member,Generation,Parent,Branch from parent (%),Decay mode,Half-life",
+       "Ra-228,1,Th-232,100,a,"},
+      {{"--dump", "densities"}, "Group,Substance,Density (kg/m3)", "Liquids,Ethanol,785"},
+      {{"--dump", "abundance", "solar"}, "Element,Z,Solar system (%)", "Hydrogen,1,92.1,1400,108000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.join(' ').toStdString());
+    const Outcome r = Halvora(c.words + QStringList{"--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QStringList lines = r.out.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String(c.header))) << lines[0].toStdString();
+    EXPECT_TRUE(lines.last().isEmpty());  // every line ends in CR LF
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(c.row); }))
+        << r.out.left(2000).toStdString();
+  }
+  const Outcome all = Halvora({"--dump", "nuclides", "--format", "csv"});
+  EXPECT_EQ(all.out.count(QStringLiteral("\r\n")), 3820 + 1);
+  // Without --format the whole table comes as tab-separated text.
+  const Outcome text = Halvora({"--dump", "nuclides"});
+  EXPECT_TRUE(text.out.startsWith("Nuclide\tZ\tA\tIsomer\t")) << text.out.left(200).toStdString();
+  EXPECT_EQ(text.out.count('\n'), 3820 + 1);
+}
+
 // One rule for every mode: arguments -> exit status and the start of standard
 // error (empty: nothing on standard error).
 TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
@@ -91,11 +134,22 @@ TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
       {{"--dump", "element", "26", "27"}, 2, "halvora: element takes Z"},
       {{"--dump", "nuclide", "co-60", "gammas"}, 0, ""},
       {{"--dump", "nuclide", "CS-137"}, 0, ""},
+      {{"--dump", "nuclide", "60co", "gammas"}, 0, ""},
+      {{"--dump", "series", "99mTc"}, 0, ""},
+      {{"--dump", "nuclide", "Co-"},
+       2,
+       "halvora: there is no nuclide named \"Co-\" in the data: \"Co-\" has no mass number"},
       {{"--dump", "nuclide", "Co-60", "spectrum"}, 2, "halvora: unknown nuclide page \"spectrum\""},
       {{"--dump", "nuclide", "Co-60", "gammas", "--sort", "size"}, 2, "halvora: unknown order for --sort"},
       {{"--dump", "nuclide", "Xx-1"}, 2, "halvora: there is no nuclide named \"Xx-1\""},
       {{"--dump", "series", "u-238"}, 0, ""},
       {{"--dump", "abundance", "lunar"}, 2, "halvora: unknown table \"lunar\""},
+      {{"--dump", "nuclides", "--format", "csv"}, 0, ""},
+      {{"--dump", "nuclides", "Co-60"}, 2, "halvora: nuclides takes no words"},
+      {{"--dump", "element", "26", "--format", "csv"}, 2, "halvora: element is not a table"},
+      {{"--dump", "nuclide", "Co-60", "ref", "--format", "csv"}, 2, "halvora: the reference page is not a table"},
+      {{"--dump", "densities", "--format", "xml"}, 2, "halvora: unknown format for --format \"xml\""},
+      {{"--render", "chart", png, "--format", "csv"}, 2, "halvora: --format is for --dump."},
       {{"--dump", "decay", "30.08 y", "lots", "1"}, 2, "halvora: cannot read the activity \"lots\""},
       {{"--dump", "decay", "stable", "1", "1"}, 2, "halvora: half-life \"stable\": nothing decays"},
       {{"--dump", "dates", "1/1/2000"}, 2, "halvora: dates takes D1 D2"},

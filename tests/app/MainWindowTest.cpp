@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include "app/Settings.h"
 #include "app/StartupData.h"
 #include "calc/DecayCalculatorDialog.h"
+#include "chain/DecayChainWindow.h"
+#include "chain/InventoryTableModel.h"
 #include "charts/NuclideChartWindow.h"
 #include "charts/PeriodicTable.h"
 #include "charts/PeriodicTableDialog.h"
@@ -542,6 +545,37 @@ TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   win.Action("mnDecayCalc")->trigger();
   EXPECT_EQ(calc->Element->text(), "User Selected");
   EXPECT_TRUE(calc->HalfLEdit->isVisible());
+}
+
+// The decay chain calculator opens with the main window's nuclide from the
+// Action menu, and with the calculator's nuclide, activity and time from its
+// button; without the value file the mass units say why.
+TEST(MainWindow, DecayChainCalculatorOpensWithTheNuclideShown) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  OpenedMainWindow win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
+  win.Action("mnDecayChain")->trigger();
+  DecayChainWindow* chain = win.ChainWin();
+  ASSERT_NE(chain, nullptr);
+  EXPECT_TRUE(chain->isVisible());
+  ASSERT_EQ(chain->Rows().size(), 1u);
+  EXPECT_EQ(chain->Rows()[0].nuclide->text(), "Cs-137");
+  EXPECT_EQ(chain->Model()->rowCount(), 3);  // Cs-137, Ba-137m, Ba-137
+  EXPECT_TRUE(chain->findChild<QLabel*>("MassNote")->text().contains("NuclideValues.rec: the file is missing"));
+
+  win.Action("mnDecayCalc")->trigger();
+  DecayCalculatorDialog* calc = win.CalcDlg();
+  calc->BqEdit->setText("1000");
+  calc->YearEdit->setText("30.08");
+  calc->ChainBut->click();
+  ASSERT_EQ(chain->Rows().size(), 1u);
+  EXPECT_EQ(chain->Rows()[0].amount->text(), "1000");
+  EXPECT_EQ(chain->Rows()[0].unit->currentText(), "Bq");
+  EXPECT_EQ(chain->TimeEdit(0)->text(), "30.08");
+  EXPECT_NEAR(chain->Model()->State().rows[0].activity, 500, 1e-9);
+  chain->close();
 }
 
 namespace {

@@ -107,7 +107,7 @@ TEST(BuiltFiles, FactsOfTheRealData) {
   EXPECT_EQ(data.Element(23).Density, "6.0");
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementRecord& e = data.Element(z);
-    for (const std::string* p :
+    for (const auto* p :
          {&e.Density, &e.MeltingPoint, &e.BoilingPoint, &e.CriticalPoint, &e.IonisingPotential, &e.SpecificHeat,
           &e.HeatOfVaporisation, &e.HeatOfFusion, &e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance})
       EXPECT_NE(p->size(), 1u) << e.Name << ": '" << *p << "'";
@@ -325,7 +325,7 @@ std::string FileText(const std::filesystem::path& p) {
 }
 
 const char* const kAllFiles[] = {"Table.rec", "Nuclide.rec", "Daughter.rec", "Alphas.rec",
-                                 "Betas.rec", "Gammas.rec",  "Xrays.rec"};
+                                 "Betas.rec", "Gammas.rec",  "Xrays.rec",    "NuclideValues.rec"};
 
 TEST(Builder, TwoRunsWriteIdenticalBytes) {
   TempDir first, second;

@@ -42,3 +42,16 @@ TEST(RichTextWriter, LinesKeepTheirAttributesAndLabelColour) {
   EXPECT_EQ(it.fragment().charFormat().foreground().color(), QColor(0, 0, 0));
   EXPECT_GT(line.blockFormat().textIndent(), 0);
 }
+
+TEST(RichTextWriter, RewritingABoxKeepsOneDocument) {
+  QTextEdit box;
+  for (int i = 0; i < 100; ++i) {
+    RichPageBuilder b;
+    b.Add(QStringLiteral("page %1").arg(i));
+    WriteRichPage(&box, b.Take());
+  }
+  EXPECT_EQ(box.toPlainText(), "page 99");
+  const QList<QTextDocument*> documents = box.findChildren<QTextDocument*>();
+  ASSERT_EQ(documents.size(), 1);
+  EXPECT_EQ(documents.front(), box.document());
+}

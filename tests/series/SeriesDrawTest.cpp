@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTextStream>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "SeriesTestSupport.h"
 #include "series/SeriesDraw.h"
@@ -200,6 +203,108 @@ TEST(SeriesChain, OpaqueTextCoversLinesBeneathIt) {
   EXPECT_EQ(CountPixels(image, QRect(20, 9, w, 3), IsRed), 0);
   EXPECT_TRUE(IsRed(image.pixel(10, 10)));
   EXPECT_TRUE(IsRed(image.pixel(20 + w + 2, 10)));
+}
+
+namespace {
+
+// A root with `rows` branches, each to its own stable daughter: the first
+// stays on row 0, every later one opens the next row.
+NuclearData Fan(int rows) {
+  halvora::testing::Fixture f;
+  f.AddNuclide("H-1", 1);
+  const int root = f.AddNuclide("Bi-212", 83, "60.55 m");
+  for (int i = 0; i < rows; ++i) {
+    const int d = f.AddNuclide("Po-" + std::to_string(300 + i), 84, "1 s");
+    f.AddBranch(root, d, "2.5", "b-");
+  }
+  return f.Build();
+}
+
+// Alpha and beta-plus decays in a lattice: nuclide (i, j) has had i alpha
+// and j beta-plus decays, A = 240 - 4i and Z = 90 - 2i - j, and decays both
+// ways while i + j < levels. A nuclide is reached along every route, so a
+// walk of 2^(levels + 1) - 1 members visits levels (levels + 1) / 2 + levels
+// + 1 places.
+NuclearData Lattice(int levels) {
+  halvora::testing::Fixture f;
+  f.AddNuclide("H-1", 1);
+  std::map<std::pair<int, int>, int> index;
+  for (int k = 0; k <= levels; ++k)
+    for (int i = 0; i <= k; ++i) {
+      const int j = k - i;
+      index[{i, j}] = f.AddNuclide("Q-" + std::to_string(240 - 4 * i), 90 - 2 * i - j, "1 d");
+    }
+  for (int k = 0; k < levels; ++k)
+    for (int i = 0; i <= k; ++i) {
+      const int j = k - i;
+      f.AddBranch(index[{i, j}], index[{i + 1, j}], "50", "a");
+      f.AddBranch(index[{i, j}], index[{i, j + 1}], "50", "b+");
+    }
+  return f.Build();
+}
+
+}  // namespace
+
+TEST(SeriesChain, MembersOutsideTheViewAreNotDrawn) {
+  const NuclearData data = Fan(40);
+  SeriesViewState state;
+  state.Root = *SeriesRootOf(data, 1);
+  state.Threshold = kFilterOffThreshold;
+  ASSERT_EQ(ChainWalk(data, 1, state.Threshold).Members.size(), 41u);
+
+  // 150 pixels high: rows 0 to 2 (tops at 0, 70, 140), and row 3, whose
+  // connector comes down from the top of row 2.
+  const QSize small(300, 150);
+  SeriesDrawResult drawn;
+  const QImage image = SeriesPicture(small, data, state, &drawn);
+  EXPECT_EQ(drawn.MembersDrawn, 1 + 4);
+
+  // Scrolled down by about 20 or 35 rows (and right by 3 CharWidth): the few
+  // members that reach into the view are drawn, and the picture is the same
+  // as that part of a picture large enough to hold everything.
+  const int cw = drawn.CharWidth;
+  for (auto [horz, vert] : {std::pair{0, 0}, std::pair{3, 70 * 20 / cw}, std::pair{0, 70 * 35 / cw}}) {
+    SCOPED_TRACE(vert);
+    state.HorzPos = horz;
+    state.VertPos = vert;
+    SeriesDrawResult part;
+    const QImage view = SeriesPicture(small, data, state, &part);
+    EXPECT_LE(part.MembersDrawn, 6);
+    EXPECT_GE(part.MembersDrawn, 3);
+    const QImage whole = SeriesPicture({1200, 3200}, data, state);
+    EXPECT_EQ(view, whole.copy(QRect(QPoint(0, 0), small)));
+  }
+}
+
+TEST(SeriesChart, EachDrawingOnceAndNothingOutsideTheView) {
+  constexpr int kLevels = 8;
+  const NuclearData data = Lattice(kLevels);
+  SeriesViewState state;
+  state.Root = *SeriesRootOf(data, 1);
+  state.View = SeriesViewKind::Chart;
+  state.Threshold = kFilterOffThreshold;
+  ASSERT_EQ(ChartWalk(data, state.Root, state.Threshold).Members.size(), (2u << kLevels) - 1);
+
+  // Large enough for all: the root, and each place once per parent (two
+  // arrows into every place of both a parent above and one to the left).
+  SeriesDrawResult drawn;
+  const QImage whole = SeriesPicture({1200, 1300}, data, state, &drawn);
+  EXPECT_EQ(drawn.MembersDrawn, 1 + 2 * kLevels * (kLevels + 1) / 2);
+
+  // A small view draws fewer, and the same pixels within its grid.
+  for (auto [horz, vert] : {std::pair{0, 0}, std::pair{2, 4}, std::pair{5, 9}}) {
+    SCOPED_TRACE(vert);
+    state.HorzPos = horz;
+    state.VertPos = vert;
+    const QSize small(300, 300);
+    SeriesDrawResult part;
+    const QImage view = SeriesPicture(small, data, state, &part);
+    EXPECT_LT(part.MembersDrawn, drawn.MembersDrawn);
+    EXPECT_GT(part.MembersDrawn, 0);
+    const SeriesChartGrid grid = SeriesChartGridFor(small);
+    const QRect inGrid(0, 0, 50 * grid.ColCount + 41, 50 * grid.RowCount + 42);
+    EXPECT_EQ(view.copy(inGrid), SeriesPicture({1200, 1300}, data, state).copy(inGrid));
+  }
 }
 
 TEST(RenderSeries, SavesEitherViewAtTheAskedSize) {

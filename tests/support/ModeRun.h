@@ -17,6 +17,7 @@ struct ModeRun {
 
 // words: the mode's name and its words, as after --dump (dump true) or --render.
 ModeRun RunModeOn(const NuclearData& data, bool dump, const QStringList& words,
-                  const std::filesystem::path& dataDir = {}, const QString& sort = {}, const QString& scroll = {});
+                  const std::filesystem::path& dataDir = {}, const QString& sort = {}, const QString& scroll = {},
+                  const QString& format = {});
 
 }  // namespace halvora::testing

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "AmeReader.h"
+#include "AtomicMasses.h"
 #include "DecayBranches.h"
 #include "ElementTables.h"
 #include "EmissionLines.h"
@@ -167,6 +168,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     report.Note(kWeightOfLongestLived, e.Symbol + " " + source + " -> " + e.AtomicWeight);
   }
   const AmeTable ame = AmeTable::Read(paths.ameRct2);
+  const AtomicMassTable masses = AtomicMassTable::ReadBeside(paths.ameRct2, report);
   const XrayTable xrays = XrayTable::Read(paths.xray, zOfSymbol);
 
   // The materials in table order: by Z, A and isomer number.
@@ -202,7 +204,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   }
 
   auto nameOf = [&](int z, int a, int liso) {
-    const std::string symbol = z >= 1 && z <= kMaxZ ? out.elements[std::size_t(z - 1)].Symbol
+    const std::string symbol = z >= 1 && z <= kMaxZ ? std::string(out.elements[std::size_t(z - 1)].Symbol)
                                : z == 0             ? std::string("n")
                                                     : std::string("Z").append(std::to_string(z));
     return NuclideName(symbol, a, liso);
@@ -261,15 +263,16 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
     rec.HalfLife = halfLife->text;
     if (halfLife->shortened) report.Note(kShortenedReason, rec.Name + " half-life " + rec.HalfLife);
     if (row && row->abundance) rec.Abundance = *row->abundance;
-    if (row) rec.SpinParity = NubaseSpinParity(row->spinParity);
-    if (rec.SpinParity.empty()) {
-      rec.SpinParity = EndfSpinParity(m.spi, m.par);
-      if (!rec.SpinParity.empty()) report.Note(kSpinFromEndf, rec.Name + " " + rec.SpinParity);
+    std::string spinParity = row ? NubaseSpinParity(row->spinParity) : std::string();
+    if (spinParity.empty()) {
+      spinParity = EndfSpinParity(m.spi, m.par);
+      if (!spinParity.empty()) report.Note(kSpinFromEndf, rec.Name + " " + spinParity);
     }
-    if (rec.SpinParity.size() > 16) {
-      report.Note(kShortenedReason, rec.Name + " spin-parity " + rec.SpinParity + " left out");
-      rec.SpinParity.clear();
+    if (spinParity.size() > rec.SpinParity.capacity()) {
+      report.Note(kShortenedReason, rec.Name + " spin-parity " + spinParity + " left out");
+      spinParity.clear();
     }
+    rec.SpinParity = spinParity;
 
     // AME2020 separation energies of ground states.
     if (m.liso == 0) {
@@ -298,6 +301,8 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       rec.Emission[std::size_t(k)] = {int(file.size()), int(file.size() + own.size())};
       file.insert(file.end(), own.begin(), own.end());
     }
+    out.values.push_back(
+        NuclideValueOf(rec.Name, z, a, m.liso, row ? row->excitation : std::nullopt, m.elis, masses, report));
     out.nuclides.push_back(std::move(rec));
   }
 

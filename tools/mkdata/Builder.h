@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/EmissionRecords.h"
+#include "data/NuclideValues.h"
 #include "data/Records.h"
 
 namespace mkdata {
@@ -31,6 +32,7 @@ struct BuiltData {
   std::vector<halvora::NuclideRecord> nuclides;
   std::vector<halvora::BranchRecord> branches;
   std::array<std::vector<halvora::EmissionLine>, halvora::kEmissionKindCount> lines;
+  std::vector<halvora::NuclideValueRecord> values;  // NuclideValues.rec, one per nuclide
 };
 
 // Builds every record. Throws SourceError for a missing or unreadable source.

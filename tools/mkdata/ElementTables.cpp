@@ -137,8 +137,8 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
   std::vector<bool> seen(static_cast<std::size_t>(count), false);
 
   // Shortened and missing values go to the report, named by element and field.
-  auto put = [&](halvora::ElementRecord& rec, std::string halvora::ElementRecord::*field, const char* name,
-                 const std::string& text, bool shortened, const std::string& source) {
+  auto put = [&](halvora::ElementRecord& rec, auto field, const char* name, const std::string& text, bool shortened,
+                 const std::string& source) {
     // The program takes a text of one character for a placeholder ("unknown"):
     // a one-digit value keeps a decimal ("6.0", as vanadium's density is given).
     rec.*field = text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0])) ? text + ".0" : text;
@@ -159,15 +159,14 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
     if (!z || *z > count) continue;
     auto& rec = records[std::size_t(*z - 1)];
     seen[std::size_t(*z - 1)] = true;
-    rec.Symbol = CsvTable::Field(row, cSymbol);
-    rec.Name = CsvTable::Field(row, cName);
-    if (rec.Symbol.size() > 3 || rec.Symbol.empty())
+    const std::string symbol = CsvTable::Field(row, cSymbol);
+    const std::string name = CsvTable::Field(row, cName);
+    if (symbol.size() > rec.Symbol.capacity() || symbol.empty())
       throw SourceError((dir / "mendeleev-elements.csv").string() + ": the symbol of element " + std::to_string(*z) +
                         " is not valid.");
-    if (rec.Name.size() > 16) {
-      report.Note("Element name longer than 16 characters, cut", rec.Name);
-      rec.Name.resize(16);
-    }
+    rec.Symbol = symbol;
+    if (name.size() > rec.Name.capacity()) report.Note("Element name longer than 16 characters, cut", name);
+    rec.Name = std::string_view(name).substr(0, rec.Name.capacity());
     const std::string weight = CsvTable::Field(row, cWeight);
     if (const auto w = Number(weight)) {
       const Decimal clean = CleanDecimal(*w);
@@ -182,7 +181,7 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
     }
     struct Column {
       std::size_t column;
-      std::string halvora::ElementRecord::*field;
+      halvora::StoredText<10> halvora::ElementRecord::*field;
       const char* name;
     };
     const Column plain[] = {
@@ -269,7 +268,7 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
                         (p.melting.empty() ? std::string() : ", melting point " + p.melting + " K left out"));
         p.melting.clear();
       }
-      const std::pair<const std::string*, std::string halvora::ElementRecord::*> temps[] = {
+      const std::pair<const std::string*, halvora::StoredText<10> halvora::ElementRecord::*> temps[] = {
           {&p.melting, &halvora::ElementRecord::MeltingPoint},
           {&p.boiling, &halvora::ElementRecord::BoilingPoint},
           {&p.critical, &halvora::ElementRecord::CriticalPoint}};
@@ -303,23 +302,17 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
     rec.FirstNuclide = -1;
 
     // Properties the sources do not give stay empty; list them per element.
-    const std::pair<std::string halvora::ElementRecord::*, const char*> fields[] = {
-        {&halvora::ElementRecord::AtomicWeight, "atomic weight"},
-        {&halvora::ElementRecord::Density, "density"},
-        {&halvora::ElementRecord::MeltingPoint, "melting point"},
-        {&halvora::ElementRecord::BoilingPoint, "boiling point"},
-        {&halvora::ElementRecord::CriticalPoint, "critical point"},
-        {&halvora::ElementRecord::IonisingPotential, "ionising potential"},
-        {&halvora::ElementRecord::SpecificHeat, "specific heat"},
-        {&halvora::ElementRecord::HeatOfVaporisation, "heat of vaporisation"},
-        {&halvora::ElementRecord::HeatOfFusion, "heat of fusion"},
-        {&halvora::ElementRecord::SolarAbundance, "solar abundance"},
-        {&halvora::ElementRecord::SurfaceAbundance, "surface abundance"},
-        {&halvora::ElementRecord::OceanAbundance, "ocean abundance"},
+    const std::pair<bool, const char*> fields[] = {
+        {rec.AtomicWeight.empty(), "atomic weight"},         {rec.Density.empty(), "density"},
+        {rec.MeltingPoint.empty(), "melting point"},         {rec.BoilingPoint.empty(), "boiling point"},
+        {rec.CriticalPoint.empty(), "critical point"},       {rec.IonisingPotential.empty(), "ionising potential"},
+        {rec.SpecificHeat.empty(), "specific heat"},         {rec.HeatOfVaporisation.empty(), "heat of vaporisation"},
+        {rec.HeatOfFusion.empty(), "heat of fusion"},        {rec.SolarAbundance.empty(), "solar abundance"},
+        {rec.SurfaceAbundance.empty(), "surface abundance"}, {rec.OceanAbundance.empty(), "ocean abundance"},
     };
     std::string missing;
-    for (const auto& [field, name] : fields)
-      if ((rec.*field).empty()) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    for (const auto& [empty, name] : fields)
+      if (empty) missing += (missing.empty() ? "" : ", ") + std::string(name);
     if (!missing.empty())
       report.Note("Element property without a source value, left empty", rec.Symbol + ": " + missing);
   }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "AtomicMasses.h"
 #include "Builder.h"
 #include "RecordWriter.h"
 #include "Report.h"
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "--help" || arg == "-h") {
-      Usage("builds Table.rec, Nuclide.rec, Daughter.rec, Alphas.rec, Betas.rec, Gammas.rec and Xrays.rec");
+      Usage(
+          "builds Table.rec, Nuclide.rec, Daughter.rec, Alphas.rec, Betas.rec, Gammas.rec, Xrays.rec and "
+          "NuclideValues.rec");
       return 0;
     } else {
       return Usage("unexpected argument \"" + arg + "\"");
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     mkdata::WriteRecordFiles(data, out);
     const std::string fault = mkdata::VerifyRecordFiles(out, data);
     if (!fault.empty()) throw mkdata::WriteError("the written files do not check: " + fault);
+    mkdata::WriteNuclideValuesFile(data.values, out);
 
     report.Count("Table.rec (elements)", long(data.elements.size()));
     report.Count("Nuclide.rec (nuclides)", long(data.nuclides.size()));
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
     const char* kinds[] = {"Alphas.rec (alpha lines)", "Betas.rec (beta lines)", "Gammas.rec (gamma lines)",
                            "Xrays.rec (X-ray lines)"};
     for (int k = 0; k < 4; ++k) report.Count(kinds[k], long(data.lines[std::size_t(k)].size()));
+    report.Count("NuclideValues.rec (atomic masses, excitation energies)", long(data.values.size()));
     if (!quiet) report.Print(std::cout);
     return 0;
   } catch (const mkdata::SourceError& e) {

@@ -1,0 +1,263 @@
+#include "tables/TableExport.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/NuclidePages.h"
+#include "data/EmissionReader.h"
+#include "data/NuclearData.h"
+#include "data/NuclideQueries.h"
+#include "data/Real6.h"
+#include "data/TextField.h"
+#include "platform/RecordText.h"
+#include "series/SeriesWalk.h"
+
+namespace halvora {
+
+namespace {
+
+QString Text(const std::string& field) { return FromRecord(Trimmed(field)); }
+
+// A positive value, or an empty cell for the "not given" of the records.
+QString Positive(double value) { return value > 0 ? RecordNumber(value) : QString(); }
+
+QString HalfLifeCell(const QString& text) {
+  const std::optional<double> seconds = HalfLifeSeconds(text);
+  return seconds ? CsvNumber(*seconds) : QString();
+}
+
+// The isomer number of a name: 0 for a ground state, 1 for "m", n for "mn".
+int IsomerNumber(const QString& name) {
+  static const QRegularExpression pattern(QStringLiteral("-\\d+m(\\d?)$"));
+  const QRegularExpressionMatch m = pattern.match(name);
+  if (!m.hasMatch()) return 0;
+  return m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
+}
+
+QString Branches(const NuclearData& data, int i) {
+  QStringList parts;
+  const IndexRange range = DaughterBranchesOf(data, i);
+  for (int b = range.First; b < range.End; ++b) {
+    const BranchRecord& branch = data.Branch(b);
+    parts.append(Text(branch.DecayMode) + QLatin1Char(' ') + Text(branch.Fraction) + QStringLiteral("% ") +
+                 FromRecord(DaughterName(data, b)));
+  }
+  return parts.join(QStringLiteral("; "));
+}
+
+const QStringList kNuclideHeader = {QStringLiteral("Nuclide"),
+                                    QStringLiteral("Z"),
+                                    QStringLiteral("A"),
+                                    QStringLiteral("Isomer"),
+                                    QStringLiteral("Half-life"),
+                                    QStringLiteral("Half-life (s)"),
+                                    QStringLiteral("Abundance (%)"),
+                                    QStringLiteral("Spin-parity"),
+                                    QStringLiteral("S(n) (keV)"),
+                                    QStringLiteral("S(p) (keV)"),
+                                    QStringLiteral("Decay branches")};
+
+QStringList NuclideRow(const NuclearData& data, int i) {
+  const NuclideRecord& n = data.Nuclide(i);
+  const QString name = Text(n.Name);
+  const std::optional<int> a = MassNumberOf(Trimmed(n.Name));
+  const QString halfLife = Text(n.HalfLife);
+  return {name,
+          QString::number(n.AtomicNumber),
+          a ? QString::number(*a) : QString(),
+          QString::number(IsomerNumber(name)),
+          halfLife,
+          HalfLifeCell(halfLife),
+          Positive(n.Abundance),
+          Text(n.SpinParity),
+          Positive(n.Sn),
+          Positive(n.Sp),
+          Branches(data, i)};
+}
+
+const char* const kEnergyHeader[kEmissionKindCount] = {"Energy (keV)", "Endpoint energy (keV)", "Energy (keV)",
+                                                       "Energy (keV)"};
+const char* const kLabelHeader[kEmissionKindCount] = {"Mode", "Mode", "Mode", "Assignment"};
+
+QStringList LineRow(EmissionKind kind, const EmissionLine& line) {
+  return {RecordNumber(line.Energy), Positive(line.Intensity), kind == kAlpha ? QStringLiteral("a") : Text(line.Label)};
+}
+
+}  // namespace
+
+QString RecordNumber(double value) {
+  if (!std::isfinite(value)) return {};
+  const double held = RoundToReal6(value);
+  for (int digits = 1; digits < 17; ++digits) {
+    const double shorter = QString::number(value, 'g', digits).toDouble();
+    if (RoundToReal6(shorter) == held) return CsvNumber(shorter);  // "1400", not "1.4e+03"
+  }
+  return CsvNumber(value);
+}
+
+std::optional<double> HalfLifeSeconds(const QString& halfLifeText) {
+  static const QRegularExpression pattern(
+      QStringLiteral("^[^0-9.]?\\s*([0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s+(y|d|h|m|s|ms|us|ns|ps)$"));
+  const QRegularExpressionMatch m = pattern.match(halfLifeText.trimmed());
+  if (!m.hasMatch()) return std::nullopt;
+  bool ok = false;
+  const double value = m.captured(1).toDouble(&ok);
+  if (!ok) return std::nullopt;
+  static const std::array<std::pair<const char*, double>, 9> kUnits = {{{"y", 365.25 * 86400.0},
+                                                                        {"d", 86400.0},
+                                                                        {"h", 3600.0},
+                                                                        {"m", 60.0},
+                                                                        {"s", 1.0},
+                                                                        {"ms", 1e-3},
+                                                                        {"us", 1e-6},
+                                                                        {"ns", 1e-9},
+                                                                        {"ps", 1e-12}}};
+  for (const auto& [unit, seconds] : kUnits)
+    if (m.captured(2) == QLatin1String(unit)) {
+      // 15 digits: the product's last bit is noise ("24.1 d" is 2082240 s, not 2082240.0000000002).
+      return QString::number(value * seconds, 'g', 15).toDouble();
+    }
+  return std::nullopt;
+}
+
+DataTable NuclideDataTable(const NuclearData& data) {
+  DataTable table{kNuclideHeader, {}};
+  table.rows.reserve(data.NuclideCount());
+  for (int i = 0; i < data.NuclideCount(); ++i) table.rows.append(NuclideRow(data, i));
+  return table;
+}
+
+DataTable ElementNuclidesDataTable(const NuclearData& data, int z) {
+  DataTable table{kNuclideHeader, {}};
+  const IndexRange run = NuclidesOfElement(data, z);
+  for (int i = run.First; i < run.End; ++i) table.rows.append(NuclideRow(data, i));
+  return table;
+}
+
+TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
+                              bool byEnergy) {
+  TableResult result;
+  result.table.header = {QLatin1String(kEnergyHeader[kind]), QStringLiteral("Intensity (%)"),
+                         QLatin1String(kLabelHeader[kind])};
+  const EmissionReadResult read = ReadEmissionLines(dataDir, kind, data.Nuclide(i));
+  if (!read.ok()) {
+    result.error = QString::fromStdString(read.error);
+    return result;
+  }
+  // The page orders its lines by their text, last first: keep that order.
+  std::vector<std::pair<QString, const EmissionLine*>> lines;
+  lines.reserve(read.lines.size());
+  for (const EmissionLine& l : read.lines)
+    lines.emplace_back(EmissionLineText(kind, l.Energy, l.Intensity, FromRecord(l.Label), byEnergy, QLatin1Char('.')),
+                       &l);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& c) { return a.first.compare(c.first, Qt::CaseInsensitive) < 0; });
+  for (auto it = lines.crbegin(); it != lines.crend(); ++it) result.table.rows.append(LineRow(kind, *it->second));
+  return result;
+}
+
+TableResult SearchResultsDataTable(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
+                                   const SearchBounds& bounds, const QStringList& foundRows) {
+  TableResult result;
+  result.table.header = {QStringLiteral("Nuclide"), QStringLiteral("Z"), QLatin1String(kEnergyHeader[kind]),
+                         QStringLiteral("Intensity (%)"), QLatin1String(kLabelHeader[kind])};
+  EmissionFile file;
+  if (!file.Open(dataDir, kind)) {
+    result.error = QString::fromStdString(file.error());
+    return result;
+  }
+  std::vector<EmissionLine> lines;
+  for (const QString& row : foundRows) {
+    const int i = NuclideIndexOfRow(row);
+    if (i < 0 || i >= data.NuclideCount()) continue;
+    const NuclideRecord& n = data.Nuclide(i);
+    lines.clear();
+    if (!n.EmissionRange(kind).IsEmpty() && !file.ReadRange(n.EmissionRange(kind), lines)) {
+      result.error = QString::fromStdString(file.error());
+      return result;
+    }
+    for (const EmissionLine& l : lines)
+      if (LineMatches(l, bounds))
+        result.table.rows.append(QStringList{Text(n.Name), QString::number(n.AtomicNumber)} + LineRow(kind, l));
+  }
+  return result;
+}
+
+TableResult SeriesDataTable(const NuclearData& data, int i, int threshold) {
+  TableResult result;
+  result.table.header = {QStringLiteral("Member"),       QStringLiteral("Generation"),
+                         QStringLiteral("Parent"),       QStringLiteral("Branch from parent (%)"),
+                         QStringLiteral("Decay mode"),   QStringLiteral("Half-life"),
+                         QStringLiteral("Half-life (s)")};
+  const SeriesWalk walk = ChainWalk(data, i, threshold);
+  for (const SeriesMember& m : walk.Members) {
+    const NuclideRecord& n = data.Nuclide(m.Nuclide);
+    QString parent, percent, mode;
+    if (m.Parent >= 0 && m.Branch >= 0) {
+      parent = Text(data.Nuclide(walk.Members[std::size_t(m.Parent)].Nuclide).Name);
+      const BranchRecord& branch = data.Branch(m.Branch);
+      percent = CsvNumber(BranchPercent(branch.Fraction, BranchView::Chain).Percent);
+      mode = Text(branch.DecayMode);
+    }
+    const QString halfLife = Text(n.HalfLife);
+    result.table.rows.append(
+        {Text(n.Name), QString::number(m.Depth), parent, percent, mode, halfLife, HalfLifeCell(halfLife)});
+  }
+  result.error = walk.Problem;
+  return result;
+}
+
+DataTable DensityDataTable() {
+  DataTable table{{QStringLiteral("Group"), QStringLiteral("Substance"), QStringLiteral("Density (kg/m3)")}, {}};
+  // The page's rows are "  name  value  kg/m3" under the group headings.
+  const QString unit = QStringLiteral("  kg/m") + QChar(0x00B3);
+  QString group;
+  for (const RichLine& line : BuildDensityTable().lines) {
+    if (!line.text.endsWith(unit)) {
+      if (!line.text.trimmed().isEmpty()) group = line.text.trimmed();
+      continue;
+    }
+    const QString body = line.text.chopped(unit.size()).trimmed();
+    const QString value = body.section(QLatin1Char(' '), -1);
+    bool ok = false;
+    const double density = value.toDouble(&ok);
+    if (!ok) continue;
+    table.rows.append({group, body.chopped(value.size()).trimmed(), CsvNumber(density)});
+  }
+  return table;
+}
+
+TableResult AbundanceDataTable(const NuclearData& data, AbundanceColumn column) {
+  TableResult result;
+  result.table.header = {QStringLiteral("Element"), QStringLiteral("Z"), QStringLiteral("Solar system (%)"),
+                         QStringLiteral("Earth surface (mg/kg)"), QStringLiteral("Earth ocean (mg/L)")};
+  // The page reports a text that is not a number; so does the table.
+  const AbundanceTable page = BuildAbundanceTable(data, column, QLatin1Char('.'));
+  if (!page.error.isEmpty()) {
+    result.error = page.error;
+    return result;
+  }
+  struct Entry {
+    int z;
+    std::array<double, 3> values;  // -1: not given
+  };
+  std::vector<Entry> entries;
+  for (int z = 1; z <= kElementCount; ++z) {
+    const ElementRecord& e = data.Element(z);
+    Entry entry{z, {}};
+    const decltype(e.SolarAbundance)* texts[3] = {&e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance};
+    for (std::size_t c = 0; c < 3; ++c) entry.values[c] = texts[c]->size() < 2 ? -1 : Text(*texts[c]).toDouble();
+    entries.push_back(entry);
+  }
+  const std::size_t key = std::size_t(int(column) - 1);
+  std::stable_sort(entries.begin(), entries.end(),
+                   [key](const Entry& a, const Entry& b) { return a.values[key] > b.values[key]; });
+  for (const Entry& e : entries)
+    result.table.rows.append({Text(data.Element(e.z).Name), QString::number(e.z), Positive(e.values[0]),
+                              Positive(e.values[1]), Positive(e.values[2])});
+  return result;
+}
+
+}  // namespace halvora
