@@ -52,6 +52,11 @@ void MainWindow::BuildTableCommands() {
   InsertBefore(edit, afterCopy, "mnCopyTable", QStringLiteral("Copy &Table"))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
+  for (const char* name : {"mnExportCsv", "mnExportNuclides", "mnCopyTable"}) {
+    QAction* added = findChild<QAction*>(QLatin1String(name));
+    actions_.insert(added->objectName(), added);
+  }
+
   connect(exportCsv, &QAction::triggered, this, &MainWindow::exportTableAsCsv);
   connect(Action(QStringLiteral("mnExportNuclides")), &QAction::triggered, this, &MainWindow::exportNuclideTable);
   connect(Action(QStringLiteral("mnCopyTable")), &QAction::triggered, this, &MainWindow::copyTable);

@@ -247,7 +247,7 @@ TableResult AbundanceDataTable(const NuclearData& data, AbundanceColumn column) 
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementRecord& e = data.Element(z);
     Entry entry{z, {}};
-    const decltype(e.SolarAbundance)* texts[3] = {&e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance};
+    const StoredText<10>* texts[3] = {&e.SolarAbundance, &e.SurfaceAbundance, &e.OceanAbundance};
     for (std::size_t c = 0; c < 3; ++c) entry.values[c] = texts[c]->size() < 2 ? -1 : Text(*texts[c]).toDouble();
     entries.push_back(entry);
   }
