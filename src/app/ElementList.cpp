@@ -11,6 +11,8 @@ QString ElementRow(const ElementRecord& e, int z, ElementOrder order) {
   const QString name = FromRecord(e.Name);
   const QString symbol = FromRecord(e.Symbol);
   if (order == ElementOrder::Name) return PadRight(PadRight(name, 15) + symbol, 20) + QString::number(z);
+  // In number order the number leads, where the narrow list shows it.
+  if (order == ElementOrder::Number) return QStringLiteral("%1 ").arg(z, 3) + PadRight(symbol, 3) + name;
   return PadRight(PadRight(symbol, 4) + name, 20) + QString::number(z);
 }
 
@@ -26,6 +28,10 @@ QStringList ElementRows(const NuclearData& data, ElementOrder order) {
 
 int RowAtomicNumber(const QString& row) {
   bool ok = false;
+  if (const QString lead = row.left(3).trimmed(); !lead.isEmpty() && lead.front().isDigit()) {
+    const int z = lead.toInt(&ok);
+    return ok ? z : 0;
+  }
   const int z = row.mid(19, 4).trimmed().toInt(&ok);
   return ok ? z : 0;
 }

@@ -12,7 +12,7 @@ const QString kTimes = QStringLiteral("Times New Roman");
 const QString kCourier = QStringLiteral("Courier New");
 const QChar kCubed(0x00B3);
 const QChar kTimesSign(0x00D7);
-const QChar kDegree(0x00BA);
+const QChar kDegree(0x00B0);  // the degree sign
 
 bool Present(const std::string& text) { return text.size() >= 2; }
 }  // namespace
@@ -49,7 +49,7 @@ ElementPage BuildElementPage(const NuclearData& data, int z) {
       stateName = "Gas";
       break;
     case 'C':
-      stateName = "Synthentic";
+      stateName = "Synthetic";
       break;
     default:
       break;
@@ -74,14 +74,14 @@ ElementPage BuildElementPage(const NuclearData& data, int z) {
   line(e.SpecificHeat, QStringLiteral("Specific Heat :\t\t"),
        QStringLiteral("  J/g K      (") + kTimesSign + QStringLiteral("1000 for J/kg K)"), 15);
   line(e.HeatOfFusion, QStringLiteral("Heat of Fusion :\t\t"), QStringLiteral("  kJ/mol "), 16);
-  line(e.HeatOfVaporisation, QStringLiteral("Heat of Vaporisation :\t"), QStringLiteral("  kJ/mol "), 22);
+  line(e.HeatOfVaporisation, QStringLiteral("Heat of Vaporisation :\t\t"), QStringLiteral("  kJ/mol "), 23);
   b.Spacer().Size(12);
 
   if (Present(e.SolarAbundance) || Present(e.SurfaceAbundance) || Present(e.OceanAbundance)) {
-    b.Color(colors::Maroon).Add(QStringLiteral("Elemenent Abundance ")).Color(colors::Black);
+    b.Color(colors::Maroon).Add(QStringLiteral("Element Abundance ")).Color(colors::Black);
     line(e.SolarAbundance, QStringLiteral("\tSolar System : \t"), QStringLiteral("  %"), 16);
-    line(e.SurfaceAbundance, QStringLiteral("\tEarths Surface : \t"), QStringLiteral("  mg/kg"), 18);
-    line(e.OceanAbundance, QStringLiteral("\tEarths Ocean : \t"), QStringLiteral("  mg/L"), 15);
+    line(e.SurfaceAbundance, QStringLiteral("\tEarth's Surface : \t"), QStringLiteral("  mg/kg"), 19);
+    line(e.OceanAbundance, QStringLiteral("\tEarth's Ocean : \t"), QStringLiteral("  mg/L"), 16);
   }
 
   b.Size(12).Add({}).Add({});

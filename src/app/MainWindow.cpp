@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -20,6 +22,7 @@
 #include "charts/PeriodicTableDialog.h"
 #include "platform/Messages.h"
 #include "platform/RichTextWriter.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AboutDialog.h"
 
 namespace halvora {
@@ -110,36 +113,61 @@ void MainWindow::FormCreate() {
 void MainWindow::ApplyStartGeometry() {
   const QSize screen = ScreenSize();
   int w = width(), h = height();
-  if (screen.width() > 700) w = 700;
-  if (screen.height() > 500) h = 525;
+  // Wide enough for every column of every page (the nuclide page's decay
+  // modes), where the screen has the room.
+  if (screen.width() > 700) w = std::min(screen.width() - 40, 860);
+  if (screen.height() > 500) h = std::min(screen.height() - 60, 600);
   resize(w, h);
   move((screen.width() - w) / 2, (screen.height() - h) / 2);
 }
 
 void MainWindow::ApplyTabColour() {
   const QColor c = Background(nucInfo_);
-  tabSet_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 8px; border: 1px solid gray; border-top: none; "
+  // The font is named in the sheet too: a sheet set again would otherwise
+  // give the tabs the application's larger font.
+  const QFont f = font();
+  tabSet_->setStyleSheet(QStringLiteral("QTabBar { font-family: \"%2\"; font-size: %3pt; }"
+                                        "QTabBar::tab { padding: 1px 8px; border: 1px solid gray; border-top: none; "
                                         "background: palette(button); margin-right: -1px; }"
                                         "QTabBar::tab:selected { background: %1; }")
-                             .arg(c.name()));
+                             .arg(c.name(), f.family())
+                             .arg(f.pointSizeF()));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!firstShow_) return;
+  KeepOnScreen(this);  // the remembered place may be off a screen that has since changed
   MakeElementList();
   DrawCurrentElement(89);
   if (perTable_) perTable_->DrawTable();
   if (options_.pauseAtFirstShow) QThread::msleep(500);
-  // Destroyed here and now: a deferred delete posted from this first show,
-  // which runs before the program's event loop, would only be carried out
-  // when that loop ends, leaving the splash on top for the whole session.
-  delete splash_.data();
+  CloseSplash();
   firstShow_ = false;
   emit FirstShowDone();
 }
 
+void MainWindow::CloseSplash() {
+  // Deleted at once: a deferred delete posted before the event loop runs may
+  // never come, and the splash screen would then stay on top for the session.
+  if (QWidget* splash = splash_.data()) {
+    splash_ = nullptr;
+    splash->close();
+    delete splash;
+  }
+}
+
+void MainWindow::CloseOtherWindows() {
+  // The series, chart and graph windows are top-level windows of their own;
+  // closed first, so that they report their sizes before the settings are written.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != this && w->isVisible()) w->close();
+  }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  CloseOtherWindows();
+  CloseSplash();
   MainSettings s;
   s.top = y();
   s.left = x();
@@ -153,6 +181,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const QString error = WriteMainSettings(options_.settingsFile, s);
   if (!error.isEmpty()) ShowError(QStringLiteral("Halvora"), error);
   event->accept();
+  QCoreApplication::quit();  // the end of the program, whatever else is still open
 }
 
 void MainWindow::SetSeriesEnabled(bool enabled) {
@@ -183,11 +212,22 @@ void MainWindow::showSelectedElement() {
 }
 
 void MainWindow::SetOrder(ElementOrder order) {
+  // The element chosen stays chosen in the new order.
+  const QListWidgetItem* chosen = elementList_->currentItem();
+  const int z = chosen && chosen->isSelected() ? RowAtomicNumber(chosen->text()) : 0;
   order_ = order;
   const char* names[] = {"mnSortName", "mnSortSymbol", "mnSortNumber"};
   Action(QLatin1String(names[int(order) - 1]))->setChecked(true);
   sortButton_->setText(ElementOrderCaption(order));
   MakeElementList();
+  if (z < 1) return;
+  for (int row = 0; row < elementList_->count(); ++row) {
+    if (RowAtomicNumber(elementList_->item(row)->text()) != z) continue;
+    QSignalBlocker quiet(elementList_);
+    elementList_->setCurrentRow(row);
+    elementList_->scrollToItem(elementList_->item(row), QAbstractItemView::PositionAtCenter);
+    break;
+  }
 }
 
 void MainWindow::sortElementsBy(QAction* item) { SetOrder(static_cast<ElementOrder>(item->data().toInt())); }
@@ -248,6 +288,8 @@ void MainWindow::ShowNuclideOverview(int z) {
   }
   nuclideList_->setUpdatesEnabled(true);
   WriteRichPage(nucInfo_, overview.page);
+  statusBar()->showMessage(
+      QStringLiteral("%1 (Z = %2): %3 nuclides").arg(CurrentElement).arg(z).arg(overview.nuclideNames.size()));
   elementList_->setFocus();
 }
 

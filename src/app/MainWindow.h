@@ -9,6 +9,7 @@
 #include "app/ElementList.h"
 #include "data/NuclearData.h"
 #include "data/NuclideValues.h"
+#include "ui/HelpWindow.h"
 
 class QAction;
 class QActionGroup;
@@ -37,6 +38,10 @@ struct StartupOptions {
   QString helpFile;              // the HTML help; empty: halvora.html beside the executable
 };
 
+// Why a text-box background is refused (text of a page colour on it would not
+// reach a readable contrast); empty when it is readable.
+QString BackgroundProblem(const QColor& background);
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -46,6 +51,8 @@ class MainWindow : public QMainWindow {
 
   // The splash screen to destroy at the end of the first show.
   void SetSplash(QWidget* splash) { splash_ = splash; }
+  // Closes and destroys the splash screen, if it is still there.
+  void CloseSplash();
 
   const NuclearData& Data() const { return data_; }
 
@@ -75,8 +82,9 @@ class MainWindow : public QMainWindow {
 
   // The text box of the active page: ElementEdit on " Properties ", else NucInfo.
   QTextEdit* ActiveBox() const;
-  // Prints the element page as plain lines; false when the printer fails.
-  bool PrintElementPage(QPrinter& printer);
+  // Prints the page that is shown (element page, nuclide page or emission
+  // page) as the screen shows it; false when the printer fails.
+  bool PrintActivePage(QPrinter& printer);
   // Writes the progeny export to path and shows it in NucInfo; an empty
   // string or the error message.
   QString MakeProgeny(const QString& path);
@@ -113,6 +121,7 @@ class MainWindow : public QMainWindow {
   void OpenDecayChainWith(const QString& nuclide, const QString& amount, const QString& unit,
                           const QStringList& timeFields);
   PeriodicTableDialog* PerTable() const { return perTable_; }
+  HelpWindow* Help() const { return helpWindow_; }
 
  signals:
   void FirstShowDone();
@@ -170,6 +179,7 @@ class MainWindow : public QMainWindow {
   void CreateChildWindows();
   void ConnectWindows();
   void ShowPropertiesPage();
+  void CloseOtherWindows();
   void BuildFinder();
   void BuildTableCommands();
   void SaveTableAsCsv(const TableResult& table, const QString& name);
@@ -204,6 +214,7 @@ class MainWindow : public QMainWindow {
   DecayChainWindow* chainWin_ = nullptr;  // made at its first opening, then kept
   NuclideValues values_;                  // read with the chain calculator's first opening
   PeriodicTableDialog* perTable_ = nullptr;
+  QPointer<HelpWindow> helpWindow_;
 
   // What the " Properties " page shows, for its table commands.
   enum class PropertiesTable { Element, Densities, Abundance };

@@ -99,6 +99,14 @@ void MainWindow::openNuclideChart() {
     GraphWidth = size.width();
     GraphHeight = size.height();
   });
+  connect(chart, &NuclideChartWindow::nuclideChosen, this, [this](int index) {
+    SelectNuclide(index);
+    raise();
+    activateWindow();
+  });
+  // Opens on the nuclide shown, or on the element's first nuclide.
+  const int shown = CurrentNuclide() >= 0 ? CurrentNuclide() : ElementStart;
+  chart->ShowNuclide(shown);
   chart->show();
 }
 

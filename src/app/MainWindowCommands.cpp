@@ -16,10 +16,13 @@
 #include "app/Progeny.h"
 #include "app/ReferenceTables.h"
 #include "platform/BusyCursor.h"
+#include "platform/Contrast.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/RichTextWriter.h"
+#include "platform/WindowPlacement.h"
+#include "ui/HelpWindow.h"
 
 namespace halvora {
 
@@ -77,16 +80,12 @@ void MainWindow::selectAllText() {
   EnableCopy();
 }
 
-bool MainWindow::PrintElementPage(QPrinter& printer) {
-  QStringList lines{QString()};
-  lines += elementEdit_->toPlainText().split(QLatin1Char('\n'));
-  return PrintTextLines(printer, lines, elementEdit_->font());
-}
+bool MainWindow::PrintActivePage(QPrinter& printer) { return PrintDocument(printer, *ActiveBox()->document()); }
 
 void MainWindow::printPage() {
   if (!Dialogs().print(SharedPrinter(), this)) return;
   BusyCursor busy;
-  if (!PrintElementPage(SharedPrinter()))
+  if (!PrintActivePage(SharedPrinter()))
     ShowError(QStringLiteral("Halvora"), QStringLiteral("The printer could not be started; nothing was printed."));
 }
 
@@ -94,16 +93,43 @@ void MainWindow::printerSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 void MainWindow::chooseColours() {
   QTextEdit* box = ActiveBox();
-  if (const auto colour = Dialogs().colour(Background(box), this)) SetBackground(box, *colour);
+  const auto colour = Dialogs().colour(Background(box), this);
+  if (!colour) return;
+  // The pages write in navy, maroon, black, green and red: a background on
+  // which any of them cannot be read is refused, and the page stays as it was.
+  if (const QString problem = BackgroundProblem(*colour); !problem.isEmpty()) {
+    ShowError(QStringLiteral("Halvora"), problem);
+    return;
+  }
+  SetBackground(box, *colour);
   ApplyTabColour();
+}
+
+QString BackgroundProblem(const QColor& background) {
+  // The page texts are bold: they need the contrast of large text (3, WCAG).
+  constexpr double kBoldTextContrast = 3.0;
+  for (const QColor& text : {colors::Navy, colors::Maroon, colors::Black, colors::Green, colors::Red}) {
+    if (ContrastRatio(text, background) < kBoldTextContrast)
+      return QStringLiteral(
+                 "The colour %1 is too dark: the titles, headings and values of the page could not be read on it.\r"
+                 "Please choose a lighter colour.")
+          .arg(background.name());
+  }
+  return {};
 }
 
 void MainWindow::showHelp() {
   const QString file = options_.helpFile.isEmpty()
                            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("halvora.html"))
                            : options_.helpFile;
-  BusyCursor busy;
-  Dialogs().openUrl(QUrl::fromLocalFile(file));  // a viewer that does not start is not reported
+  // Inside the program, so that the help shows whether or not a web browser
+  // is installed; one help window, raised when asked for again.
+  if (!helpWindow_) helpWindow_ = new HelpWindow(this);
+  helpWindow_->ShowFile(file);
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
+  KeepOnScreen(helpWindow_);
 }
 
 void MainWindow::ShowPropertiesPage() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -153,6 +154,12 @@ void MainWindow::BuildLayout() {
   body->addWidget(pageControl_, 1);
 
   setCentralWidget(central);
+
+  // The status bar: the element shown and the number of its nuclides, at the
+  // height of a line of its text.
+  QStatusBar* status = statusBar();
+  status->setObjectName(QStringLiteral("StatusBar"));
+  status->setMinimumHeight(status->fontMetrics().height() + 8);
 }
 
 void MainWindow::BuildMenus() {
@@ -221,7 +228,7 @@ void MainWindow::BuildMenus() {
   item(options, "mnColour", QStringLiteral("Set Current Background &Colour ..."));
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-  item(help, "mnHelp", QStringLiteral("&Old Help File!"))->setShortcut(QKeySequence::HelpContents);
+  item(help, "mnHelp", QStringLiteral("&Contents"))->setShortcut(QKeySequence::HelpContents);
   help->addSeparator();
   item(help, "mnAbout", QStringLiteral("&About ..."));
 

@@ -81,7 +81,9 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
     b.Spacer().Size(12).Color(colors::Black);
     for (int r = n.BranchFirst(); r < n.BranchEnd(); ++r) {
       const BranchRecord& branch = data.Branch(r);
-      b.Add(BranchRow(DaughterName(data, r), branch.Fraction, branch.DecayMode));
+      // Fission has fragments, not one daughter: it says so.
+      const bool fission = branch.DaughterIndex < 0 && Trimmed(branch.DecayMode) == "SF";
+      b.Add(BranchRow(fission ? std::string("fission") : DaughterName(data, r), branch.Fraction, branch.DecayMode));
     }
   }
 

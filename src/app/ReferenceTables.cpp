@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,57 +15,69 @@
 namespace halvora {
 
 namespace {
-const QString kCubedUnit = QStringLiteral("\tkg/m") + QChar(0x00B3);
+struct Density {
+  const char* name;   // "[deg]" stands for the degree sign
+  const char* value;  // kg/m3, one style: no thousands separators, a decimal point
+};
 
-QString DensityRow(const char* text) {
-  QString row = QString::fromUtf8(text);
-  row.replace(QLatin1String("[deg]"), QString(QChar(0x00BA)));
-  return row + kCubedUnit;
+// One row in a fixed-pitch face: the name, the value right-aligned in its
+// column, the unit; so every value stands in one column.
+QString DensityRow(const Density& d) {
+  QString name = QString::fromUtf8(d.name);
+  name.replace(QLatin1String("[deg]"), QString(QChar(0x00B0)));  // the degree sign
+  return QStringLiteral("  ") + PadRight(name, kDensityNameWidth) + PadLeft(QString::fromLatin1(d.value), 8) +
+         QStringLiteral("  kg/m") + QChar(0x00B3);
 }
 }  // namespace
 
 RichPage BuildDensityTable() {
-  static const char* const kGases[] = {"\tInterstellar Space\t\t1E-20\t", "\tBest Laboratory Vacuum\t1E-17\t",
-                                       "\tAir\t\t\t\t1.2293\t", "\tCarbon Monoxide\t\t1.225\t",
-                                       "\tCarbon Dioxide\t\t1.9977\t"};
-  static const char* const kLiquids[] = {"\tGasoline\t\t\t700\t",
-                                         "\tEthanol\t\t\t785\t",
-                                         "\tBenzene\t\t\t880\t",
-                                         "\tWater (at 20[deg]C)\t\t998\t",
-                                         "\tWater (at 4[deg]C)\t\t1,000.0",
-                                         "\tSea Water (at 20[deg]C)\t\t1,025\t",
-                                         "\tMilk\t\t\t\t1,030\t",
-                                         "\tWhole blood\t\t\t1,060\t"};
-  static const char* const kSolids[] = {"\tCopper (Pure)\t\t\t8,900\t",
-                                        "\tBrass\t\t\t\t8,550\t",
-                                        "\tBronze (11% Tin)\t\t8,100\t",
-                                        "\tStainless steel\t\t8,010\t",
-                                        "\tSteel (average)\t\t7,860\t",
-                                        "\tEarth (average)\t\t5,500\t",
-                                        "\tGlass (Silicon dioxide)\t2,600\t",
-                                        "\tQuartz (Silicon dioxide)\t2,200\t",
-                                        "\tSalt (NaCl)\t\t\t2,160\t",
-                                        "\tTable sugar\t\t\t1,590\t",
-                                        "\tCoal (Coke)\t\t\t1,201\t",
-                                        "\tHuman fat\t\t\t940\t",
-                                        "\tPaper\t\t\t\t929\t",
-                                        "\tIce (at 0[deg]C)\t\t\t920\t",
-                                        "\tWood (Mahogony)\t\t705\t",
-                                        "\tCork (average)\t\t240\t",
-                                        "\tBalsa wood\t\t\t120\t",
-                                        "\tStyrofoam\t\t\t100\t",
-                                        "\tRubber\t\t\t1.506\t"};
+  static const Density kGases[] = {{"Interstellar Space", "1E-20"},
+                                   {"Best Laboratory Vacuum", "1E-17"},
+                                   {"Air", "1.2293"},
+                                   {"Carbon Monoxide", "1.225"},
+                                   {"Carbon Dioxide", "1.9977"}};
+  static const Density kLiquids[] = {{"Gasoline", "700"},
+                                     {"Ethanol", "785"},
+                                     {"Benzene", "880"},
+                                     {"Water (at 20[deg]C)", "998"},
+                                     {"Water (at 4[deg]C)", "1000"},
+                                     {"Sea Water (at 20[deg]C)", "1025"},
+                                     {"Milk", "1030"},
+                                     {"Whole blood", "1060"}};
+  static const Density kSolids[] = {{"Copper (Pure)", "8900"},
+                                    {"Brass", "8550"},
+                                    {"Bronze (11% Tin)", "8100"},
+                                    {"Stainless steel", "8010"},
+                                    {"Steel (average)", "7860"},
+                                    {"Earth (average)", "5500"},
+                                    {"Glass (Silicon dioxide)", "2600"},
+                                    {"Quartz (Silicon dioxide)", "2200"},
+                                    {"Salt (NaCl)", "2160"},
+                                    {"Table sugar", "1590"},
+                                    {"Coal (Coke)", "1201"},
+                                    {"Human fat", "940"},
+                                    {"Paper", "929"},
+                                    {"Ice (at 0[deg]C)", "920"},
+                                    {"Wood (Mahogany)", "705"},
+                                    {"Cork (average)", "240"},
+                                    {"Balsa wood", "120"},
+                                    {"Styrofoam", "100"},
+                                    {"Rubber", "1506"}};
 
   RichPageBuilder b({QString(), 12, colors::Black, true});
   b.Size(18).Color(colors::Navy).Bold(true).Add(QStringLiteral("DENSITIES OF COMMON SUBSTANCES"));
   b.Size(6).Add({});
-  b.Size(12).Color(colors::Maroon).Add(QStringLiteral("Gases at STP")).Color(colors::Black);
-  for (const char* row : kGases) b.Add(DensityRow(row));
-  b.Add({}).Color(colors::Maroon).Add(QStringLiteral("Liquids")).Color(colors::Black);
-  for (const char* row : kLiquids) b.Add(DensityRow(row));
-  b.Add({}).Color(colors::Maroon).Add(QStringLiteral("Solids")).Color(colors::Black);
-  for (const char* row : kSolids) b.Add(DensityRow(row));
-  b.Add({}).Add({});
+  auto group = [&b](const QString& heading, const auto& rows) {
+    b.Face(QString()).Size(12).Color(colors::Maroon).Add(heading).Color(colors::Black);
+    b.Face(QStringLiteral("Courier New")).Size(10);
+    for (const Density& d : rows) b.Add(DensityRow(d));
+  };
+  group(QStringLiteral("Gases at STP"), kGases);
+  b.Add({});
+  group(QStringLiteral("Liquids"), kLiquids);
+  b.Add({});
+  group(QStringLiteral("Solids"), kSolids);
+  b.Face(QString()).Size(12).Add({}).Add({});
   b.Size(8).Italic(true).Bold(false);
   b.Add(QStringLiteral("Reference:"));
   b.Add(QStringLiteral("1. G. W. C. Kaye and T. H. Laby, \"Tables of Physical and Chemical Constants\","));
@@ -79,13 +92,26 @@ QString AbundanceCell(double value, int digits, QChar sep) {
   // binary noise beyond the format's ~12 digits does not show as digits.
   char buffer[128];
   long double decimal = value;
+  int used = digits;
   for (int d = 1; d <= digits; ++d) {
     std::snprintf(buffer, sizeof buffer, "%.*Le", d - 1, static_cast<long double>(value));
     const long double candidate = std::strtold(buffer, nullptr);
     if (RoundToReal6(double(candidate)) == RoundToReal6(value)) {
       decimal = candidate;
+      used = d;
       break;
     }
+  }
+  // Fixed decimals where they hold the value to its significant digits
+  // (aligned on the decimal point); exponent form for a value they would
+  // show as zero or cut short, such as uranium's 2.66E-11 %.
+  if (decimal != 0 && std::fabs(decimal) < 1e-4L) {
+    std::snprintf(buffer, sizeof buffer, "%.*Le", used - 1, decimal);
+    const QString printed = QString::fromLatin1(buffer);
+    QString text = printed.section(QLatin1Char('e'), 0, 0) + QLatin1Char('E') +
+                   QString::number(printed.section(QLatin1Char('e'), 1).toInt());
+    text.replace(QLatin1Char('.'), sep);
+    return text;
   }
   std::snprintf(buffer, sizeof buffer, "%.10Lf", decimal);
   QString text = QString::fromLatin1(buffer);
@@ -136,9 +162,12 @@ AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn colu
       .Bold(true)
       .Add(QStringLiteral("ELEMENT ABUNDANCE TABLE"));
   b.Size(6).Add(QStringLiteral(" "));
+  // The headings in the rows' fixed-pitch face, each over its column.
   b.Size(12)
       .Color(colors::Maroon)
-      .Add(QStringLiteral("\t\t\t  Solar System (%)\t      Earths Surface (mg/kg)\t\tEarths Ocean (mg/L)"));
+      .Face(QStringLiteral("Courier New"))
+      .Add(PadRight(QStringLiteral("Element"), 14) + PadLeft(QStringLiteral("Solar (%)"), 13) +
+           PadLeft(QStringLiteral("Surface (mg/kg)"), 20) + PadLeft(QStringLiteral("Ocean (mg/L)"), 20));
   b.Size(6).Add(QStringLiteral(" "));
   b.Color(colors::Black).Face(QStringLiteral("Courier New")).Size(12);
   auto cell = [sep](double v, int digits, int width) {

@@ -10,6 +10,7 @@
 namespace halvora {
 
 RichPage BuildDensityTable();
+inline constexpr int kDensityNameWidth = 26;  // the name column of the density table
 
 enum class AbundanceColumn { Solar = 1, Surface = 2, Ocean = 3 };
 
@@ -24,7 +25,8 @@ AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn colu
 
 // A value held as a 6-byte real, reduced to the shortest decimal of at most
 // the given significant digits that the format holds as the same value, then
-// written with exactly 10 decimals.
+// written with exactly 10 decimals; a value below 1E-4, which 10 decimals
+// would cut short or show as zero, in exponent form ("2.66E-11").
 QString AbundanceCell(double value, int significantDigits, QChar decimalSeparator);
 
 }  // namespace halvora

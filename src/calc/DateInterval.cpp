@@ -51,7 +51,7 @@ DateInterval CalcDateInterval(const DateFields& f, bool dayFirst) {
     return r;
   }
   if (r.end < r.start) {
-    r.error = QStringLiteral("Start Date greater then End Date");
+    r.error = QStringLiteral("Start Date greater than End Date");
     return r;
   }
   r.ok = true;

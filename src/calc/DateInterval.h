@@ -29,7 +29,7 @@ struct DateInterval {
 };
 
 // Checks the fields and computes the interval. An end before the start is the
-// error "Start Date greater then End Date"; equal dates are allowed.
+// error "Start Date greater than End Date"; equal dates are allowed.
 DateInterval CalcDateInterval(const DateFields& fields, bool dayFirst);
 
 // The error text of a field error code (1..6): "Error in Starting Day" and so on.

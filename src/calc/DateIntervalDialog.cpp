@@ -38,7 +38,8 @@ DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayF
   setFixedSize(297, 311);
   setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8, true));
   setModal(true);
-  setWindowTitle(QStringLiteral("Enter Dates in the form of: ") + DatePattern(dayFirst_).toUpper());
+  // Short enough for the title bar of this narrow dialog.
+  setWindowTitle(QStringLiteral("Dates as ") + DatePattern(dayFirst_).toUpper());
 
   auto* entryBevel = new QFrame(this);
   entryBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -73,14 +74,14 @@ DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayF
     for (int x : {168, 220}) PlaceLabel(this, "SlashLabel", QStringLiteral("/"), {x, y}, slashFont, Qt::black);
 
   ErrorLabel = new QLabel(this);
-  ErrorLabel->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 12, true));
+  ErrorLabel->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 10, true));  // the longest message fits
   {
     QPalette pal = ErrorLabel->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     ErrorLabel->setPalette(pal);
   }
   ErrorLabel->setAlignment(Qt::AlignCenter);
-  ErrorLabel->setGeometry(16, 99, 265, 20);
+  ErrorLabel->setGeometry(4, 99, 289, 20);
   ErrorLabel->hide();
 
   TotFromLabel =

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -23,6 +22,7 @@
 #include "calc/DateInterval.h"
 #include "calc/DateIntervalDialog.h"
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/NumberFormat.h"
 #include "platform/Palette.h"
@@ -35,6 +35,8 @@ namespace {
 using palette::kMaroon;
 using palette::kNavy;
 const QString kErrorCaption = QStringLiteral("Error");
+const QString kActivityFormatText = QStringLiteral("*Activity Values have incorrect format*");
+const QString kHalfLifeFormatText = QStringLiteral("*Half Life is incorrect*");
 const QString kUserSelected = QStringLiteral("User Selected");
 constexpr int kResultRowHeight = 18;
 
@@ -54,6 +56,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
 void SetLabelText(QLabel* label, const QString& text) {
   label->setText(text);
   label->adjustSize();
+}
+
+// Shows a red field label with the given text: every fault found while
+// typing is shown in place, never in a message box that would take the keys.
+void ShowFieldError(QLabel* label, const QString& text) {
+  SetLabelText(label, text);
+  label->show();
 }
 
 QLineEdit* MakeEdit(QWidget* parent, int x, int y, int w, const QString& text) {
@@ -183,7 +192,7 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
   TimeComBox->hide();
 
-  HalfErrorLabel = MakeLabel(this, QStringLiteral("*Half Life is incorrect*"), 272, 66);
+  HalfErrorLabel = MakeLabel(this, kHalfLifeFormatText, 272, 66);
   HalfErrorLabel->setFont(DialogFont(QStringLiteral("Courier New"), 10, true));
   HalfErrorLabel->adjustSize();
   SetColor(HalfErrorLabel, Qt::red);
@@ -199,7 +208,7 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   MakeLabel(this, QStringLiteral("Bq  ="), 264, 92);
   CiEdit = MakeEdit(this, 312, 88, 120, QStringLiteral("0"));
   MakeLabel(this, QStringLiteral("Ci"), 440, 92);
-  ErrorLabel = MakeLabel(this, QStringLiteral("*Activity Values have incorrect format*"), 136, 120);
+  ErrorLabel = MakeLabel(this, kActivityFormatText, 136, 120);
   SetColor(ErrorLabel, Qt::red);
   ErrorLabel->hide();
 
@@ -226,6 +235,9 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   ErrTmeLabel = MakeLabel(this, QStringLiteral("*Time Values have incorrect format*"), 136, 240);
   SetColor(ErrTmeLabel, Qt::red);
   ErrTmeLabel->hide();
+  FaultLabel = MakeLabel(this, kFinalOverflowMessage, 136, 244);
+  SetColor(FaultLabel, Qt::red);
+  FaultLabel->hide();
 
   auto* label8 = MakeLabel(this, QStringLiteral("Final Activity:"), 12, 244);
   label8->setFont(captionFont);
@@ -240,7 +252,7 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   PrintBut = MakeButton(this, QStringLiteral("  Print"), 258, 390, Glyph::Print);
   PrintBut->setToolTip(QStringLiteral("Print List to Current Printer"));
   OKBtn = MakeButton(this, QStringLiteral("Close"), 376, 390, Glyph::Close);
-  OKBtn->setDefault(true);
+  // No default button: Enter in a field must not close the dialog.
 
   setTabOrder(OKBtn, BqEdit);
   setTabOrder(BqEdit, CiEdit);
@@ -316,7 +328,9 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
       SetLabelText(Element, currentElement);
       SetLabelText(HalfLife, currentHalfLife);
       HalfLEdit->setText(seed.numberText);
-      // An unreadable number part is shown as a half-life error; 888 is used.
+      // An unreadable number part is shown as a half-life error; 888 is
+      // kept, but no result is shown while the error stands.
+      SetLabelText(HalfErrorLabel, kHalfLifeFormatText);
       HalfErrorLabel->setVisible(!seed.numberRead);
       HalfLifeDays = seed.days;
     } else {
@@ -363,13 +377,21 @@ QStringList DecayCalculatorDialog::ResultLines() const {
 void DecayCalculatorDialog::CalcFinal() {
   ResultBox->clear();
   ErrTmeLabel->hide();
+  FaultLabel->hide();
   const DecayResult r = halvora::CalcFinal(Fields(), HalfLifeDays);
   if (r.status == DecayResult::Status::TimeError) {
     ErrTmeLabel->show();
     return;
   }
   if (r.status == DecayResult::Status::ActivityError) {
-    ErrorLabel->show();
+    ShowFieldError(ErrorLabel, kActivityFormatText);
+    return;
+  }
+  // No result beside an input shown as wrong: it would not be the result of
+  // what the fields say.
+  if (!ErrorLabel->isHidden() || !HalfErrorLabel->isHidden()) return;
+  if (r.status == DecayResult::Status::Fault) {
+    FaultLabel->show();
     return;
   }
   const QFontMetrics metrics(ResultBox->font());
@@ -377,7 +399,6 @@ void DecayCalculatorDialog::CalcFinal() {
     auto* item = new QListWidgetItem(line, ResultBox);
     item->setSizeHint(QSize(metrics.horizontalAdvance(line) + 8, kResultRowHeight));
   }
-  if (r.status == DecayResult::Status::Fault) ShowError(kErrorCaption, kFinalOverflowMessage);
 }
 
 void DecayCalculatorDialog::timeEdited() {
@@ -389,19 +410,16 @@ void DecayCalculatorDialog::becquerelsEdited() {
   if (Updating) return;
   Updating = true;
   const auto bq = ParseNumber(BqEdit->text());
+  QString ci;
   if (!bq) {
-    ErrorLabel->show();
+    ShowFieldError(ErrorLabel, kActivityFormatText);
+  } else if (!CiTextOfBq(*bq, ci)) {
+    ShowFieldError(ErrorLabel, QStringLiteral("*Numerical Overflow in Becquerel Activity*"));
   } else {
     ErrorLabel->hide();
-    QString ci;
-    if (!CiTextOfBq(*bq, ci)) {
-      Updating = false;
-      ShowError(kErrorCaption, QStringLiteral("Numerical Overflow in Becquerel Activity!"));
-      return;
-    }
     CiEdit->setText(ci);  // its change handler sees the guard
-    CalcFinal();
   }
+  CalcFinal();
   Updating = false;
 }
 
@@ -409,19 +427,16 @@ void DecayCalculatorDialog::curiesEdited() {
   if (Updating) return;
   Updating = true;
   const auto ci = ParseNumber(CiEdit->text());
+  QString bq;
   if (!ci) {
-    ErrorLabel->show();
+    ShowFieldError(ErrorLabel, kActivityFormatText);
+  } else if (!BqTextOfCi(*ci, bq)) {
+    ShowFieldError(ErrorLabel, QStringLiteral("*Numerical Overflow in Curie Activity*"));
   } else {
     ErrorLabel->hide();
-    QString bq;
-    if (!BqTextOfCi(*ci, bq)) {
-      Updating = false;
-      ShowError(kErrorCaption, QStringLiteral("Numerical Overflow in Curie Activity!"));
-      return;
-    }
     BqEdit->setText(bq);
-    CalcFinal();
   }
+  CalcFinal();
   Updating = false;
 }
 
@@ -443,19 +458,21 @@ void DecayCalculatorDialog::halfLifeEdited() {
   if (Updating) return;
   Updating = true;
   const auto value = ParseNumber(HalfLEdit->text());
+  const double days = value ? TypedHalfLifeDays(*value, TimeUnitAt(TimeComBox->currentIndex()), HalfLifeDays) : 0;
   if (!value) {
-    HalfErrorLabel->show();
+    ShowFieldError(HalfErrorLabel, kHalfLifeFormatText);
+  } else if (!std::isfinite(days)) {
+    ShowFieldError(HalfErrorLabel, QStringLiteral("*Half Life is too large*"));
+  } else if (days <= 0) {
+    // "0" on the way to "0.5": said in place, and typing goes on. The graph
+    // button refuses the value with its own message.
+    ShowFieldError(HalfErrorLabel, QStringLiteral("*Half Life must be > 0*"));
+    HalfLifeDays = days;
   } else {
     HalfErrorLabel->hide();
-    const double days = TypedHalfLifeDays(*value, TimeUnitAt(TimeComBox->currentIndex()), HalfLifeDays);
-    if (!std::isfinite(days)) {
-      Updating = false;
-      ShowError(kErrorCaption, QStringLiteral("Numerical error due to Half Life value!"));
-      return;
-    }
     HalfLifeDays = days;
-    CalcFinal();
   }
+  CalcFinal();
   Updating = false;
 }
 
@@ -527,8 +544,7 @@ void DecayCalculatorDialog::copyResults() {
 }
 
 void DecayCalculatorDialog::printResults() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   bool printed = false;
   {
     const BusyCursor busy;

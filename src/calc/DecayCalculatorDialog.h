@@ -63,6 +63,7 @@ class DecayCalculatorDialog : public QDialog {
   QToolButton* DateSelBut;
   QToolButton* ChainBut;  // opens the decay chain calculator with this nuclide
   QLabel* ErrTmeLabel;
+  QLabel* FaultLabel;  // a result that cannot be calculated (overflow), in place of a message box
   QListWidget* ResultBox;
   QPushButton* GraphBut;
   QPushButton* CpyBtn;

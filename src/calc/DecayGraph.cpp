@@ -13,6 +13,10 @@
 
 namespace halvora {
 
+namespace {
+constexpr int kSettingsDigits = 7;  // significant digits of the settings fields
+}  // namespace
+
 QString TimeAxisTitle(TimeUnit timeUnit) {
   switch (timeUnit) {
     case TimeUnit::Years:
@@ -56,7 +60,7 @@ QString TimeUnitLabel(TimeUnit timeUnit) {
     case TimeUnit::Seconds:
       return QStringLiteral("sec");
     case TimeUnit::Days:
-      return QStringLiteral("dys");
+      return QStringLiteral("days");
   }
   return QStringLiteral("dys");
 }
@@ -171,11 +175,34 @@ GraphSettings ReadGraphSettings(const PlotModel& g) {
   s.GraphHeading = g.Appearance().GraphTitle;
   s.AutoActivity = g.YAxis().AutoSizing();
   s.AutoTime = g.XAxis().AutoSizing();
-  s.MaxActivity = FormatFixed(g.YAxis().Max(), 10, 3);
-  s.MinActivity = FormatFixed(g.YAxis().Min(), 10, 3);
-  s.MaxTime = FormatFixed(g.XAxis().Max(), 10, 3);
-  s.MinTime = FormatFixed(g.XAxis().Min(), 10, 3);
+  // The significant digits of the number format: the float noise of an
+  // axis end ("4.000000022E10") is not shown.
+  s.MaxActivity = FormatGeneral(g.YAxis().Max(), kSettingsDigits);
+  s.MinActivity = FormatGeneral(g.YAxis().Min(), kSettingsDigits);
+  s.MaxTime = FormatGeneral(g.XAxis().Max(), kSettingsDigits);
+  s.MinTime = FormatGeneral(g.XAxis().Min(), kSettingsDigits);
   return s;
+}
+
+QString GraphSettingsProblem(const GraphSettings& s) {
+  auto check = [](const QString& maxName, const QString& maxText, const QString& minName,
+                  const QString& minText) -> QString {
+    const auto max = ParseNumber(maxText);
+    const auto min = ParseNumber(minText);
+    if (!max || !std::isfinite(*max)) return QStringLiteral("%1 is not a number: \"%2\"").arg(maxName, maxText);
+    if (!min || !std::isfinite(*min)) return QStringLiteral("%1 is not a number: \"%2\"").arg(minName, minText);
+    if (!(*min < *max))
+      return QStringLiteral("%1 (%2) must be below %3 (%4).")
+          .arg(minName, minText.trimmed(), maxName, maxText.trimmed());
+    return {};
+  };
+  if (!s.AutoActivity) {
+    const QString problem =
+        check(QStringLiteral("Maximum Activity"), s.MaxActivity, QStringLiteral("Minimum Activity"), s.MinActivity);
+    if (!problem.isEmpty()) return problem;
+  }
+  if (!s.AutoTime) return check(QStringLiteral("Maximum Time"), s.MaxTime, QStringLiteral("Minimum Time"), s.MinTime);
+  return {};
 }
 
 void ApplyGraphSettings(PlotModel& g, const GraphSettings& s) {

@@ -46,8 +46,13 @@ struct GraphSettings {
   QString MaxActivity, MinActivity, MaxTime, MinTime;
 };
 
-// The current title, auto sizing states and ranges, numbers with 3 decimals.
+// The current title, auto sizing states and ranges, numbers with up to 7
+// significant digits.
 GraphSettings ReadGraphSettings(const PlotModel& graph);
+// What is wrong with the dialog's fields, naming the field (an unreadable
+// number, a minimum not below its maximum, on an axis that is not
+// auto-scaled); empty when they can be applied.
+QString GraphSettingsProblem(const GraphSettings& settings);
 // Applies the dialog's OK: title and auto sizing; for a fixed axis, each
 // readable edit sets its end (unreadable ones leave it), and a maximum below
 // the minimum moves the minimum to maximum - 1. One redraw at the end.

@@ -4,13 +4,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QShowEvent>
 
 #include "calc/GraphSettingsDialog.h"
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "platform/Printing.h"
+#include "platform/WindowPlacement.h"
 #include "plot/PlotWidget.h"
 
 namespace halvora {
@@ -25,6 +25,7 @@ DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* pa
   Graph_ = new PlotWidget(this);
   Graph_->setObjectName(QStringLiteral("Graph"));
   SetupDecayGraphControl(Graph_->State());
+  Graph_->SetFullRangeHandler([this] { showFullScale(); });
   setCentralWidget(Graph_);
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -60,7 +61,9 @@ DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* pa
 
 void DecayGraphWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  KeepOnScreen(this);
 }
 
 void DecayGraphWindow::FormShow() {
@@ -75,14 +78,10 @@ void DecayGraphWindow::FormShow() {
 bool DecayGraphWindow::PrintGraph(QPrinter& printer) { return Graph_->Print(printer); }
 
 void DecayGraphWindow::printPage() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() == QDialog::Accepted) PrintGraph(SharedPrinter());
+  if (Dialogs().print(SharedPrinter(), this)) PrintGraph(SharedPrinter());
 }
 
-void DecayGraphWindow::pageSetup() {
-  QPageSetupDialog dialog(&SharedPrinter(), this);
-  dialog.exec();
-}
+void DecayGraphWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 void DecayGraphWindow::copyPicture() {
   BusyCursor busy;

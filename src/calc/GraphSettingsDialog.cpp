@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/Messages.h"
+
 namespace halvora {
 
 namespace {
@@ -108,6 +110,25 @@ void GraphSettingsDialog::SetSettings(const GraphSettings& s) {
   MinTEdit->setText(s.MinTime);
   autoActivityToggled();
   autoTimeToggled();
+}
+
+void GraphSettingsDialog::accept() {
+  const QString problem = GraphSettingsProblem(Settings());
+  if (!problem.isEmpty()) {
+    ShowError(windowTitle().trimmed(), problem);
+    // The field named first in the message takes the focus.
+    for (auto [name, edit] : {std::pair{"Maximum Activity", MaxVEdit},
+                              {"Minimum Activity", MinVEdit},
+                              {"Maximum Time", MaxTEdit},
+                              {"Minimum Time", MinTEdit}})
+      if (problem.startsWith(QLatin1String(name))) {
+        edit->setFocus();
+        edit->selectAll();
+        break;
+      }
+    return;
+  }
+  QDialog::accept();
 }
 
 GraphSettings GraphSettingsDialog::Settings() const {

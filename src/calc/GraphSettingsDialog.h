@@ -38,6 +38,10 @@ class GraphSettingsDialog : public QDialog {
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 
+ public slots:
+  // Refuses fields that cannot be applied, with a message naming the field.
+  void accept() override;
+
  private:
   void autoActivityToggled();
   void autoTimeToggled();

@@ -12,6 +12,7 @@
 
 #include "data/NuclideQueries.h"
 #include "platform/Canvas.h"
+#include "platform/Contrast.h"
 #include "platform/FastPng.h"
 #include "platform/Palette.h"
 #include "platform/RecordText.h"
@@ -96,6 +97,53 @@ QColor HalfLifeColour(std::string_view halfLife) {
   return colour;
 }
 
+QList<ChartColourKey> ChartColourKeys() {
+  return {{HalfLifeColour("1 s"), QStringLiteral("seconds")},  {HalfLifeColour("1 m"), QStringLiteral("minutes")},
+          {HalfLifeColour("1 h"), QStringLiteral("hours")},    {HalfLifeColour("1 d"), QStringLiteral("days")},
+          {HalfLifeColour("1 y"), QStringLiteral("years")},    {HalfLifeColour("?"), QStringLiteral("unknown")},
+          {HalfLifeColour("stable"), QStringLiteral("stable")}};
+}
+
+std::optional<int> ChartNuclideAt(const NuclearData& data, QSize client, ChartScroll scroll, QPoint point) {
+  const ChartGrid grid = MakeChartGrid(client, scroll);
+  std::optional<int> found;
+  const std::vector<NuclideRecord>& nuclides = data.Nuclides();
+  for (std::size_t i = 0; i < nuclides.size(); ++i) {
+    const auto mass = ChartMassNumber(nuclides[i].Name);
+    if (!mass) continue;
+    const int col = grid.ColumnOfMass(*mass);
+    const int row = grid.RowOfZ(nuclides[i].AtomicNumber);
+    if (!grid.InView(col, row)) continue;
+    const int cx = kChartCell * col + 15, cy = kChartCell * row + 50;
+    if (QRect(cx - 25, cy - 10, kChartCell, kChartCell).contains(point)) found = int(i);
+  }
+  return found;
+}
+
+QString ChartToolTip(const NuclearData& data, int nuclide) {
+  const NuclideRecord& n = data.Nuclide(nuclide);
+  QString tip = ScreenText(n.Name).trimmed() + QStringLiteral("\nHalf-life: ") + ScreenText(n.HalfLife).trimmed();
+  const IndexRange range = n.Branches;
+  if (range.IsEmpty()) return tip;
+  QStringList modes;
+  for (int i = range.First; i < range.End; ++i) {
+    const BranchRecord& b = data.Branch(i);
+    QString fraction = ScreenText(b.Fraction).trimmed();
+    if (!fraction.isEmpty() && !fraction.endsWith(QLatin1Char('%'))) fraction += QLatin1Char('%');
+    modes << (ScreenText(b.DecayMode).trimmed() + QLatin1Char(' ') + fraction).trimmed();
+  }
+  return tip + QStringLiteral("\nDecay: ") + modes.join(QStringLiteral(", "));
+}
+
+ChartScroll ScrollToShow(QSize client, int a, int z, int massMax) {
+  const ChartGrid grid = MakeChartGrid(client, {});
+  ChartScroll scroll;
+  scroll.Bot = std::clamp(a - std::max(1, (grid.ColCount + 1) / 2), 0, std::max(0, massMax));
+  const int middleRow = grid.RowCount / 2;
+  scroll.Side = std::clamp(kChartZScrollMax + grid.RowCount - middleRow - z, 0, kChartZScrollMax);
+  return scroll;
+}
+
 int ChartMassScrollMax(const NuclearData& data) {
   int top = kChartMassScrollMax;
   for (const NuclideRecord& nuclide : data.Nuclides())
@@ -159,6 +207,18 @@ void GridLine(QPainter& canvas, QPoint from, QPoint to, const QColor& colour) {
 void CellText(QPainter& canvas, ChartTextCache& cache, CellFace face, int cx, int y, const QString& text,
               const QColor& ground) {
   const ChartTextCache::Text& laidOut = cache.Get(canvas, face, text);
+  // A text wider than its cell is narrowed to the cell: none runs into the next.
+  constexpr int kRoom = kChartCell - 4;
+  if (laidOut.width > kRoom) {
+    const int x = cx - kRoom / 2;
+    canvas.fillRect(QRect(x, y, kRoom, laidOut.height), ground);
+    canvas.save();
+    canvas.translate(x, y);
+    canvas.scale(double(kRoom) / laidOut.width, 1.0);
+    canvas.drawStaticText(QPoint(0, 0), laidOut.layout);
+    canvas.restore();
+    return;
+  }
   const int x = cx - laidOut.width / 2;
   canvas.fillRect(QRect(x, y, laidOut.width, laidOut.height), ground);
   canvas.drawStaticText(QPoint(x, y), laidOut.layout);
@@ -229,10 +289,10 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
       canvas.drawRect(cx - 25, cy - 10, kChartCell, kChartCell);
 
       canvas.setFont(symbolFont);
-      canvas.setPen(kNavy);
+      canvas.setPen(ReadableTextColour(kNavy, colour));
       CellText(canvas, texts, kSymbolFace, cx, cy, ScreenText(SymbolOf(nuclide.Name)), colour);
       canvas.setFont(lifeFont);
-      canvas.setPen(kGreen);
+      canvas.setPen(ReadableTextColour(kGreen, colour));
       CellText(canvas, texts, kLifeFace, cx, cy + lifeOffset, ScreenText(nuclide.HalfLife), colour);
     }
   }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "data/NuclearData.h"
+#include "platform/Contrast.h"
 
 namespace halvora {
 
@@ -68,6 +70,31 @@ std::optional<int> ChartMassNumber(std::string_view name);
 // default, cyan when it holds "?", then by its last character: "s" yellow,
 // "m" lime, "h" light orange, "d" light pink, "y" silver.
 QColor HalfLifeColour(std::string_view halfLife);
+
+// Every cell colour HalfLifeColour gives, with what it stands for (the legend).
+struct ChartColourKey {
+  QColor Colour;
+  QString Meaning;
+};
+QList<ChartColourKey> ChartColourKeys();
+
+// The WCAG 2 contrast ratio of two colours (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The text colour to use on a ground: `text` itself when it reaches a
+// contrast of 4.5 (WCAG AA) there, else `text` darkened step by step (black
+// at the end) until it does.
+QColor ReadableTextColour(const QColor& text, const QColor& ground);
+
+// The nuclide whose cell holds the point of a client area of the given size
+// at the scroll positions (the one drawn last where several share a cell);
+// none outside every cell.
+std::optional<int> ChartNuclideAt(const NuclearData& data, QSize client, ChartScroll scroll, QPoint point);
+// The tooltip of a nuclide's cell: its name, half-life and decay modes with
+// their fractions.
+QString ChartToolTip(const NuclearData& data, int nuclide);
+// The scroll positions that put the cell of mass a and atomic number z in the
+// middle of a client area of the given size, as near as the ranges allow.
+ChartScroll ScrollToShow(QSize client, int a, int z, int massMax);
 
 // The upper end of the mass scroll bar: 275, or more when the data hold a
 // nuclide heavier than 276, so that the heaviest one can be scrolled into view.

@@ -5,18 +5,21 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "data/NuclideQueries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 
@@ -46,7 +49,19 @@ class ChartClient : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { owner_->FormMouseDown(event->position().toPoint()); }
   void mouseMoveEvent(QMouseEvent* event) override { owner_->FormMouseMove(event->position().toPoint()); }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->buttons() == Qt::NoButton) owner_->FormMouseUp();
+    if (event->buttons() == Qt::NoButton) owner_->FormMouseUp(event->position().toPoint());
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) {
+      auto* help = static_cast<QHelpEvent*>(event);
+      const auto nuclide = ChartNuclideAt(owner_->data_, size(), owner_->Scroll(), help->pos());
+      if (nuclide)
+        QToolTip::showText(help->globalPos(), ChartToolTip(owner_->data_, *nuclide), this);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    return QWidget::event(event);
   }
   void wheelEvent(QWheelEvent* event) override {
     const QPoint delta = event->angleDelta();
@@ -126,6 +141,7 @@ NuclideChartWindow::NuclideChartWindow(const NuclearData& tables, QSize outerSiz
   }
 
   MakeMenus();
+  MakeLegend();
   resize(requestedOuter_);
   QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen) move(screen->availableGeometry().center() - rect().center());
@@ -152,6 +168,49 @@ void NuclideChartWindow::MakeMenus() {
   copy->setObjectName(QStringLiteral("mnCopyPic"));
   copy->setShortcut(QKeySequence::Copy);
   connect(copy, &QAction::triggered, this, [this] { copyOrPrint(1); });
+}
+
+void NuclideChartWindow::MakeLegend() {
+  // The meaning of the cell colours, below the chart.
+  auto* legend = new QToolBar(QStringLiteral("Legend"), this);
+  legend->setObjectName(QStringLiteral("Legend"));
+  legend->setMovable(false);
+  legend->setFloatable(false);
+  legend->toggleViewAction()->setEnabled(false);
+  auto* caption = new QLabel(QStringLiteral(" Half-life in: "));
+  legend->addWidget(caption);
+  for (const ChartColourKey& key : ChartColourKeys()) {
+    auto* swatch = new QLabel(key.Meaning);
+    // A style sheet, as the tool bar's style would paint over a palette.
+    swatch->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid gray; padding: 1px 4px; }")
+            .arg(key.Colour.name(), ReadableTextColour(Qt::black, key.Colour).name()));
+    legend->addWidget(swatch);
+  }
+  addToolBar(Qt::BottomToolBarArea, legend);
+}
+
+void NuclideChartWindow::ShowNuclide(int index) {
+  if (index < 0 || index >= data_.NuclideCount()) return;
+  shownNuclide_ = index;
+  ApplyShownNuclide();
+}
+
+void NuclideChartWindow::ApplyShownNuclide() {
+  if (shownNuclide_ < 0 || client_->width() < 100 || client_->height() < 100) return;
+  const NuclideRecord& n = data_.Nuclide(shownNuclide_);
+  const auto mass = ChartMassNumber(n.Name);
+  const auto massNumber = mass ? mass : MassNumberOf(n.Name);
+  if (massNumber) {
+    const ChartScroll scroll = ScrollToShow(client_->size(), *massNumber, n.AtomicNumber, botScrollBar_->maximum());
+    botScrollBar_->setValue(scroll.Bot);
+    sideScrollBar_->setValue(scroll.Side);
+  }
+  if (isVisible() && frameFitted_) shownNuclide_ = -1;  // once, at the size the window keeps
+}
+
+void NuclideChartWindow::ClickAt(QPoint pos) {
+  if (const auto nuclide = ChartNuclideAt(data_, client_->size(), Scroll(), pos)) emit nuclideChosen(*nuclide);
 }
 
 void NuclideChartWindow::DrawTable(QPainter& canvas, int w, int h) const {
@@ -213,6 +272,7 @@ void NuclideChartWindow::FormResize() {
   botScrollBar_->setGeometry(0, 1, std::max(0, w - kBarThickness), kBarThickness);
   sidePanel_->setGeometry(w - kBarThickness, 0, kBarThickness, std::max(0, h - kBarThickness));
   sideScrollBar_->setGeometry(1, 0, kBarThickness, sidePanel_->height());
+  ApplyShownNuclide();
   bufferStale_ = true;
   client_->update();
 }
@@ -221,16 +281,23 @@ void NuclideChartWindow::FormMouseDown(QPoint pos) {
   dragStart_ = pos;
   dragStartScroll_ = Scroll();
   dragging_ = true;
+  dragMoved_ = false;
 }
 
 void NuclideChartWindow::FormMouseMove(QPoint pos) {
   if (!dragging_) return;
+  if ((pos - dragStart_).manhattanLength() > 3) dragMoved_ = true;
   const ChartScroll scroll = DragScroll(dragStartScroll_, dragStart_, pos, botScrollBar_->maximum());
   botScrollBar_->setValue(scroll.Bot);
   sideScrollBar_->setValue(scroll.Side);
 }
 
-void NuclideChartWindow::FormMouseUp() { dragging_ = false; }
+void NuclideChartWindow::FormMouseUp(QPoint pos) {
+  // A click (no drag) on a cell chooses its nuclide.
+  const bool click = dragging_ && !dragMoved_ && (pos - dragStart_).manhattanLength() <= 3;
+  dragging_ = false;
+  if (click) ClickAt(pos);
+}
 
 void NuclideChartWindow::scrollChart() {
   bufferStale_ = true;
@@ -243,16 +310,12 @@ void NuclideChartWindow::copyOrPrint(int tag) {
     QGuiApplication::clipboard()->setImage(ChartPicture());
     return;
   }
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   BusyCursor busy;
   if (!PrintPicture(SharedPrinter(), ChartPicture(), QStringLiteral("TABLE OF NUCLIDES")))
     ShowError(windowTitle(), QStringLiteral("The printer could not be started; nothing was printed."));
 }
 
-void NuclideChartWindow::pageSetup() {
-  QPageSetupDialog dialog(&SharedPrinter(), this);
-  dialog.exec();
-}
+void NuclideChartWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 }  // namespace halvora

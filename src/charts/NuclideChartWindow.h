@@ -37,8 +37,17 @@ class NuclideChartWindow : public QMainWindow {
   // The window's size with its frame, as reported when it closes.
   QSize OuterSize() const;
 
+  // Scrolls so that the nuclide's cell is in the middle of the chart (when
+  // the window has its size, if it has not yet).
+  void ShowNuclide(int index);
+  // What a click at a point of the chart area does: the nuclide there is
+  // chosen (nuclideChosen), if there is one.
+  void ClickAt(QPoint pos);
+
  signals:
   void closedWithSize(QSize outerSize);
+  // A click on the cell of a nuclide.
+  void nuclideChosen(int index);
 
  protected:
   bool event(QEvent* event) override;
@@ -50,11 +59,13 @@ class NuclideChartWindow : public QMainWindow {
   void FormResize();
   void FormMouseDown(QPoint pos);
   void FormMouseMove(QPoint pos);
-  void FormMouseUp();
+  void FormMouseUp(QPoint pos);
+  void ApplyShownNuclide();
   void scrollChart();
   void copyOrPrint(int tag);
   void pageSetup();
   void MakeMenus();
+  void MakeLegend();
 
   const NuclearData& data_;
   QSize requestedOuter_;
@@ -68,6 +79,8 @@ class NuclideChartWindow : public QMainWindow {
   mutable ChartTextCache texts_;
   bool bufferStale_ = true;
   bool dragging_ = false;
+  bool dragMoved_ = false;
+  int shownNuclide_ = -1;
   QPoint dragStart_;
   ChartScroll dragStartScroll_;
 };

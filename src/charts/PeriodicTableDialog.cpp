@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 
 #include "data/TextField.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Palette.h"
 #include "platform/Printing.h"
@@ -120,11 +120,12 @@ PeriodicTableDialog::PeriodicTableDialog(const NuclearData& tables, QWidget* par
     l->setGeometry(x, 5, width, 24);
     return l;
   };
-  symbolLabel_ = label("Symbol", QStringLiteral("Unq"), 16, 40);
+  // Empty until the mouse is over an element: then its symbol and the name of the data.
+  symbolLabel_ = label("Symbol", QString(), 16, 40);
   label("SepLabel", QStringLiteral(":"), 56, 14);
-  nameLabel_ = label("Name", QStringLiteral("Unnilquadium"), 72, 190);
+  nameLabel_ = label("Name", QString(), 72, 190);
   label("State_", QStringLiteral("State:"), 264, 56);
-  stateLabel_ = label("State", QStringLiteral("Synthetic"), 321, 100);
+  stateLabel_ = label("State", QString(), 321, 100);
 
   auto* copyBtn = new QPushButton(CopyIcon(), QStringLiteral("Copy"), this);
   copyBtn->setObjectName(QStringLiteral("CopyBtn"));
@@ -192,8 +193,7 @@ void PeriodicTableDialog::selectElementAtMouse() {
 void PeriodicTableDialog::copySelection() { QGuiApplication::clipboard()->setImage(picture_); }
 
 void PeriodicTableDialog::printPage() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   BusyCursor busy;
   if (!PrintPicture(SharedPrinter(), picture_, QStringLiteral("Periodic Table")))
     ShowError(windowTitle(), QStringLiteral("The printer could not be started; nothing was printed."));

@@ -12,7 +12,7 @@ const std::vector<DecayModeInfo>& DecayModes() {
       {"b-", "Beta Emission", 0, +1, true, true},
       {"b+", "Positron Emission", 0, -1, true, true},
       {"b-b-", "Two Betas Emission", 0, +2, true, true},
-      {"e", "Electron Cap (EC)", 0, -1, true, true},
+      {"e", "Electron Capture (EC)", 0, -1, true, true},
       {"e e", "Double Electron Capture (ECEC)", 0, -2, true, true},
       {"IT", "Isomeric Transition", 0, 0, true, true},
       {"n", "Neutron Emission", -1, 0, true, true},

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QStringList>
 
+class QTextDocument;
+
 namespace halvora {
 
 // The program's one printer, as chosen in the print and set-up dialogs; every
@@ -17,7 +19,8 @@ QPrinter& SharedPrinter();
 // Where PrintPicture puts the picture on a page of pageSize device pixels
 // with the given resolution: one inch from the top-left corner; on a portrait
 // page the width is the page width less two inches, otherwise the height is
-// the page height less two inches; the picture's aspect ratio is kept.
+// the page height less two inches; the picture's aspect ratio is kept, and a
+// picture that would then run off the page is made smaller until it fits.
 QRect PicturePlacement(QSize pageSize, int dpi, QSize picture);
 
 // Prints the picture on one page with the title in 12-point serif just above
@@ -28,5 +31,10 @@ bool PrintPicture(QPrinter& printer, const QImage& picture, const QString& title
 // the given font, starting a new page when one is full. Tabs are expanded.
 // Returns false when the printer cannot be started.
 bool PrintTextLines(QPrinter& printer, const QStringList& lines, const QFont& font);
+
+// Prints a text document as the screen shows it: every character, its fonts
+// and colours, tab columns aligned, broken into pages between lines.
+// Returns false when the printer cannot be started.
+bool PrintDocument(QPrinter& printer, const QTextDocument& document);
 
 }  // namespace halvora

@@ -4,6 +4,7 @@ target_sources(halvora_core PRIVATE
   src/platform/RichPage.cpp
   src/platform/Fonts.cpp
   src/platform/Canvas.cpp
+  src/platform/Contrast.cpp
   src/platform/FastPng.cpp
   src/platform/NumberFormat.cpp
   src/platform/CsvWriter.cpp
@@ -13,4 +14,5 @@ target_sources(halvora_gui PRIVATE
   src/platform/Printing.cpp
   src/platform/MessageBoxService.cpp
   src/platform/Dialogs.cpp
+  src/platform/WindowPlacement.cpp
 )

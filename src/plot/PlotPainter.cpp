@@ -304,11 +304,18 @@ void DrawSeries(QPainter& p, PlotModel& g, const PlotFrame& f, const PlotSeries&
     }
     p.setPen(MakePen(s.PointColor(), penWidth, Qt::SolidLine));
     p.setBrush(s.Filled() ? s.PointColor() : g.Color());
+    // Marks stay in the plot area, as the line does: a mark whose point is
+    // outside it is not drawn, and one on its edge is cut at the edge's
+    // mark-size margin, clear of the labels and the title.
+    const QRect plot = f.PlotRect();
+    const QRect markArea = plot.adjusted(-h - penWidth, -h - penWidth, h + penWidth, h + penWidth);
+    if (!app.PlotOffGraph) p.setClipRect(markArea);
     // A mark already drawn at the same pixel would only be drawn over itself.
     const QRect surface(f.origin, f.area);
     std::vector<bool> done(size_t(surface.width()) * size_t(std::max(0, surface.height())), false);
     for (const PlotPoint& pt : pts) {
       const int px = ValueToPixel(f, xa, pt.X), py = ValueToPixel(f, ya, pt.Y);
+      if (!app.PlotOffGraph && !plot.contains(px, py)) continue;
       if (surface.contains(px, py)) {
         const size_t at = size_t(py - surface.top()) * size_t(surface.width()) + size_t(px - surface.left());
         if (done[at]) continue;
@@ -442,15 +449,48 @@ PlotFrame MakePlotFrame(const PlotModel& g, QSize area, QPoint origin, double pr
     s.YAxisTitleOffset = Scaled(d.YAxisTitleOffset, printScale);
     s.YAxisLabelOffset = Scaled(d.YAxisLabelOffset, printScale);
   }
-  const double width = area.width() - f.dims.LeftMargin - f.dims.RightMargin;
-  const double height = area.height() - f.dims.TopMargin - f.dims.BottomMargin;
+  SetFrameScales(f, g);
+  return f;
+}
+
+void SetFrameScales(PlotFrame& f, const PlotModel& g) {
+  const double width = f.area.width() - f.dims.LeftMargin - f.dims.RightMargin;
+  const double height = f.area.height() - f.dims.TopMargin - f.dims.BottomMargin;
   for (PlotAxisKind kind : {PlotAxisKind::X, PlotAxisKind::Y, PlotAxisKind::Y2}) {
+    f.scale[KindIndex(kind)] = 0;
     const PlotAxis& a = g.Axis(kind);
     if (!a.Valid()) continue;
     const double span = a.LogScale() ? std::log(a.Max()) - std::log(a.Min()) : a.Max() - a.Min();
     f.scale[KindIndex(kind)] = (kind == PlotAxisKind::X ? width : height) / span;
   }
+}
+
+void FitFrameToLabels(PlotFrame& f, const PlotModel& g) {
+  f.dims.LeftMargin = std::max(f.dims.LeftMargin, YAxisMarginNeeded(f, g));
+  SetFrameScales(f, g);
+}
+
+PlotFrame DrawnPlotFrame(const PlotModel& g, QSize area) {
+  PlotFrame f = MakePlotFrame(g, area);
+  FitFrameToLabels(f, g);
   return f;
+}
+
+int YAxisMarginNeeded(const PlotFrame& f, const PlotModel& g) {
+  // Left of the plot area, from the area outwards: tick, label offset, the
+  // widest tick label, title offset and the rotated title's height.
+  const PlotAxis& y = g.YAxis();
+  const PlotAppearance& app = g.Appearance();
+  if (!y.ShowAxis() || y.Reversed()) return 0;
+  int widest = 0;
+  if (y.Valid() && app.ShowGraphLabels) {
+    const QFontMetrics labels(FrameFont(f, app.LabelFont));
+    for (const PlotTick& t : AxisTicks(g, y).ticks)
+      if (t.labelled) widest = std::max(widest, labels.horizontalAdvance(t.label));
+  }
+  const QString title = y.Valid() ? y.Title() : app.ErrorCaption;
+  const int titleHeight = title.isEmpty() ? 0 : QFontMetrics(FrameFont(f, app.CaptionFont)).height();
+  return f.dims.TickLength + f.dims.YAxisLabelOffset + widest + f.dims.YAxisTitleOffset + titleHeight + 2;
 }
 
 int ValueToPixel(const PlotFrame& f, const PlotAxis& axis, double v) {
@@ -526,7 +566,7 @@ PlotAxisTicks AxisTicks(const PlotModel& g, const PlotAxis& axis) {
 
 void DrawXYGraph(QPainter& painter, QSize size, PlotModel& graph) {
   graph.Rescale();
-  DrawFrame(painter, graph, MakePlotFrame(graph, size));
+  DrawFrame(painter, graph, DrawnPlotFrame(graph, size));
 }
 
 PlotPrintLayout PrintLayout(QSize page, QSize client, const PlotDimensions& d) {
@@ -558,6 +598,7 @@ void PrintXYGraph(QPainter& painter, QSize page, QSize client, double screenDpi,
   PlotFrame f = MakePlotFrame(graph, layout.area, layout.origin, layout.scale);
   f.printing = true;
   f.screenDpi = screenDpi;
+  FitFrameToLabels(f, graph);  // again, with the fonts as the paper has them
   DrawFrame(painter, graph, f);
 }
 

@@ -34,7 +34,20 @@ struct PlotFrame {
   QRect PlotRect() const { return QRect(QPoint(Left(), Top()), QPoint(Right(), Bottom())); }
 };
 
+// The frame of the graph's margins, with the pixel scales of its axes.
 PlotFrame MakePlotFrame(const PlotModel& graph, QSize area, QPoint origin = QPoint(), double printScale = 1.0);
+// Sets the pixel scales of the axes for the frame's plot area.
+void SetFrameScales(PlotFrame& frame, const PlotModel& graph);
+// The frame a screen drawing of the given size uses (and the mouse maps
+// through): MakePlotFrame with the left margin fitted to the labels. Needs a
+// QGuiApplication (fonts are measured).
+PlotFrame DrawnPlotFrame(const PlotModel& graph, QSize area);
+// Widens the left margin to what the Y axis's labels and title need, and sets
+// the pixel scales of the axes for the frame's plot area.
+void FitFrameToLabels(PlotFrame& frame, const PlotModel& graph);
+// The left margin that holds the Y axis's tick labels and its rotated title
+// side by side without overlap.
+int YAxisMarginNeeded(const PlotFrame& frame, const PlotModel& graph);
 
 // Pixel of value v on an axis: x for the X axis, y for the two Y axes. Values
 // more than 20000 pixels off the origin give +/-20000.

@@ -76,6 +76,12 @@ void PlotWidget::paintEvent(QPaintEvent*) {
 void PlotWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (event->button() == Qt::RightButton) {
+    zoom_.active = false;
+    if (fullRange_) {
+      fullRange_();
+      update();
+      return;
+    }
     state_.SetPlotting(false);
     XAxis().SetAutoSizing(true);
     YAxis().SetAutoSizing(true);
@@ -148,7 +154,7 @@ void PlotWidget::FinishZoom(const QPoint& end) {
   const QRect r(QPoint(std::min(dragStart_.x(), end.x()), std::min(dragStart_.y(), end.y())),
                 QPoint(std::max(dragStart_.x(), end.x()), std::max(dragStart_.y(), end.y())));
   // The transforms of the drawing now on screen.
-  const PlotFrame frame = MakePlotFrame(state_, size());
+  const PlotFrame frame = DrawnPlotFrame(state_, size());
   state_.SetPlotting(false);
   for (PlotAxisKind kind : {PlotAxisKind::X, PlotAxisKind::Y, PlotAxisKind::Y2}) {
     PlotAxis& a = state_.Axis(kind);

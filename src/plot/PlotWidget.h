@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 #include "plot/PlotModel.h"
 
@@ -47,6 +48,12 @@ class PlotWidget : public QWidget {
   };
   const ZoomMemory& Zoom() const { return zoom_; }
 
+  // What the right mouse button does: by default every axis goes back to
+  // auto-sizing (the data's ranges); a graph with a full range of its own
+  // (the decay graph's 0 to the decay time) sets it here, so that the mouse
+  // and its menu give one and the same full range.
+  void SetFullRangeHandler(std::function<void()> handler) { fullRange_ = std::move(handler); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -66,6 +73,7 @@ class PlotWidget : public QWidget {
   QPoint dragNow_;
   bool busy_ = false;
   ZoomMemory zoom_;
+  std::function<void()> fullRange_;
 };
 
 }  // namespace halvora

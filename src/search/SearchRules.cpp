@@ -51,7 +51,7 @@ SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rang
   if (*energy < 0.001 || *energy > 50000) return fail("Particle Energy is outside allowable range", energyCaption);
   if (*range < 0.0001 || *range > 1000) return fail("Energy Range is outside allowable range", energyCaption);
   if (*probability > 100)
-    return fail("Probability is outside allowable range", QStringLiteral("Precenatge Input Error"));
+    return fail("Probability is outside allowable range", QStringLiteral("Percentage Input Error"));
   check.bounds = MakeSearchBounds(*energy, *range, *probability);
   return check;
 }

@@ -7,17 +7,19 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/WindowPlacement.h"
+#include "series/SeriesExtent.h"
 
 namespace halvora {
 
@@ -104,6 +106,17 @@ class SeriesCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { win_->CanvasMouseDown(event->position().toPoint()); }
   void mouseMoveEvent(QMouseEvent* event) override { win_->CanvasMouseMove(event->position().toPoint()); }
   void mouseReleaseEvent(QMouseEvent*) override { win_->CanvasMouseUp(); }
+  void wheelEvent(QWheelEvent* event) override {
+    // The wheel scrolls the view as the scroll bars do: up and down, and
+    // sideways with Shift or a tilting wheel.
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
+    const int steps = (sideways ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y()) / 120;
+    if (steps == 0) return;
+    QScrollBar* bar = sideways ? win_->botScrollBar_ : win_->sideScrollBar_;
+    bar->setValue(bar->value() - steps);
+    event->accept();
+  }
 
  private:
   DecaySeriesWindow* win_;
@@ -203,8 +216,7 @@ DecaySeriesWindow::DecaySeriesWindow(const NuclearData& tables, QSize outerSize,
   mnLinear_->setChecked(true);
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  mnShowMainDaug_ = options->addAction(QStringLiteral("Only show Daughters > 1% Probaillity"), this,
-                                       &DecaySeriesWindow::toggleBranchFilter);
+  mnShowMainDaug_ = options->addAction(BranchFilterCaption(), this, &DecaySeriesWindow::toggleBranchFilter);
   mnShowMainDaug_->setObjectName(QStringLiteral("mnShowMainDaug"));
   mnShowMainDaug_->setCheckable(true);
   mnShowMainDaug_->setChecked(true);
@@ -246,6 +258,7 @@ void DecaySeriesWindow::ShowSeries(int index, int z, int a) {
   // outer size so that the window is as large as it was asked to be.
   QTimer::singleShot(0, this, [this] {
     if (frameGeometry().size() != geometry().size()) ApplyOuterSize();
+    KeepOnScreen(this);
   });
 }
 
@@ -318,34 +331,36 @@ void DecaySeriesWindow::toggleBranchFilter() {
 
 QImage DecaySeriesWindow::ViewPicture() const { return SeriesPicture(ClientSize(), data_, state_); }
 
-QString DecaySeriesWindow::CopyText() const { return SeriesText(SeriesTextWalk(data_, state_.Root.Nuclide).Lines); }
+QString DecaySeriesWindow::CopyText() const { return SeriesText(SeriesDetailWalk(data_, state_.Root.Nuclide).Lines); }
+
+QString BranchFilterCaption() {
+  return QStringLiteral("Only Show Daughters of %1% Probability or More").arg(kFilterOnThreshold);
+}
 
 void DecaySeriesWindow::copyText() {
   BusyCursor busy;
   QGuiApplication::clipboard()->setText(CopyText());
 }
 
+QImage DecaySeriesWindow::WholePicture() const { return WholeSeriesPicture(data_, state_); }
+
 void DecaySeriesWindow::copyPicture() {
   BusyCursor busy;
-  QGuiApplication::clipboard()->setImage(ViewPicture());
+  QGuiApplication::clipboard()->setImage(WholePicture());
 }
 
 bool DecaySeriesWindow::PrintTo(QPrinter& printer) const {
   BusyCursor busy;
-  return PrintPicture(printer, ViewPicture(), windowTitle());
+  return PrintPicture(printer, WholePicture(), windowTitle());
 }
 
 void DecaySeriesWindow::printPage() {
-  QPrintDialog dialog(&SharedPrinter(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!Dialogs().print(SharedPrinter(), this)) return;
   if (!PrintTo(SharedPrinter()))
     ShowError(windowTitle(), QStringLiteral("The printer could not be started; nothing was printed."));
 }
 
-void DecaySeriesWindow::pageSetup() {
-  QPageSetupDialog dialog(&SharedPrinter(), this);
-  dialog.exec();
-}
+void DecaySeriesWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
 void DecaySeriesWindow::CanvasMouseDown(QPoint at) {
   dragStartX_ = at.x();

@@ -52,6 +52,9 @@ class DecaySeriesWindow : public QMainWindow {
   const QImage& Buffer() const { return buffer_; }
   // The current view drawn into a new white picture of the client size.
   QImage ViewPicture() const;
+  // The whole drawing of the current view, every member in it (what Copy as
+  // Picture copies and what is printed).
+  QImage WholePicture() const;
   // The text copy of the series (every line ending in CR LF).
   QString CopyText() const;
 
@@ -64,7 +67,8 @@ class DecaySeriesWindow : public QMainWindow {
   void pageSetup();                   // printer set-up dialog
   void exportMembersAsCsv();          // File > Export as CSV...: the members shown
   void copyMembersTable();            // Edit > Copy Table: the same, tab-separated
-  // Prints the current view with the caption as title; false when the
+  // Prints the whole drawing of the current view with the caption as title,
+  // scaled to the page; false when the
   // printer cannot be started.
   bool PrintTo(QPrinter& printer) const;
 
@@ -114,6 +118,9 @@ class DecaySeriesWindow : public QMainWindow {
   QAction* mnTable_ = nullptr;
   QAction* mnShowMainDaug_ = nullptr;
 };
+
+// The caption of the branch filter, stating its threshold.
+QString BranchFilterCaption();
 
 // What the main window's openDecaySeries does for nuclide `index`: nothing
 // (nullptr) when its name has no numeric mass number, otherwise a new series

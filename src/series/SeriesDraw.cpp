@@ -357,6 +357,20 @@ SeriesDrawResult DrawLinear(QPainter& painter, QSize client, const NuclearData& 
   return result;
 }
 
+TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const SeriesWalk& walk,
+                               const SeriesRoot& root, int horzPos, int vertPos) {
+  TextPlacer placer;
+  const QFontMetrics metrics(SeriesFont(14), painter.device());
+  for (const SeriesMember& m : walk.Members) {
+    const QPoint place = ChartPlace(root, m.A, m.Z, horzPos, vertPos);
+    if (!ChartMemberShown(place)) continue;
+    const QString symbol = FromRecord(SymbolOf(data.Nuclide(m.Nuclide).Name));
+    placer.Reserve(
+        TextPlacer::Cell(metrics, QPoint(place.x() - metrics.horizontalAdvance(symbol) / 2, place.y()), symbol));
+  }
+  return placer;
+}
+
 SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state) {
   using Face = SeriesTextPen;
   SeriesDrawResult result;
@@ -426,6 +440,11 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
     last.insert(d, i);
   }
 
+  // Every symbol's place is reserved first; half-lives and branch labels
+  // then go where they overlap no other text.
+  TextPlacer texts = ReserveChartSymbols(painter, data, walk, root, b, s);
+  const QFontMetrics smallMetrics(SeriesFont(8), painter.device());
+  const int smallHeight = smallMetrics.height();
   for (std::size_t i = 0; i < n; ++i) {
     const ChartDrawing& d = drawings[i];
     if (d.Nuclide < 0 || last.value(d) != i) continue;
@@ -455,13 +474,17 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
       const QColor colour = ColourOf(BranchColour(d.Colour));
       arrows.Draw(*arrow, d.Place, d.ParentPlace, colour);
       text.Use(Face::k8, colour);
-      text.Draw(arrow->labelAt.x(), arrow->labelAt.y(), d.Label);
+      if (const auto at = texts.Place(smallMetrics, arrow->labelAt, d.Label, {0, smallHeight, -smallHeight}))
+        text.Draw(at->x(), at->y(), d.Label);
     }
     text.Use(Face::k14, kNavy);
     text.Draw(X - symbolWidth / 2, Y, symbol);
     text.Use(Face::k8, kGreen);
-    text.Draw(X - halfLifeWidth / 2, Y + charHeight, halfLife);
+    if (const auto at =
+            texts.Place(smallMetrics, QPoint(X - halfLifeWidth / 2, Y + charHeight), halfLife, {0, smallHeight}))
+      text.Draw(at->x(), at->y(), halfLife);
   }
+  result.Texts = texts.Taken();
   return result;
 }
 

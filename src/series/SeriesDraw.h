@@ -6,12 +6,15 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include "platform/Palette.h"
+#include "series/SeriesLabels.h"
 #include "series/SeriesWalk.h"
 
 namespace halvora {
@@ -29,8 +32,9 @@ struct SeriesViewState {
 
 // What a drawing measured and met.
 struct SeriesDrawResult {
-  int CharWidth = 0;  // chain view: width of "H" in 12-point Times New Roman
-  QString Problem;    // the walk's problem, empty when the series is complete
+  int CharWidth = 0;   // chain view: width of "H" in 12-point Times New Roman
+  QString Problem;     // the walk's problem, empty when the series is complete
+  QList<QRect> Texts;  // chart view: the cells of the symbols and of the texts placed beside them
   // Members drawn: those whose drawing meets the view (in the chart view, of
   // identical drawings at one place the last).
   int MembersDrawn = 0;
@@ -84,6 +88,11 @@ int InitialVertPos(SeriesViewKind view, const SeriesScroll& ranges);
 // divided towards zero (unit: CharWidth in the chain view, 50 in the chart).
 int DragPosition(int startPos, int startCoord, int coord, int unit);
 constexpr int kChartDragUnit = 50;
+
+// The chart view's symbols, each reserved at its place, so that no half-life
+// or branch label is drawn over one.
+TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const SeriesWalk& walk,
+                               const SeriesRoot& root, int horzPos, int vertPos);
 
 // The chain view at scroll positions (b, s) for a client area of the given
 // size; returns CharWidth. Members wholly outside the area are not drawn.

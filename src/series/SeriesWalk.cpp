@@ -1,11 +1,13 @@
 #include "series/SeriesWalk.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <unordered_map>
 
 #include "data/NuclideQueries.h"
 #include "data/TextField.h"
+#include "platform/NumberFormat.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
@@ -226,7 +228,69 @@ class TextWalker : public Walker {
   QString line;
 };
 
+// The text walk with each member's half-life and the percentage of the
+// branch it was reached through, in cells as wide as the widest one.
+class DetailWalker : public Walker {
+ public:
+  explicit DetailWalker(const NuclearData& data) : Walker(data) {}
+
+  void Visit(int n, int depth, const QString& percent) {
+    QStringList facts;
+    if (const QString halfLife = FromRecord(data_.Nuclide(n).HalfLife).trimmed(); !halfLife.isEmpty())
+      facts << halfLife;
+    if (!percent.isEmpty()) facts << percent;
+    QString cell = (depth == 1 ? QStringLiteral("  ") : QStringLiteral("= ")) + NameOf(data_, n);
+    if (!facts.isEmpty()) cell += QStringLiteral(" (") + facts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    cells.push_back({line, depth - 1, cell});
+    const IndexRange range = data_.Nuclide(n).Branches;
+    if (range.IsEmpty()) return;
+    for (int i = range.First; i < range.End; ++i) {
+      const BranchRecord& branch = data_.Branch(i);
+      if (branch.DaughterIndex <= 0) continue;
+      if (!MayVisit(depth, n)) continue;
+      if (i != range.First) ++line;
+      Visit(branch.DaughterIndex, depth + 1, BranchPercent(branch.Fraction, BranchView::Chain).Label);
+    }
+  }
+
+  QStringList Lines() const {
+    qsizetype width = 0;
+    for (const Cell& c : cells) width = std::max(width, c.text.size() + 2);
+    QStringList lines(line + 1);
+    for (const Cell& c : cells) {
+      QString& text = lines[c.line];
+      text = text.leftJustified(c.column * width, QLatin1Char(' ')) + c.text.leftJustified(width, QLatin1Char(' '));
+    }
+    return lines;
+  }
+
+ private:
+  struct Cell {
+    int line;
+    int column;
+    QString text;
+  };
+  std::vector<Cell> cells;
+  int line = 0;
+};
+
 }  // namespace
+
+QString PercentLabelText(double value, int decimals, const QLocale& locale) {
+  QLocale plain = locale;
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  // Whole numbers round half to the even neighbour, as the default rounding mode does.
+  QString text = decimals == 0 ? plain.toString(std::nearbyint(value), 'f', 0) : plain.toString(value, 'f', decimals);
+  // Below 100 % never reads "100%": more decimals until it does not.
+  while (value < 100 && std::fabs(plain.toDouble(text)) >= 100 && decimals < 9)
+    text = plain.toString(value, 'f', ++decimals);
+  // A branch that is not nothing never reads 0: its significant digits.
+  if (value != 0 && plain.toDouble(text) == 0) {
+    text = FormatGeneral(value, 2);
+    text.replace(QLatin1Char('.'), plain.decimalPoint());
+  }
+  return text + QLatin1Char('%');
+}
 
 BranchPercentage BranchPercent(const std::string& fraction, BranchView view, const QLocale& locale) {
   BranchPercentage result;
@@ -240,15 +304,10 @@ BranchPercentage BranchPercent(const std::string& fraction, BranchView view, con
   double value = 0;
   if (!ReadDecimal(Trimmed(rest), value)) return result;
   result.Percent = value;
-  if (view == BranchView::Chain) {
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    result.Label = plain.toString(value, 'f', value > 99.9 ? 0 : 2) + QLatin1Char('%');
-  } else {
-    // Half to the even neighbour, as the default rounding mode does.
-    const double rounded = std::nearbyint(value);
-    result.Label = QString::number(rounded, 'f', 0) + QLatin1Char('%');
-  }
+  if (view == BranchView::Chain)
+    result.Label = PercentLabelText(value, value > 99.9 ? 0 : 2, locale);
+  else
+    result.Label = PercentLabelText(value, 0, QLocale::c());
   return result;
 }
 
@@ -323,6 +382,21 @@ SeriesTextLines SeriesTextWalk(const NuclearData& data, int root) {
   SeriesTextLines result;
   result.Lines = walker.lines;
   result.Lines.append(walker.line);
+  result.Problem = walker.Problem();
+  return result;
+}
+
+SeriesTextLines SeriesDetailWalk(const NuclearData& data, int root) {
+  DetailWalker walker(data);
+  walker.Run([&] {
+    walker.MayVisit(0, root);
+    walker.Visit(root, 1, QString());
+  });
+  SeriesTextLines result;
+  result.Lines = walker.Lines();
+  for (QString& line : result.Lines) {
+    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+  }
   result.Problem = walker.Problem();
   return result;
 }

@@ -20,8 +20,8 @@
 
 namespace halvora {
 
-// BranchThreshold while "Only show Daughters > 1% Probaillity" is checked, and
-// while it is not.
+// BranchThreshold (in percent, a branch of at least this much is drawn) while
+// the branch filter is on, and while it is off.
 constexpr int kFilterOnThreshold = 2;
 constexpr int kFilterOffThreshold = -99;
 
@@ -39,12 +39,19 @@ struct BranchPercentage {
   QString Label;         // the text drawn beside the arrow
 };
 
+// A branch percentage as a label: `decimals` decimals in the decimal separator
+// of locale, ending in "%"; but a value below 100 never reads "100%" (more
+// decimals until it does not: 99.84 with 0 decimals gives "99.8%"), and a value
+// that is not zero never reads as zero (its significant digits: 2.1E-4 gives
+// "2.1E-4%").
+QString PercentLabelText(double value, int decimals, const QLocale& locale);
+
 // Reads a Fraction text: trimmed; under 2 characters it is its own label and
 // counts as 100 %; otherwise a leading non-digit (a qualifier such as "~" or
 // "<") is dropped and the rest read as a decimal number. The chain label has
 // 0 decimals above 99.9 and 2 otherwise, in the decimal separator of locale;
-// the chart label is the value rounded half to even. Both end in "%". A text
-// that does not read as a number has an empty label and counts as 100 %.
+// the chart label has 0 decimals; both by PercentLabelText. A text that does
+// not read as a number has an empty label and counts as 100 %.
 BranchPercentage BranchPercent(const std::string& fraction, BranchView view, const QLocale& locale = QLocale());
 
 // True when a branch is followed by the drawings: it names a daughter (index
@@ -127,6 +134,11 @@ struct SeriesTextLines {
   QString Problem;  // as in SeriesWalk
 };
 SeriesTextLines SeriesTextWalk(const NuclearData& data, int root);
+
+// The text walk as Copy as Text gives it: each cell also holds the member's
+// half-life and, below the root, the percentage of its branch
+// ("= Th-234 (24.1 d, 100%)"); cells are as wide as the widest.
+SeriesTextLines SeriesDetailWalk(const NuclearData& data, int root);
 
 // The clipboard text of a series: every line followed by CR LF.
 QString SeriesText(const QStringList& lines);

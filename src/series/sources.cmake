@@ -2,6 +2,8 @@
 target_sources(halvora_core PRIVATE
   src/series/SeriesWalk.cpp
   src/series/SeriesDraw.cpp
+  src/series/SeriesExtent.cpp
+  src/series/SeriesLabels.cpp
   src/series/SeriesModes.cpp
 )
 target_sources(halvora_gui PRIVATE

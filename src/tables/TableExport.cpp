@@ -211,21 +211,20 @@ TableResult SeriesDataTable(const NuclearData& data, int i, int threshold) {
 
 DataTable DensityDataTable() {
   DataTable table{{QStringLiteral("Group"), QStringLiteral("Substance"), QStringLiteral("Density (kg/m3)")}, {}};
-  // The page's rows are "\tname\t...\tvalue\tkg/m3" under the group headings.
+  // The page's rows are "  name  value  kg/m3" under the group headings.
+  const QString unit = QStringLiteral("  kg/m") + QChar(0x00B3);
   QString group;
   for (const RichLine& line : BuildDensityTable().lines) {
-    const QStringList cells = line.text.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-    if (!line.text.startsWith(QLatin1Char('\t'))) {
-      if (!line.text.trimmed().isEmpty() && cells.size() == 1) group = line.text.trimmed();
+    if (!line.text.endsWith(unit)) {
+      if (!line.text.trimmed().isEmpty()) group = line.text.trimmed();
       continue;
     }
-    if (cells.size() < 3) continue;
-    QString value = cells[cells.size() - 2].trimmed();
-    value.remove(QLatin1Char(','));
+    const QString body = line.text.chopped(unit.size()).trimmed();
+    const QString value = body.section(QLatin1Char(' '), -1);
     bool ok = false;
     const double density = value.toDouble(&ok);
     if (!ok) continue;
-    table.rows.append({group, cells[0].trimmed(), CsvNumber(density)});
+    table.rows.append({group, body.chopped(value.size()).trimmed(), CsvNumber(density)});
   }
   return table;
 }

@@ -1,26 +1,20 @@
 #pragma once
-// The about box.
+// The about box: the program, its version from the build and the sources of
+// its data with their versions.
 #include <QDialog>
-
-class QLabel;
+#include <QStringList>
 
 namespace halvora {
+
+// The version of the build ("4.0").
+QString ProgramVersion();
+// The data sources the record files are built from, with their versions.
+QStringList DataSources();
 
 class AboutDialog : public QDialog {
   Q_OBJECT
  public:
   explicit AboutDialog(QWidget* parent = nullptr);
-  QLabel* EmailLabel() const { return emailLabel_; }
-
- public slots:
-  // The e-mail link: address to the clipboard, a message, then the mail program.
-  void openContactLink();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  QLabel* emailLabel_ = nullptr;
 };
 
 }  // namespace halvora

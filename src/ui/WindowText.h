@@ -10,7 +10,6 @@ namespace halvora {
 
 inline constexpr const char* kAuthorName = "The Halvora developers";
 inline constexpr const char* kAuthorPosition = "Radiation Data Group, Example Laboratory";
-inline constexpr const char* kAuthorEmail = "halvora@example.org";
 
 QFont TimesFont(int pixelHeight, bool bold);
 

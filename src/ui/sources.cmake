@@ -7,4 +7,5 @@ target_sources(halvora_gui PRIVATE
   src/ui/WindowText.cpp
   src/ui/SplashScreen.cpp
   src/ui/AboutDialog.cpp
+  src/ui/HelpWindow.cpp
 )

@@ -20,7 +20,9 @@ TEST(ElementList, RowLayoutsOfTheThreeOrders) {
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Name), "Hydrogen       H    1");
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Name).size(), 21);
   EXPECT_EQ(ElementRow(h, 1, ElementOrder::Symbol), "H   Hydrogen        1");
-  EXPECT_EQ(ElementRow(h, 1, ElementOrder::Number), "H   Hydrogen        1");
+  // In number order the number comes first, inside the part the list shows.
+  EXPECT_EQ(ElementRow(h, 1, ElementOrder::Number), "  1 H  Hydrogen");
+  EXPECT_EQ(RowAtomicNumber(ElementRow(h, 1, ElementOrder::Number)), 1);
   const ElementRecord rg = Named("Roentgenium", "Rg");
   const QString row = ElementRow(rg, 111, ElementOrder::Name);
   EXPECT_EQ(row.mid(19, 4), " 111");
@@ -49,6 +51,7 @@ TEST(ElementList, SortOrders) {
   const QStringList byNumber = ElementRows(data, ElementOrder::Number);
   EXPECT_EQ(RowAtomicNumber(byNumber.first()), 1);
   EXPECT_EQ(RowAtomicNumber(byNumber.last()), 111);
+  EXPECT_TRUE(byNumber[25].startsWith(" 26 Fe Iron")) << byNumber[25].toStdString();
 }
 
 TEST(ElementList, SortButtonCycle) {

@@ -64,14 +64,14 @@ TEST(ElementPage, FullElementHasEveryLineWithItsLabelColour) {
       {"Density : \t\t\t7.874  g/cm\u00b3      (\u00d71000 for kg/m\u00b3)", 10},
       {"State :\t\t\tSolid", 7},
       {"Ionising Potential :\t\t7.9024  eV", 20},
-      {"Melting Point : \t\t1538  \u00baC", 15},
-      {"Boiling Point : \t\t2861  \u00baC", 15},
+      {"Melting Point : \t\t1538  \u00b0C", 15},
+      {"Boiling Point : \t\t2861  \u00b0C", 15},
       {"Specific Heat :\t\t0.449  J/g K      (\u00d71000 for J/kg K)", 15},
       {"Heat of Fusion :\t\t13.81  kJ/mol ", 16},
-      {"Heat of Vaporisation :\t340  kJ/mol ", 22},
+      {"Heat of Vaporisation :\t\t340  kJ/mol ", 23},
       {"\tSolar System : \t0.003  %", 16},
-      {"\tEarths Surface : \t56300  mg/kg", 18},
-      {"\tEarths Ocean : \t0.002  mg/L", 15},
+      {"\tEarth's Surface : \t56300  mg/kg", 19},
+      {"\tEarth's Ocean : \t0.002  mg/L", 16},
   };
   for (const Expect& e : expected) {
     const RichLine* line = LineStarting(page.page, QString::fromUtf8(e.text));
@@ -81,7 +81,7 @@ TEST(ElementPage, FullElementHasEveryLineWithItsLabelColour) {
     EXPECT_EQ(line->style.size, 12) << e.text;
     EXPECT_EQ(line->style.color, colors::Black) << e.text;
   }
-  const RichLine* heading = LineStarting(page.page, "Elemenent Abundance ");
+  const RichLine* heading = LineStarting(page.page, "Element Abundance ");
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->style.color, colors::Maroon);
   const RichLine* reference = LineStarting(page.page, "Reference:");
@@ -101,9 +101,9 @@ TEST(ElementPage, MissingPropertiesDropTheirLines) {
   const NuclearData data = IronAndFermium().Build();
   const RichPage page = BuildElementPage(data, 100).page;
   EXPECT_EQ(LineStarting(page, "Density"), nullptr);
-  EXPECT_EQ(LineStarting(page, "Elemenent Abundance"), nullptr);
+  EXPECT_EQ(LineStarting(page, "Element Abundance"), nullptr);
   EXPECT_EQ(LineStarting(page, "\tSolar"), nullptr);
-  ASSERT_NE(LineStarting(page, "State :\t\t\tSynthentic"), nullptr);
+  ASSERT_NE(LineStarting(page, "State :\t\t\tSynthetic"), nullptr);
   // With neither abundances nor heats, the reference block follows the
   // spacer after the heat lines and the two empty lines.
   int ref = -1;
@@ -115,14 +115,14 @@ TEST(ElementPage, MissingPropertiesDropTheirLines) {
   EXPECT_EQ(page.lines[ref - 3].text, "");
   EXPECT_EQ(page.lines[ref - 3].style.size, 6);  // the spacer
   EXPECT_EQ(page.lines[ref - 4].style.size, 6);  // the spacer after the phase points
-  EXPECT_EQ(page.lines[ref - 5].text, "Melting Point : \t\t1527  \u00baC");
+  EXPECT_EQ(page.lines[ref - 5].text, "Melting Point : \t\t1527  \u00b0C");
 }
 
 TEST(ElementPage, ValuesAreShownVerbatim) {
   const NuclearData data = IronAndFermium().Build();
   const RichPage page = BuildElementPage(data, 80).page;
   ASSERT_NE(LineStarting(page, "Melting Point"), nullptr);
-  EXPECT_EQ(LineStarting(page, "Melting Point")->text, QString::fromUtf8("Melting Point : \t\t-38.83  \u00baC"));
+  EXPECT_EQ(LineStarting(page, "Melting Point")->text, QString::fromUtf8("Melting Point : \t\t-38.83  \u00b0C"));
   ASSERT_NE(LineStarting(page, "State"), nullptr);
   EXPECT_EQ(LineStarting(page, "State")->text, "State :\t\t\tLiquid");
 }
@@ -169,7 +169,7 @@ TEST(ElementPage, RealElementsFromTheData) {
   const RichPage iron = BuildElementPage(data, 26).page;
   EXPECT_EQ(iron.lines.first().text, "Iron");
   EXPECT_NE(LineStarting(iron, "Density : \t\t\t"), nullptr);
-  EXPECT_NE(LineStarting(iron, "Elemenent Abundance "), nullptr);
+  EXPECT_NE(LineStarting(iron, "Element Abundance "), nullptr);
   const RichPage mercury = BuildElementPage(data, 80).page;
   const RichLine* melting = LineStarting(mercury, "Melting Point : \t\t");
   ASSERT_NE(melting, nullptr);
@@ -178,10 +178,10 @@ TEST(ElementPage, RealElementsFromTheData) {
   EXPECT_NE(LineStarting(mercury, "State :\t\t\tLiquid"), nullptr);
   // A synthetic element: a predicted density, no phase points, no heats, no abundance block.
   const RichPage darmstadtium = BuildElementPage(data, 110).page;
-  EXPECT_NE(LineStarting(darmstadtium, "State :			Synthentic"), nullptr);
+  EXPECT_NE(LineStarting(darmstadtium, "State :			Synthetic"), nullptr);
   EXPECT_NE(LineStarting(darmstadtium, "Density"), nullptr);
   EXPECT_EQ(LineStarting(darmstadtium, "Melting Point"), nullptr);
-  EXPECT_EQ(LineStarting(darmstadtium, "Elemenent Abundance"), nullptr);
+  EXPECT_EQ(LineStarting(darmstadtium, "Element Abundance"), nullptr);
   // Technetium has no stable isotope: the mass number of Tc-97 (4.21 My) in brackets.
   EXPECT_NE(LineStarting(BuildElementPage(data, 43).page, "Atomic Weight :\t\t[97]  a.m.u"), nullptr);
   EXPECT_NE(LineStarting(BuildElementPage(data, 61).page, "Atomic Weight :\t\t[145]  a.m.u"), nullptr);
@@ -189,11 +189,11 @@ TEST(ElementPage, RealElementsFromTheData) {
   const RichPage carbon = BuildElementPage(data, 6).page;
   EXPECT_EQ(LineStarting(carbon, "Melting Point"), nullptr);
   EXPECT_EQ(LineStarting(carbon, "Boiling Point"), nullptr);
-  EXPECT_NE(LineStarting(carbon, "Sublimes : \t\t\t3825  \u00baC"), nullptr);
+  EXPECT_NE(LineStarting(carbon, "Sublimes : \t\t\t3825  \u00b0C"), nullptr);
   // Potassium's heats as the CRC Handbook gives them (the source swaps them).
   const RichPage potassium = BuildElementPage(data, 19).page;
   EXPECT_NE(LineStarting(potassium, "Heat of Fusion :\t\t2.33  kJ/mol"), nullptr);
-  EXPECT_NE(LineStarting(potassium, "Heat of Vaporisation :\t76.9  kJ/mol"), nullptr);
+  EXPECT_NE(LineStarting(potassium, "Heat of Vaporisation :\t\t76.9  kJ/mol"), nullptr);
   // Helium has no melting point but is a gas: its boiling point stays one.
   EXPECT_NE(LineStarting(BuildElementPage(data, 2).page, "Boiling Point : \t\t-268.928"), nullptr);
 }

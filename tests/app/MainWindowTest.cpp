@@ -14,11 +14,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -39,6 +41,8 @@
 #include "series/DecaySeriesWindow.h"
 #include "support/Fixtures.h"
 #include "support/OpenedMainWindow.h"
+#include "ui/AboutDialog.h"
+#include "ui/HelpWindow.h"
 
 using namespace halvora;
 using halvora::testing::Fixture;
@@ -120,13 +124,20 @@ TEST(MainWindow, SortOrdersAndSelectElement) {
   EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Actinium"));  // page unchanged
   win.Action("mnSortNumber")->trigger();
   EXPECT_EQ(win.SortButton()->text(), "Atomic Number");
-  EXPECT_TRUE(win.ElementList()->item(110)->text().endsWith("111"));
+  EXPECT_TRUE(win.ElementList()->item(110)->text().startsWith("111 "));
 
   // An element near the end of the list: selected, drawn, scrolled as far as the list allows.
   win.SelectElement(110);
   ASSERT_NE(win.ElementList()->currentItem(), nullptr);
-  EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("110"));
+  EXPECT_TRUE(win.ElementList()->currentItem()->text().startsWith("110 "));
   EXPECT_TRUE(win.ElementList()->currentItem()->isSelected());
+  // Another order keeps the element chosen.
+  for (const char* order : {"mnSortName", "mnSortSymbol", "mnSortNumber"}) {
+    win.Action(order)->trigger();
+    ASSERT_NE(win.ElementList()->currentItem(), nullptr) << order;
+    EXPECT_EQ(RowAtomicNumber(win.ElementList()->currentItem()->text()), 110) << order;
+    EXPECT_TRUE(win.ElementList()->currentItem()->isSelected()) << order;
+  }
   EXPECT_EQ(win.CurrentElement, "Darmstadtium");
   EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Darmstadtium"));
   EXPECT_EQ(win.NuclideList()->count(), 0);
@@ -168,6 +179,18 @@ TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
   QFile ini(options.settingsFile);
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_EQ(ini.readAll(), "[Window]\nTop=5\n");
+}
+
+TEST(MainWindow, SplashIsGoneAfterTheFirstShow) {
+  TempDir dir;
+  SmallData().Write(dir.path());
+  QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+  splash->show();
+  OpenedMainWindow win(OptionsFor(dir));
+  win.SetSplash(splash);
+  EXPECT_FALSE(splash.isNull());
+  win.show();
+  EXPECT_TRUE(splash.isNull());  // gone at once, not at some later turn of the event loop
 }
 
 TEST(MainWindow, CorruptRecordFileNamesTheFile) {
@@ -265,10 +288,11 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   EXPECT_EQ(win.CurrentHalfLife, "30.08 y");
   EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Cs-137"));
 
-  // The heading line and a column outside the names do nothing; "????" finds nothing.
+  // The heading line and a column outside the names do nothing; the fission
+  // branch reads "fission" and finds nothing.
   ASSERT_TRUE(ClickLine(win, "  Daughter", 5));
   ASSERT_TRUE(ClickLine(win, "   Ba-137m", 12));
-  ASSERT_TRUE(ClickLine(win, "   ????", 5));
+  ASSERT_TRUE(ClickLine(win, "   fission", 5));
   EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Cs-137"));
 
   // A daughter's name jumps to that nuclide, its element and its properties.
@@ -352,23 +376,58 @@ TEST(MainWindow, CopyFollowsTheActivePageNotTheBoxWithASelection) {
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Cesium"));
 }
 
-TEST(MainWindow, PrintsTheElementPageIntoAPdf) {
+namespace {
+// The PDF's text laid out as on the page, one printed line per line.
+QStringList PdfLines(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", pdf, "-"});
+  if (!p.waitForFinished(20000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+}
+
+QString LineWith(const QStringList& lines, const QString& label) {
+  for (const QString& line : lines)
+    if (line.contains(label)) return line;
+  return {};
+}
+}  // namespace
+
+TEST(MainWindow, PrintsThePageShownWithEveryValueInAlignedColumns) {
   TempDir dir;
   ChainData().Write(dir.path());
   OpenedMainWindow win(OptionsFor(dir));
   win.show();
-  const QString pdf = QString::fromStdString((dir.path() / "element.pdf").string());
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  ASSERT_TRUE(win.PrintElementPage(printer));
-  QProcess p;
-  p.start("pdftotext", {pdf, "-"});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
-  EXPECT_TRUE(text.contains("Actinium")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Atomic Weight")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Reference:")) << text.toStdString();
+  const QString elementPdf = QString::fromStdString((dir.path() / "element.pdf").string());
+  printer.setOutputFileName(elementPdf);
+  ASSERT_TRUE(win.PrintActivePage(printer));
+  const QStringList element = PdfLines(elementPdf);
+  // The values after the tabs are on paper, and in one column.
+  const QString symbol = LineWith(element, "Atomic Symbol");
+  const QString number = LineWith(element, "Atomic Number");
+  const QString weight = LineWith(element, "Atomic Weight");
+  EXPECT_TRUE(symbol.contains(QRegularExpression("Atomic Symbol :\\s+Ac$"))) << symbol.toStdString();
+  EXPECT_TRUE(number.contains(QRegularExpression("Atomic Number :\\s+89$"))) << number.toStdString();
+  EXPECT_TRUE(weight.contains("227")) << weight.toStdString();
+  EXPECT_EQ(symbol.indexOf("Ac"), number.indexOf("89"));
+  EXPECT_EQ(symbol.indexOf("Ac"), weight.indexOf("227"));
+  EXPECT_FALSE(LineWith(element, "Reference:").isEmpty());
+
+  // On the nuclide page the nuclide page is printed, not the element page.
+  win.SelectElement(55);
+  win.PageControl()->setCurrentIndex(1);
+  ChooseNuclide(win, "Cs-137");
+  win.TabSet()->setCurrentIndex(0);
+  const QString nuclidePdf = QString::fromStdString((dir.path() / "nuclide.pdf").string());
+  printer.setOutputFileName(nuclidePdf);
+  ASSERT_TRUE(win.PrintActivePage(printer));
+  const QStringList nuclide = PdfLines(nuclidePdf);
+  ASSERT_FALSE(nuclide.isEmpty());
+  EXPECT_TRUE(LineWith(nuclide, "Atomic Symbol").isEmpty());
+  EXPECT_TRUE(LineWith(nuclide, "Cs-137").contains("Cs-137")) << nuclide.join('\n').toStdString();
+  const QString daughter = LineWith(nuclide, "Ba-137m");
+  EXPECT_TRUE(daughter.contains("94.")) << nuclide.join('\n').toStdString();  // the branch after its tab
 }
 
 TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {
@@ -376,21 +435,43 @@ TEST(MainWindow, BackgroundColourGoesToTheActiveBoxAndTheTabFollowsNucInfo) {
   ChainData().Write(dir.path());
   DialogService fake = Dialogs();
   QColor offered;
+  QColor chosen(230, 240, 250);
   fake.colour = [&](const QColor& initial, QWidget*) -> std::optional<QColor> {
     offered = initial;
-    return QColor(10, 20, 30);
+    return chosen;
   };
   ScopedDialogs dialogs(fake);
+  ScopedRecordingMessages messages;
   OpenedMainWindow win(OptionsFor(dir));
   win.show();
+  const QFont tabFont = win.TabSet()->font();
   win.Action("mnColour")->trigger();
   EXPECT_EQ(offered, QColor(255, 255, 192));
-  EXPECT_EQ(win.ElementEdit()->palette().color(QPalette::Base), QColor(10, 20, 30));
+  EXPECT_EQ(win.ElementEdit()->palette().color(QPalette::Base), chosen);
   EXPECT_EQ(win.NucInfo()->palette().color(QPalette::Base), QColor(200, 255, 255));
   EXPECT_TRUE(win.TabSet()->styleSheet().contains("#c8ffff"));
+  EXPECT_TRUE(messages.entries.isEmpty());
+
+  // A dark colour would hide the navy title and the maroon headings: refused,
+  // with a message, and the page keeps its colour.
+  for (const QColor& dark : {QColor(10, 20, 30), QColor(0, 0, 128), QColor(128, 0, 0)}) {
+    chosen = dark;
+    win.Action("mnColour")->trigger();
+    EXPECT_EQ(win.ElementEdit()->palette().color(QPalette::Base), QColor(230, 240, 250)) << dark.name().toStdString();
+  }
+  EXPECT_EQ(messages.entries.size(), 3);
+  EXPECT_TRUE(messages.lastText().contains("too dark")) << messages.lastText().toStdString();
+  // Light colours of every hue pass; the bottom tab strip keeps its font.
+  for (const QColor& light : {QColor(Qt::white), QColor(255, 255, 192), QColor(200, 255, 255), QColor(255, 220, 220)})
+    EXPECT_TRUE(BackgroundProblem(light).isEmpty()) << light.name().toStdString();
+  win.PageControl()->setCurrentIndex(1);
+  chosen = QColor(240, 255, 240);
+  win.Action("mnColour")->trigger();
+  EXPECT_EQ(win.TabSet()->font(), tabFont);
+  EXPECT_EQ(QFontInfo(win.TabSet()->font()).pixelSize(), QFontInfo(tabFont).pixelSize());
   win.close();
   QSettings ini(OptionsFor(dir).settingsFile, QSettings::IniFormat);
-  EXPECT_EQ(ini.value("Color/ElementEdit").toString(), "$001E140A");
+  EXPECT_EQ(ini.value("Color/ElementEdit").toString(), "$00FAF0E6");
 }
 
 TEST(MainWindow, DataTablesReplaceTheElementPage) {
@@ -535,6 +616,33 @@ TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
   chart->close();
 }
 
+TEST(MainWindow, ExitClosesEveryWindowOfTheProgram) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  OpenedMainWindow win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
+  win.SeriesSBut()->click();
+  win.Action("mnGeNuclidesTable")->trigger();
+  QPointer<DecaySeriesWindow> series = OpenWindowOf<DecaySeriesWindow>();
+  QPointer<NuclideChartWindow> chart = OpenWindowOf<NuclideChartWindow>();
+  ASSERT_FALSE(series.isNull());
+  ASSERT_FALSE(chart.isNull());
+  // Exit from inside the application's loop: the loop must end by itself.
+  bool timedOut = false;
+  QTimer::singleShot(0, &win, [&] { win.Action("mnExit")->trigger(); });
+  QTimer::singleShot(5000, qApp, [&] {
+    timedOut = true;
+    QApplication::quit();
+  });
+  QApplication::exec();
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(win.isVisible());
+  EXPECT_TRUE(series.isNull() || !series->isVisible());
+  EXPECT_TRUE(chart.isNull() || !chart->isVisible());
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
 TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   TempDir dir;
   Fixture f = ChainData();
@@ -560,14 +668,14 @@ TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("55"));
 }
 
-TEST(MainWindow, HelpOpensTheHelpPageBesideTheProgram) {
+TEST(MainWindow, HelpShowsInsideTheProgramWithoutABrowser) {
   TempDir dir;
   ChainData().Write(dir.path());
   DialogService fake = Dialogs();
-  QUrl opened;
-  fake.openUrl = [&](const QUrl& url) {
-    opened = url;
-    return false;  // no viewer: nothing is reported
+  int browserAsked = 0;
+  fake.openUrl = [&](const QUrl&) {
+    ++browserAsked;
+    return false;  // no web browser on this desktop
   };
   ScopedDialogs dialogs(fake);
   ScopedRecordingMessages messages;
@@ -575,9 +683,48 @@ TEST(MainWindow, HelpOpensTheHelpPageBesideTheProgram) {
   options.helpFile = QStringLiteral(HALVORA_RECORD_DIR) + "/halvora.html";
   OpenedMainWindow win(options);
   win.show();
+  EXPECT_EQ(win.Action("mnHelp")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+  EXPECT_EQ(win.Action("mnHelp")->text(), "&Contents");
   win.Action("mnHelp")->trigger();
-  EXPECT_TRUE(opened.isLocalFile());
-  EXPECT_TRUE(QFile::exists(opened.toLocalFile())) << opened.toString().toStdString();
+  ASSERT_NE(win.Help(), nullptr);
+  EXPECT_TRUE(win.Help()->isVisible());
+  auto* browser = win.Help()->findChild<QTextBrowser*>("HelpBrowser");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->source(), QUrl::fromLocalFile(options.helpFile));
+  EXPECT_GT(browser->toPlainText().size(), 200);  // the help's text is there
+  EXPECT_EQ(browserAsked, 0);
   EXPECT_TRUE(messages.entries.isEmpty());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the busy cursor is gone again
+  HelpWindow* first = win.Help();
+  win.Action("mnHelp")->trigger();  // again: the same window
+  EXPECT_EQ(win.Help(), first);
+
+  // A help file that is not there is said in the window, with its name.
+  StartupOptions missing = OptionsFor(dir);
+  missing.helpFile = QString::fromStdString((dir.path() / "nohelp.html").string());
+  OpenedMainWindow other(missing);
+  other.show();
+  other.Action("mnHelp")->trigger();
+  ASSERT_NE(other.Help(), nullptr);
+  EXPECT_TRUE(other.Help()->Browser()->toPlainText().contains("nohelp.html"));
+}
+
+TEST(AboutBox, ShowsTheBuildVersionAndTheDataSourcesWhole) {
+  AboutDialog box;
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+").match(ProgramVersion()).hasMatch()) << ProgramVersion().toStdString();
+  QString all;
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    all += label->text() + '\n';
+    // Laid out: no text is cut at the edge of its label.
+    if (!label->text().isEmpty()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+      EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+    }
+  }
+  EXPECT_TRUE(all.contains("Version " + ProgramVersion())) << all.toStdString();
+  for (const char* source : {"ENDF/B-VIII.1", "NUBASE2020", "AME2020"}) EXPECT_TRUE(all.contains(source)) << source;
+  EXPECT_FALSE(all.contains('@'));  // no mail address
+  EXPECT_FALSE(all.contains("32Bit"));
+  EXPECT_FALSE(all.contains("2005"));
 }

@@ -14,61 +14,54 @@ using namespace halvora;
 using halvora::testing::Fixture;
 using halvora::testing::TempDir;
 
-TEST(DensityTable, EveryRowExactly) {
+TEST(DensityTable, OneNumberStyleInOneAlignedColumn) {
   const RichPage page = BuildDensityTable();
-  QStringList texts;
-  for (const RichLine& l : page.lines) texts.append(l.text);
-  const QStringList expected = {"DENSITIES OF COMMON SUBSTANCES",
-                                "",
-                                "Gases at STP",
-                                "\tInterstellar Space\t\t1E-20\t\tkg/m\u00b3",
-                                "\tBest Laboratory Vacuum\t1E-17\t\tkg/m\u00b3",
-                                "\tAir\t\t\t\t1.2293\t\tkg/m\u00b3",
-                                "\tCarbon Monoxide\t\t1.225\t\tkg/m\u00b3",
-                                "\tCarbon Dioxide\t\t1.9977\t\tkg/m\u00b3",
-                                "",
-                                "Liquids",
-                                "\tGasoline\t\t\t700\t\tkg/m\u00b3",
-                                "\tEthanol\t\t\t785\t\tkg/m\u00b3",
-                                "\tBenzene\t\t\t880\t\tkg/m\u00b3",
-                                "\tWater (at 20\u00baC)\t\t998\t\tkg/m\u00b3",
-                                "\tWater (at 4\u00baC)\t\t1,000.0\tkg/m\u00b3",
-                                "\tSea Water (at 20\u00baC)\t\t1,025\t\tkg/m\u00b3",
-                                "\tMilk\t\t\t\t1,030\t\tkg/m\u00b3",
-                                "\tWhole blood\t\t\t1,060\t\tkg/m\u00b3",
-                                "",
-                                "Solids",
-                                "\tCopper (Pure)\t\t\t8,900\t\tkg/m\u00b3",
-                                "\tBrass\t\t\t\t8,550\t\tkg/m\u00b3",
-                                "\tBronze (11% Tin)\t\t8,100\t\tkg/m\u00b3",
-                                "\tStainless steel\t\t8,010\t\tkg/m\u00b3",
-                                "\tSteel (average)\t\t7,860\t\tkg/m\u00b3",
-                                "\tEarth (average)\t\t5,500\t\tkg/m\u00b3",
-                                "\tGlass (Silicon dioxide)\t2,600\t\tkg/m\u00b3",
-                                "\tQuartz (Silicon dioxide)\t2,200\t\tkg/m\u00b3",
-                                "\tSalt (NaCl)\t\t\t2,160\t\tkg/m\u00b3",
-                                "\tTable sugar\t\t\t1,590\t\tkg/m\u00b3",
-                                "\tCoal (Coke)\t\t\t1,201\t\tkg/m\u00b3",
-                                "\tHuman fat\t\t\t940\t\tkg/m\u00b3",
-                                "\tPaper\t\t\t\t929\t\tkg/m\u00b3",
-                                "\tIce (at 0\u00baC)\t\t\t920\t\tkg/m\u00b3",
-                                "\tWood (Mahogony)\t\t705\t\tkg/m\u00b3",
-                                "\tCork (average)\t\t240\t\tkg/m\u00b3",
-                                "\tBalsa wood\t\t\t120\t\tkg/m\u00b3",
-                                "\tStyrofoam\t\t\t100\t\tkg/m\u00b3",
-                                "\tRubber\t\t\t1.506\t\tkg/m\u00b3",
-                                "",
-                                "",
-                                "Reference:"};
-  ASSERT_GE(texts.size(), expected.size());
-  for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << "line " << i;
-  EXPECT_EQ(texts.last(), "(Many of the above values are averages)");
+  EXPECT_EQ(page.lines[0].text, "DENSITIES OF COMMON SUBSTANCES");
+  EXPECT_EQ(page.lines[2].text, "Gases at STP");
   EXPECT_EQ(page.lines[2].style.color, colors::Maroon);
-  EXPECT_EQ(page.lines[3].style.color, colors::Black);
-  EXPECT_EQ(page.lines[0].style.size, 18);
+  const QString unit = QStringLiteral("  kg/m\u00b3");
+  int rows = 0, unitColumn = -1;
+  QStringList values;
+  for (const RichLine& l : page.lines) {
+    if (!l.text.endsWith(unit)) continue;
+    ++rows;
+    EXPECT_EQ(l.style.face, "Courier New") << l.text.toStdString();
+    EXPECT_EQ(l.style.color, colors::Black);
+    // Every value ends where the unit begins: one right-aligned column.
+    const int at = int(l.text.size() - unit.size());
+    if (unitColumn < 0) unitColumn = at;
+    EXPECT_EQ(at, unitColumn) << l.text.toStdString();
+    const QString value = l.text.left(at).section(' ', -1);
+    values << value;
+    EXPECT_FALSE(value.contains(',')) << value.toStdString();  // no thousands separators
+    bool ok = false;
+    value.toDouble(&ok);
+    EXPECT_TRUE(ok) << value.toStdString();
+  }
+  EXPECT_EQ(rows, 32);
+  EXPECT_TRUE(values.contains("1506"));  // rubber, in the style of its column
+  EXPECT_TRUE(values.contains("1000"));  // water at 4 degrees
+  for (const RichLine& l : page.lines) {
+    if (l.text.contains("Water (at 4")) {
+      EXPECT_TRUE(l.text.contains(QChar(0x00B0)));  // the degree sign
+    }
+  }
+  EXPECT_EQ(page.lines.last().text, "(Many of the above values are averages)");
   EXPECT_TRUE(page.lines.last().style.italic);
-  EXPECT_FALSE(page.lines.last().style.bold);
   EXPECT_EQ(BuildDensityTable().PlainText(), page.PlainText());
+}
+
+TEST(AbundanceTable, ANonZeroValueNeverShowsAsZero) {
+  struct Case {
+    double value;
+    const char* cell;
+  } cases[] = {
+      {2.66e-11, "2.66E-11"},  // uranium's solar abundance
+      {7e-6, "7E-6"},         {0.1, "0.1000000000"}, {0.0032, "0.0032000000"}, {56300, "56300.0000000000"},
+      {1e-4, "0.0001000000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AbundanceCell(c.value, 15, '.'), c.cell) << c.value;
+  EXPECT_EQ(AbundanceCell(2.66e-11, 15, ','), "2,66E-11");
 }
 
 namespace {
@@ -93,7 +86,12 @@ TEST(AbundanceTable, OrderAndCells) {
   const auto& lines = table.page.lines;
   ASSERT_EQ(lines.size(), 4 + 111);
   EXPECT_EQ(lines[0].text, "ELEMENT ABUNDANCE TABLE");
-  EXPECT_EQ(lines[2].text, "\t\t\t  Solar System (%)\t      Earths Surface (mg/kg)\t\tEarths Ocean (mg/L)");
+  // The headings stand over their columns: each ends where its column ends.
+  EXPECT_EQ(lines[2].text, "Element           Solar (%)     Surface (mg/kg)        Ocean (mg/L)");
+  EXPECT_EQ(lines[2].style.face, "Courier New");
+  EXPECT_EQ(lines[2].text.indexOf("Solar (%)") + 9, 27);
+  EXPECT_EQ(lines[2].text.indexOf("Surface (mg/kg)") + 15, 47);
+  EXPECT_EQ(lines[2].text.size(), 67);
   // 70.68 fills its 13 characters exactly; missing cells are five blanks filled to the width.
   EXPECT_EQ(lines[4].text, "Hydrogen      70.6800000000" + QString(20, ' ') + QString(20, ' '));
   EXPECT_TRUE(lines[5].text.startsWith("Helium        27.3600000000"));

@@ -78,7 +78,7 @@ TEST(DumpDates, DatesThatAreNotDatesAreBadArguments) {
   EXPECT_TRUE(r.err.contains("Error in Starting Month"));
   r = Dates(true, {"2", "1", "2000", "1", "1", "2000"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(r.err.contains("Start Date greater then End Date"));
+  EXPECT_TRUE(r.err.contains("Start Date greater than End Date"));
 }
 
 TEST(DecayGraphArgs, BuildsTheRequestOrSaysWhy) {

@@ -90,7 +90,7 @@ TEST(DateInterval, EndBeforeStart) {
   const DateInterval r = CalcDateInterval(D("2", "1", "2000", "1", "1", "2000"), true);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.errorCode, 0);
-  EXPECT_EQ(r.error, "Start Date greater then End Date");
+  EXPECT_EQ(r.error, "Start Date greater than End Date");
 }
 
 TEST(DateInterval, DisplayAndFormatRules) {

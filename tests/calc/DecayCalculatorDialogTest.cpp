@@ -80,11 +80,19 @@ TEST(CalcDlg, RedLabelsShowAndHide) {
   const QStringList good = c.dlg.ResultLines();
   ASSERT_EQ(good.size(), 5);
 
-  // A bad activity shows its label; the result list is left as it was.
-  c.dlg.BqEdit->setText(QStringLiteral("1000x"));
-  EXPECT_FALSE(c.dlg.ErrorLabel->isHidden());
-  EXPECT_EQ(c.dlg.CiEdit->text(), "2.7027E-8");
-  EXPECT_EQ(c.dlg.ResultLines(), good);
+  // A bad activity shows its label and takes the result away: a result
+  // beside it would not be the result of what the fields say.
+  for (const char* bad : {"1000x", "abc"}) {
+    c.dlg.BqEdit->setText(QStringLiteral("1000"));
+    EXPECT_EQ(c.dlg.ResultLines(), good);
+    c.dlg.BqEdit->setText(QLatin1String(bad));
+    EXPECT_FALSE(c.dlg.ErrorLabel->isHidden()) << bad;
+    EXPECT_EQ(c.dlg.CiEdit->text(), "2.7027E-8");
+    EXPECT_EQ(c.dlg.ResultBox->count(), 0) << bad;
+  }
+  c.dlg.CiEdit->setText(QStringLiteral("abc"));  // the other field too
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);
+  c.dlg.BqEdit->setText(QStringLiteral("abc"));
 
   // A bad time shows its label and empties the list; the activity label
   // stays until a good activity is typed.
@@ -167,25 +175,52 @@ TEST(CalcDlg, TypedHalfLifeShowsTheValueInUse) {
   EXPECT_EQ(c.dlg.ClipLines()[2], "Atomic Half Life: 10986.72 Days");
 }
 
-TEST(CalcDlg, ArithmeticFaultsInBoxes) {
+TEST(CalcDlg, FaultsWhileTypingAreShownInPlaceNeverInABox) {
   Calc c;
+  c.dlg.BqEdit->setText(QStringLiteral("1000"));
+  c.dlg.DayEdit->setText(QStringLiteral("1"));
   c.dlg.toggleHalfLifeEntry();
-  c.dlg.HalfLEdit->setText(QStringLiteral("0"));
-  ASSERT_FALSE(c.messages.entries.isEmpty());
-  EXPECT_EQ(c.messages.lastText(), "Numerical Overflow in Final Activity Calculation!");
-  EXPECT_EQ(c.messages.entries.last().icon, MessageIcon::Error);
-  c.messages.clear();
+  // "0.5" typed key by key: the "0" on the way is said beside the field.
+  c.dlg.HalfLEdit->selectAll();
+  QTest::keyClick(c.dlg.HalfLEdit, Qt::Key_0);
+  EXPECT_FALSE(c.dlg.HalfErrorLabel->isHidden());
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);
+  QTest::keyClicks(c.dlg.HalfLEdit, QStringLiteral(".5"));
+  EXPECT_EQ(c.dlg.HalfLEdit->text(), "0.5");
+  EXPECT_TRUE(c.dlg.HalfErrorLabel->isHidden());
+  EXPECT_DOUBLE_EQ(c.dlg.HalfLifeDays, 0.5);
+  ASSERT_EQ(c.dlg.ResultBox->count(), 5);
+  EXPECT_EQ(c.dlg.ResultBox->item(2)->text(), "  (25.00% of Original)");  // two half-lives in one day
+
+  // Values too large for the arithmetic, each shown by its field's label.
   c.dlg.HalfLEdit->setText(QStringLiteral("1e400"));
-  EXPECT_EQ(c.messages.lastText(), "Numerical error due to Half Life value!");
+  EXPECT_FALSE(c.dlg.HalfErrorLabel->isHidden());
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);
   c.dlg.HalfLEdit->setText(QStringLiteral("5"));
-  c.messages.clear();
+  EXPECT_EQ(c.dlg.ResultBox->count(), 5);
   c.dlg.CiEdit->setText(QStringLiteral("1e300"));
-  EXPECT_EQ(c.messages.lastText(), "Numerical Overflow in Curie Activity!");
+  EXPECT_FALSE(c.dlg.ErrorLabel->isHidden());
+  EXPECT_TRUE(c.dlg.ErrorLabel->text().contains("Overflow")) << c.dlg.ErrorLabel->text().toStdString();
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);
   c.dlg.BqEdit->setText(QStringLiteral("1e400"));
-  EXPECT_EQ(c.messages.lastText(), "Numerical Overflow in Becquerel Activity!");
+  EXPECT_FALSE(c.dlg.ErrorLabel->isHidden());
+  EXPECT_EQ(c.dlg.ResultBox->count(), 0);
   // The guard was cleared: the dialog still follows edits.
   c.dlg.BqEdit->setText(QStringLiteral("3.7E10"));
   EXPECT_EQ(c.dlg.CiEdit->text(), "1");
+  EXPECT_TRUE(c.dlg.ErrorLabel->isHidden());
+  EXPECT_EQ(c.dlg.ResultBox->count(), 5);
+  EXPECT_TRUE(c.messages.entries.isEmpty());
+}
+
+TEST(CalcDlg, EnterInAFieldKeepsTheDialogOpen) {
+  Calc c;
+  for (QLineEdit* field : {c.dlg.BqEdit, c.dlg.CiEdit, c.dlg.DayEdit}) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_TRUE(c.dlg.isVisible());
+  }
 }
 
 TEST(CalcDlg, GraphButtonChecksAndRequests) {
@@ -314,7 +349,7 @@ TEST(CalcDlg, DecayDatesFillTheDays) {
 TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
   ScopedRecordingMessages messages;
   DateIntervalDialog d(nullptr, false, QLatin1Char('/'));
-  EXPECT_EQ(d.windowTitle(), "Enter Dates in the form of: MM/DD/YYYY");
+  EXPECT_EQ(d.windowTitle(), "Dates as MM/DD/YYYY");
   d.SetDates(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1900"), QStringLiteral("1"), QStringLiteral("1"),
              QStringLiteral("2000"));
   d.show();
@@ -347,7 +382,10 @@ TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
 
   // End before start.
   d.EndYearEdit->setText(QStringLiteral("1800"));
-  EXPECT_EQ(d.ErrorLabel->text(), "Start Date greater then End Date");
+  EXPECT_EQ(d.ErrorLabel->text(), "Start Date greater than End Date");
+  // The message fits its label and the label the dialog: nothing is clipped.
+  EXPECT_LE(d.ErrorLabel->fontMetrics().horizontalAdvance(d.ErrorLabel->text()), d.ErrorLabel->width());
+  EXPECT_LE(d.ErrorLabel->geometry().right(), d.width() - 1);
   d.OKBtn->click();
   EXPECT_TRUE(d.isVisible());
   d.CancelBtn->click();
@@ -357,7 +395,7 @@ TEST(DecDatesDlg, ErrorsBlockOkButNotCancel) {
 
 TEST(DecDatesDlg, OnlyDigitsAreTyped) {
   DateIntervalDialog d(nullptr, true, QLatin1Char('.'));
-  EXPECT_EQ(d.windowTitle(), "Enter Dates in the form of: DD/MM/YYYY");
+  EXPECT_EQ(d.windowTitle(), "Dates as DD/MM/YYYY");
   d.SetDates(QString(), QString(), QString(), QString(), QString(), QString());
   d.show();
   QTest::keyClicks(d.StartDayEdit, QStringLiteral("1a-2 "));

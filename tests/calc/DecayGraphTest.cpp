@@ -22,6 +22,7 @@
 #include "calc/DecayGraph.h"
 #include "calc/DecayGraphWindow.h"
 #include "calc/GraphSettingsDialog.h"
+#include "platform/Messages.h"
 #include "plot/PlotPainter.h"
 #include "plot/PlotWidget.h"
 
@@ -195,7 +196,7 @@ TEST(DecayGraph, DrawOptionsLeaveAxesAndGridWithoutTheCurve) {
   for (const Case& c : cases) {
     Built b(Request(1000, 20, 10), DecayGraphOptions{c.line, c.points, c.grid});
     const QImage img = b.Picture();
-    const QRect plot = MakePlotFrame(b.g, img.size()).PlotRect().adjusted(1, 1, -1, -1);
+    const QRect plot = DrawnPlotFrame(b.g, img.size()).PlotRect().adjusted(1, 1, -1, -1);
     EXPECT_EQ(Count(img, kCurve) > 0, c.line) << c.line << c.points << c.grid;
     EXPECT_EQ(Count(img, kPoints) > 0, c.points) << c.line << c.points << c.grid;
     EXPECT_EQ(Count(img, kGrid, plot) > 100, c.grid) << c.line << c.points << c.grid;
@@ -211,10 +212,46 @@ TEST(GraphSettings, ShowTheCurrentTitleStatesAndRanges) {
   EXPECT_EQ(s.GraphHeading.toStdString(), "Decay of Cobalt : Co-60");
   EXPECT_FALSE(s.AutoActivity);
   EXPECT_FALSE(s.AutoTime);
-  EXPECT_EQ(s.MaxActivity.toStdString(), "1000.000");
-  EXPECT_EQ(s.MinActivity.toStdString(), "0.000");
-  EXPECT_EQ(s.MaxTime.toStdString(), "20.000");
-  EXPECT_EQ(s.MinTime.toStdString(), "0.000");
+  EXPECT_EQ(s.MaxActivity.toStdString(), "1000");
+  EXPECT_EQ(s.MinActivity.toStdString(), "0");
+  EXPECT_EQ(s.MaxTime.toStdString(), "20");
+  EXPECT_EQ(s.MinTime.toStdString(), "0");
+  // An axis end with float noise shows the digits of the number format.
+  Built big(Request(4e10, 20, 10));
+  big.g.YAxis().SetMax(4.000000022e10);
+  EXPECT_EQ(ReadGraphSettings(big.g).MaxActivity.toStdString(), "4E10");
+}
+
+TEST(GraphSettings, FieldsThatCannotBeAppliedAreNamed) {
+  struct Case {
+    bool autoActivity, autoTime;
+    const char *maxV, *minV, *maxT, *minT;
+    const char* problem;  // the start of the message; empty: accepted
+  } cases[] = {
+      {false, false, "1000", "0", "20", "0", ""},
+      {false, false, "5", "8", "20", "0", "Minimum Activity (8) must be below Maximum Activity (5)"},
+      {false, false, "5", "5", "20", "0", "Minimum Activity (5) must be below Maximum Activity (5)"},
+      {false, false, "abc", "0", "20", "0", "Maximum Activity is not a number: \"abc\""},
+      {false, false, "1000", "", "20", "0", "Minimum Activity is not a number"},
+      {false, false, "1000", "0", "20", "30", "Minimum Time (30) must be below Maximum Time (20)"},
+      {false, false, "1000", "0", "1e400", "0", "Maximum Time is not a number"},
+      {true, false, "abc", "xyz", "20", "0", ""},  // an auto-scaled axis's fields are not used
+      {true, true, "5", "8", "1", "9", ""},
+  };
+  for (const Case& c : cases) {
+    GraphSettings s;
+    s.AutoActivity = c.autoActivity;
+    s.AutoTime = c.autoTime;
+    s.MaxActivity = QString::fromLatin1(c.maxV);
+    s.MinActivity = QString::fromLatin1(c.minV);
+    s.MaxTime = QString::fromLatin1(c.maxT);
+    s.MinTime = QString::fromLatin1(c.minT);
+    const QString problem = GraphSettingsProblem(s);
+    if (*c.problem == 0)
+      EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    else
+      EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem))) << problem.toStdString();
+  }
 }
 
 TEST(GraphSettings, OkSetsReadableEndsAndKeepsTheMinimumBelowTheMaximum) {
@@ -276,7 +313,7 @@ TEST(GraphSettings, AutoScaledActivityAxisFollowsTheCurve) {
 }
 
 TEST(GraphSetDlg, LayoutUnitLabelsAndCheckBoxes) {
-  const char* units[] = {"yrs", "dys", "hrs", "min", "sec"};
+  const char* units[] = {"yrs", "days", "hrs", "min", "sec"};
   for (int unit = 0; unit < kTimeUnitCount; ++unit) {
     GraphSettingsDialog dlg(*TimeUnitAt(unit));
     EXPECT_EQ(dlg.TLabel1->text().toStdString(), units[unit]);
@@ -357,12 +394,21 @@ TEST(GraphWin, RightClickAutoScalesAndFullScaleRebuilds) {
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   PlotWidget* graph = w.Graph();
+  // A zoom, then the right button: the full range is the one the graph
+  // opened with and the menu gives, 0 to the decay time and 0 to A0.
+  QTest::mousePress(graph, Qt::LeftButton, {}, QPoint(200, 100));
+  QTest::mouseMove(graph, QPoint(300, 200));
+  QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(300, 200));
+  ASSERT_LT(graph->XAxis().Max(), 10);
   QTest::mouseClick(graph, Qt::RightButton, {}, QPoint(200, 200));
-  EXPECT_NEAR(graph->YAxis().Min(), 0, 1e-12);
-  EXPECT_NEAR(graph->YAxis().Max(), 1100, 1e-5);
-  EXPECT_NEAR(graph->XAxis().Min(), -1, 1e-6);
-  EXPECT_NEAR(graph->XAxis().Max(), 11, 1e-6);
+  EXPECT_EQ(graph->YAxis().Min(), 0);
+  EXPECT_EQ(graph->YAxis().Max(), 1000);
+  EXPECT_EQ(graph->XAxis().Min(), 0);
+  EXPECT_EQ(graph->XAxis().Max(), 10);
 
+  QTest::mousePress(graph, Qt::LeftButton, {}, QPoint(200, 100));
+  QTest::mouseMove(graph, QPoint(300, 200));
+  QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(300, 200));
   w.mnFullScale->trigger();
   EXPECT_EQ(graph->YAxis().Max(), 1000);
   EXPECT_EQ(graph->YAxis().Min(), 0);
@@ -383,8 +429,9 @@ TEST(GraphWin, SettingsDialogFromTheMenu) {
   w.setAttribute(Qt::WA_DeleteOnClose, false);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ScopedRecordingMessages messages;
   QString unitLabel, shownMax;
-  bool maxEnabled = false;
+  bool maxEnabled = false, refusedStaysOpen = false;
   QTimer::singleShot(0, [&] {
     auto* dlg = qobject_cast<GraphSettingsDialog*>(QApplication::activeModalWidget());
     if (!dlg) {
@@ -395,14 +442,24 @@ TEST(GraphWin, SettingsDialogFromTheMenu) {
     unitLabel = dlg->TLabel1->text();
     shownMax = dlg->MaxTEdit->text();
     maxEnabled = dlg->MaxVEdit->isEnabled();
+    // A minimum above the maximum is refused with a message; the dialog stays.
     dlg->MaxVEdit->setText(QStringLiteral("5"));
     dlg->MinVEdit->setText(QStringLiteral("8"));
     dlg->OKBtn->click();
+    refusedStaysOpen = dlg->isVisible();
+    dlg->MinVEdit->setText(QStringLiteral("4"));
+    dlg->OKBtn->click();
+  });
+  QTimer::singleShot(5000, [] {  // never hang
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
   w.mnSetGraph->trigger();
   EXPECT_EQ(unitLabel.toStdString(), "hrs");
-  EXPECT_EQ(shownMax.toStdString(), "480.000");
+  EXPECT_EQ(shownMax.toStdString(), "480");
   EXPECT_TRUE(maxEnabled);  // the activity axis is fixed after the build
+  EXPECT_TRUE(refusedStaysOpen);
+  ASSERT_EQ(messages.entries.size(), 1);
+  EXPECT_TRUE(messages.lastText().contains("Minimum Activity")) << messages.lastText().toStdString();
   EXPECT_EQ(w.Graph()->YAxis().Max(), 5);
   EXPECT_EQ(w.Graph()->YAxis().Min(), 4);
 }
@@ -457,4 +514,52 @@ TEST(RenderDecayGraph, ReportsAFileThatCannotBeWrittenAndAnUnusableRequest) {
   err.flush();
   EXPECT_FALSE(message.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("zero.png"))));
+}
+
+TEST(DecayGraph, AfterAZoomMarksAndLinesStayInThePlotArea) {
+  Built b(Request(1000, 20, 10));
+  // A zoomed range: most of the 101 points lie outside it.
+  b.g.XAxis().SetMin(5);
+  b.g.XAxis().SetMax(8);
+  b.g.YAxis().SetMin(600);
+  b.g.YAxis().SetMax(700);
+  const QImage img = b.Picture();
+  const PlotFrame f = DrawnPlotFrame(b.g, img.size());
+  const int mark = b.Curve().PointSize() / 2 + 1;
+  const QRect allowed = f.PlotRect().adjusted(-mark, -mark, mark, mark);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c != kPoints && c != kCurve) continue;
+      (allowed.contains(x, y) ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 50);  // the points in the range are drawn
+  EXPECT_EQ(outside, 0);  // none over the labels, the axis titles or the graph title
+}
+
+TEST(DecayGraph, ActivityTitleStandsClearOfTheWidestLabel) {
+  for (double a0 : {1000.0, 4e10, 3.7e6}) {
+    Built b(Request(a0, 20, 10));
+    const QImage img = b.Picture();
+    const PlotFrame f = DrawnPlotFrame(b.g, img.size());
+    const PlotDimensions& d = f.dims;
+    int widest = 0;
+    const QFontMetrics labels(b.g.Appearance().LabelFont);
+    for (const PlotTick& t : AxisTicks(b.g, b.g.YAxis()).ticks)
+      widest = std::max(widest, labels.horizontalAdvance(t.label));
+    // The gap between the labels' left edge and the title's column: no dark pixel.
+    const int labelsLeft = f.Left() - d.TickLength - d.YAxisLabelOffset - widest;
+    const QRect gap(labelsLeft - d.YAxisTitleOffset + 1, f.Top(), d.YAxisTitleOffset - 2, f.Bottom() - f.Top());
+    int dark = 0, titleDark = 0;
+    for (int y = f.Top(); y <= f.Bottom(); ++y)
+      for (int x = 0; x < labelsLeft; ++x) {
+        const QColor c = img.pixelColor(x, y);
+        if (c.red() > 110 || c.green() > 110 || c.blue() > 110) continue;
+        (gap.contains(x, y) ? dark : titleDark)++;
+      }
+    EXPECT_EQ(dark, 0) << a0;
+    EXPECT_GT(titleDark, 100) << a0;  // the title is there, left of the gap
+    EXPECT_GE(labelsLeft - d.YAxisTitleOffset - labels.height(), 0) << a0;
+  }
 }

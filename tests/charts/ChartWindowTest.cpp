@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "ChartFixtures.h"
@@ -154,7 +155,9 @@ TEST_F(PeriodicDialog, HoverShowsTheElementAndKeepsItOverEmptyPlaces) {
   EXPECT_EQ(dialog->Picture(), PeriodicTablePicture(data));
   dialog->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  EXPECT_EQ(Label("Symbol") + Label("Name") + Label("State"), "UnqUnnilquadiumSynthetic");
+  // Nothing is named before the mouse is over an element (no stale element
+  // that is not the one under the mouse).
+  EXPECT_EQ(Label("Symbol") + Label("Name") + Label("State"), "");
 
   Hover(pic, CentreOf(10));
   EXPECT_EQ(dialog->HoverElement(), 10);
@@ -209,4 +212,111 @@ TEST_F(PeriodicDialog, CopiesThePicture) {
 }
 
 }  // namespace
+}  // namespace halvora
+
+namespace halvora {
+namespace {
+
+// The WCAG 2 contrast ratio, written out here from its definition.
+double Wcag(const QColor& a, const QColor& b) {
+  auto lum = [](const QColor& c) {
+    auto lin = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+  };
+  const double x = lum(a) + 0.05, y = lum(b) + 0.05;
+  return std::max(x, y) / std::min(x, y);
+}
+
+}  // namespace
+
+TEST(NuclideChartText, EveryTextOnEveryCellColourReachesAA) {
+  EXPECT_NEAR(Wcag(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  const QColor navy(0, 0, 128), green(0, 128, 0);
+  EXPECT_LT(Wcag(green, QColor(0, 255, 0)), 4.5);  // the fault: green half-lives on lime
+  const QList<ChartColourKey> keys = ChartColourKeys();
+  ASSERT_EQ(keys.size(), 7);
+  for (const ChartColourKey& key : keys) {
+    for (const QColor& text : {navy, green}) {
+      const QColor used = ReadableTextColour(text, key.Colour);
+      EXPECT_GE(Wcag(used, key.Colour), 4.5) << key.Meaning.toStdString() << " " << text.name().toStdString();
+      // A colour that is readable already is kept.
+      if (Wcag(text, key.Colour) >= 4.5) {
+        EXPECT_EQ(used, text) << key.Meaning.toStdString();
+      }
+    }
+  }
+  // The cell colours themselves are the chart's own.
+  EXPECT_EQ(keys[0].Colour, HalfLifeColour("1 s"));
+  EXPECT_EQ(keys[1].Colour, QColor(0, 255, 0));
+}
+
+TEST(NuclideChartText, AHalfLifeWiderThanItsCellStaysInIt) {
+  testing::Fixture fixture;
+  fixture.AddNuclide("H-1", 1, "stable");
+  fixture.AddNuclide("U-238", 92, "4.468123456E9 y");  // wider than a cell
+  fixture.AddNuclide("U-239", 92, "23.45 m");
+  const NuclearData data = fixture.Build();
+  const QSize size(575, 470);
+  const ChartScroll scroll = ScrollToShow(size, 238, 92, ChartMassScrollMax(data));
+  const QImage picture = NuclideChartPicture(data, size, scroll);
+  const ChartGrid grid = MakeChartGrid(size, scroll);
+  const QRect cell = ChartCellRect(grid.ColumnOfMass(238), grid.RowOfZ(92));
+  ASSERT_TRUE(picture.rect().contains(cell));
+  // Left of U-238's cell and in U-239's cell (to its right) every pixel of the
+  // half-life row is the ground of that place: nothing of the long text.
+  const QColor lime(0, 255, 0);
+  const int lifeRow = cell.top() + 30;
+  int foreign = 0;
+  for (int y = lifeRow - 4; y <= lifeRow + 8; ++y) {
+    for (int x = cell.right() + 2; x < cell.right() + 6; ++x)  // U-239's own text starts further right
+      if (picture.pixelColor(x, y) != lime) ++foreign;
+    for (int x = cell.left() - 8; x < cell.left() - 1; ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c != Qt::white && c != QColor(192, 192, 192)) ++foreign;
+    }
+  }
+  EXPECT_EQ(foreign, 0);
+}
+
+TEST(NuclideChartWindow, ClickSelectsHoverTellsAndOpensOnTheNuclideShown) {
+  testing::Fixture fixture;
+  fixture.AddNuclide("H-1", 1, "stable");
+  const int u238 = fixture.AddNuclide("U-238", 92, "4.468E9 y");
+  const int th234 = fixture.AddNuclide("Th-234", 90, "24.1 d");
+  fixture.AddBranch(u238, th234, "100", "a");
+  const NuclearData data = fixture.Build();
+  QPointer<NuclideChartWindow> win = new NuclideChartWindow(data, QSize(600, 500));
+  win->ShowNuclide(u238);
+  win->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  QApplication::processEvents();
+  QWidget* area = win->ChartArea();
+  const ChartGrid grid = MakeChartGrid(area->size(), win->Scroll());
+  ASSERT_TRUE(grid.InView(grid.ColumnOfMass(238), grid.RowOfZ(92)));  // opened on U-238
+  const QPoint centre = ChartCellRect(grid.ColumnOfMass(238), grid.RowOfZ(92)).center();
+  EXPECT_EQ(ChartNuclideAt(data, area->size(), win->Scroll(), centre), u238);
+  EXPECT_EQ(ChartNuclideAt(data, area->size(), win->Scroll(), QPoint(5, 5)), std::nullopt);
+
+  const QString tip = ChartToolTip(data, u238);
+  EXPECT_TRUE(tip.contains("U-238")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("4.468E9 y")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("a 100%")) << tip.toStdString();
+
+  QList<int> chosen;
+  QObject::connect(win, &NuclideChartWindow::nuclideChosen, [&](int i) { chosen << i; });
+  Click(area, centre);
+  EXPECT_EQ(chosen, QList<int>{u238});
+  // A drag is a scroll, never a choice.
+  Press(area, centre);
+  DragTo(area, centre + QPoint(60, 0));
+  Release(area, centre + QPoint(60, 0));
+  EXPECT_EQ(chosen.size(), 1);
+  EXPECT_NE(win->findChild<QWidget*>("Legend"), nullptr);
+  delete win.data();
+}
+
 }  // namespace halvora

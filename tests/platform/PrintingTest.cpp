@@ -40,6 +40,15 @@ TEST(PicturePlacement, OneInchMarginAndAspectRatio) {
   const QRect landscape = PicturePlacement(QSize(7016, 4960), dpi, picture);
   EXPECT_EQ(landscape.height(), 4960 - 2 * dpi);
   EXPECT_NEAR(double(landscape.width()) / landscape.height(), 575.0 / 470.0, 1.0 / landscape.height());
+  // A long series chain on a portrait page, a wide chart on a landscape page:
+  // made smaller until the whole picture is on the page.
+  for (auto [page, shape] : {std::pair{QSize(4960, 7016), QSize(400, 1600)}, {QSize(7016, 4960), QSize(3000, 500)}}) {
+    const QRect r = PicturePlacement(page, dpi, shape);
+    EXPECT_LE(r.right(), page.width() - dpi) << shape.width();
+    EXPECT_LE(r.bottom(), page.height() - dpi) << shape.width();
+    EXPECT_TRUE(r.width() == page.width() - 2 * dpi || r.height() == page.height() - 2 * dpi);
+    EXPECT_NEAR(double(r.width()) / r.height(), double(shape.width()) / shape.height(), 0.01);
+  }
 }
 
 TEST(PrintPicture, WritesTheTitleAndThePictureOnOnePage) {

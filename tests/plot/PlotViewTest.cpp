@@ -94,7 +94,7 @@ TEST(Drawing, AxesGridCurveAndCrossStandWhereTheTransformsSay) {
   FixedRanges(g, -5, 5, -50, 50);
   Line(g, {{-5, -50}, {5, 50}});
   const QImage img = Draw(g);
-  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = DrawnPlotFrame(g, QSize(400, 300));
   // X axis line along the bottom of the plot area, Y axis line on its left.
   EXPECT_EQ(At(img, ValueToPixel(f, g.XAxis(), 3), f.Bottom()), kAxes);
   EXPECT_EQ(At(img, f.Left(), ValueToPixel(f, g.YAxis(), 30)), kAxes);
@@ -126,7 +126,7 @@ TEST(Drawing, SeriesLinesAreClippedToThePlotAreaAndFarPointsKeepTheirSide) {
   // Up through the top edge, then far off to the right at y = 50.
   Line(g, {{0, 0}, {2, 1000}, {3, 50}, {1e12, 50}});
   const QImage img = Draw(g);
-  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = DrawnPlotFrame(g, QSize(400, 300));
   EXPECT_EQ(Count(img, kLine, QRect(0, 0, 400, f.Top())), 0);
   EXPECT_GT(Count(img, kLine, QRect(f.Left(), f.Top(), f.Right() - f.Left(), 3)), 0);
   const int y50 = ValueToPixel(f, g.YAxis(), 50);
@@ -149,7 +149,7 @@ TEST(Drawing, AnInvalidAxisShowsNoCurveNoCrossAndNoTicks) {
   EXPECT_EQ(Count(img, kCross), 0);
   EXPECT_TRUE(AxisTicks(g, g.YAxis()).ticks.empty());
   // The X axis still has its line and ticks, on the bottom edge.
-  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = DrawnPlotFrame(g, QSize(400, 300));
   EXPECT_EQ(At(img, ValueToPixel(f, g.XAxis(), 2), f.Bottom() + 3), kAxes);
 }
 
@@ -173,7 +173,7 @@ TEST(Drawing, PointShapesSurroundThePointPixel) {
     s.SetPointShape(c.shape);
     s.AddPoint(5, 50);
     const QImage img = Draw(g);
-    const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
+    const PlotFrame f = DrawnPlotFrame(g, QSize(400, 300));
     const QPoint at(ValueToPixel(f, g.XAxis(), 5), ValueToPixel(f, g.YAxis(), 50));
     for (QPoint d : c.inside)
       EXPECT_EQ(At(img, at.x() + d.x(), at.y() + d.y()), kPoint) << c.shape << " " << d.x() << "," << d.y();
@@ -212,7 +212,7 @@ TEST(Drawing, DenseTicksKeepEveryTickButThinTheirLabels) {
   a.CrossAtZero = false;  // it would cover the first tick
   g.SetAppearance(a);
   const QImage img = Draw(g);
-  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = DrawnPlotFrame(g, QSize(400, 300));
   std::vector<int> at;
   for (int x = 0; x < img.width(); ++x)
     if (At(img, x, f.Bottom() + 2) == kAxes) at.push_back(x);
@@ -285,7 +285,7 @@ TEST(Mouse, ATinyDragDoesNothingAndEndsTheZoomSequence) {
 TEST(Mouse, ZoomSetsTheRectanglesValuesAndRightClickReturnsToTheData) {
   ShownGraph s;
   const auto autoRanges = s.Now();
-  const PlotFrame f = MakePlotFrame(s.graph.State(), s.graph.size());
+  const PlotFrame f = DrawnPlotFrame(s.graph.State(), s.graph.size());
   const double x0 = PixelToValue(f, s.graph.XAxis(), 100), x1 = PixelToValue(f, s.graph.XAxis(), 300);
   const double y0 = PixelToValue(f, s.graph.YAxis(), 220), y1 = PixelToValue(f, s.graph.YAxis(), 80);
   s.Drag(QPoint(300, 80), QPoint(100, 220));  // drawn from the lower right
@@ -404,7 +404,7 @@ TEST(Printing, FontsGrowWithThePrintScale) {
   g.SetAppearance(a);
   g.XAxis().SetTitle(QStringLiteral("Time (days)"));
   const QImage screen = Draw(g);
-  const PlotFrame f = MakePlotFrame(g, QSize(400, 300));
+  const PlotFrame f = DrawnPlotFrame(g, QSize(400, 300));
   const auto [s0, s1] = TextRows(screen, f.Bottom() + 1, 0, 399);
 
   QImage page(1000, 1500, QImage::Format_RGB32);

@@ -66,7 +66,7 @@ TEST(SearchInput, ChecksInOrderAndReportsOnlyTheFirstProblem) {
       {"661.66", "5000", "200", "Energy Range is outside allowable range", kEnergyError},
       // Probability: at most 100, no lower limit.
       {"661.66", "1", "100", nullptr, nullptr},
-      {"661.66", "1", "100.0000001", "Probability is outside allowable range", "Precenatge Input Error"},
+      {"661.66", "1", "100.0000001", "Probability is outside allowable range", "Percentage Input Error"},
       {"661.66", "1", "0", nullptr, nullptr},
       {"661.66", "1", "-5", nullptr, nullptr},
   };

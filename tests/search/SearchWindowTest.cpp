@@ -184,7 +184,7 @@ TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
   Enter(win, "661.66", "1", "100.5");
   win.runSearch();
   ASSERT_EQ(messages.entries.size(), 2);
-  EXPECT_EQ(messages.entries[1].caption, "Precenatge Input Error");
+  EXPECT_EQ(messages.entries[1].caption, "Percentage Input Error");
   EXPECT_EQ(searched, 0);
   EXPECT_EQ(Rows(win.ResLst), found);
   EXPECT_EQ(win.SrcLst->count(), s.data.NuclideCount());

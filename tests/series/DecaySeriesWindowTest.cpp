@@ -53,7 +53,9 @@ TEST(SeriesWindow, OpensWithTheChainViewFilterOnAndItsCaption) {
   EXPECT_TRUE(win->MenuAction("mnLinear")->isChecked());
   EXPECT_FALSE(win->MenuAction("mnTable")->isChecked());
   EXPECT_TRUE(win->MenuAction("mnShowMainDaug")->isChecked());
-  EXPECT_EQ(win->MenuAction("mnShowMainDaug")->text(), "Only show Daughters > 1% Probaillity");
+  // The caption states the threshold the filter uses.
+  EXPECT_EQ(win->MenuAction("mnShowMainDaug")->text(), "Only Show Daughters of 2% Probability or More");
+  EXPECT_EQ(kFilterOnThreshold, 2);
   EXPECT_TRUE(win->SpButChain()->isChecked());
   EXPECT_EQ(win->SpButChain()->geometry(), QRect(4, 2, 117, 21));
   EXPECT_EQ(win->SpButChart()->geometry(), QRect(122, 2, 117, 21));
@@ -198,7 +200,9 @@ TEST(SeriesWindow, FilterOptionTogglesTheThresholdButNotTheText) {
   EXPECT_GT(CountPixels(all, QRect(0, 70, 400, 70), IsNavyish), 10);
   EXPECT_EQ(CountPixels(filtered, QRect(0, 70, 400, 70), IsNavyish), 0);
   EXPECT_EQ(win->CopyText(), text);
-  EXPECT_EQ(text, "  Po-218  = Pb-214  \r\n          = At-218  \r\n");
+  EXPECT_EQ(text,
+            "  Po-218 (3.1 m)           = Pb-214 (26.8 m, 99.98%)\r\n"
+            "                           = At-218 (1.5 s, 0.02%)\r\n");
 
   win->MenuAction("mnShowMainDaug")->trigger();
   EXPECT_EQ(win->BranchThreshold(), kFilterOnThreshold);
@@ -212,13 +216,15 @@ TEST(SeriesWindow, CopiesTextAndPictureAndPrintsWithTheCaption) {
   ASSERT_TRUE(win);
 
   win->MenuAction("mnCopy")->trigger();
-  EXPECT_EQ(QApplication::clipboard()->text(), "  U-238   = Th-234  = Pa-234  \r\n          = Np-238  \r\n");
+  // Every member with its half-life and the percentage of its branch.
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "  U-238 (4.468E9 y)         = Th-234 (24.1 d, 90.00%)   = Pa-234 (stable, 100%)\r\n"
+            "                            = Np-238 (2.117 d, 10.00%)\r\n");
 
   win->SetView(SeriesViewKind::Chart);
   win->MenuAction("mnCopyPic")->trigger();
   const QImage copied = QApplication::clipboard()->image();
-  EXPECT_EQ(copied.size(), win->ClientSize());
-  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), win->ViewPicture());
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), win->WholePicture());
 
   halvora::testing::TempDir dir;
   const QString pdf = QString::fromStdString((dir.path() / "series.pdf").string());

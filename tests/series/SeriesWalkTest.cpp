@@ -212,7 +212,7 @@ TEST(SeriesWalk, FilteredFirstRecordLetsTheSecondOpenANewRow) {
   EXPECT_EQ(on.Members[1].Ordinal, 1);
   EXPECT_EQ(on.Members[1].FromRow, 0);
   EXPECT_TRUE(on.Members[1].ShowLabel);
-  EXPECT_EQ(on.Members[1].Label, "100%");
+  EXPECT_EQ(on.Members[1].Label, "99.98%");  // below 100 %: never "100%"
 
   // With the filter off the first record takes the root's row again.
   EXPECT_EQ(Layout(data, ChainWalk(data, r, kFilterOffThreshold)),
@@ -251,16 +251,20 @@ TEST(BranchPercent, ChainAndChartLabels) {
   };
   const Case cases[] = {
       {"100", 100, "100%", "100%"},
-      {"99.95", 99.95, "100%", "100%"},
-      {"99.98", 99.98, "100%", "100%"},  // above 99.9: no decimals
-      {"99.9", 99.9, "99.90%", "100%"},
-      {"0.0213", 0.0213, "0.02%", "0%"},
+      // Below 100 % never "100%": the decimals it takes not to.
+      {"99.95", 99.95, "99.95%", "99.95%"},
+      {"99.98", 99.98, "99.98%", "99.98%"},
+      {"99.84", 99.84, "99.84%", "99.8%"},
+      {"99.9", 99.9, "99.90%", "99.9%"},
+      {"0.0213", 0.0213, "0.02%", "0.021%"},
       {"~100", 100, "100%", "100%"},
-      {"<0.1", 0.1, "0.10%", "0%"},
+      {"<0.1", 0.1, "0.10%", "0.1%"},
       {" >50 ", 50, "50.00%", "50%"},
       {"2.5", 2.5, "2.50%", "2%"},  // half to even
       {"3.5", 3.5, "3.50%", "4%"},
-      {"1.3E-4", 1.3e-4, "0.00%", "0%"},
+      // A small branch is never "0": its significant digits.
+      {"1.3E-4", 1.3e-4, "0.00013%", "0.00013%"},
+      {"2.1E-6", 2.1e-6, "2.1E-6%", "2.1E-6%"},
       {"5", 100, "5", "5"},  // under 2 characters: its own label, 100 %
       {"", 100, "", ""},
       {"abc", 100, "", ""},  // no number: no label, 100 %
@@ -280,6 +284,7 @@ TEST(BranchPercent, ChainAndChartLabels) {
   // The chain label uses the user's decimal separator.
   EXPECT_EQ(BranchPercent("0.0213", BranchView::Chain, QLocale(QLocale::German)).Label, "0,02%");
   EXPECT_EQ(BranchPercent("1234.6", BranchView::Chain, QLocale(QLocale::German)).Label, "1235%");
+  EXPECT_EQ(BranchPercent("2.1E-4", BranchView::Chain, QLocale(QLocale::German)).Label, "0,00021%");
 }
 
 TEST(SeriesWalk, ChartColoursFollowTheOrdinalAndStayFromTheFifthOn) {

@@ -220,7 +220,9 @@ TEST(TableExport, DensityAndAbundanceTables) {
   const AbundanceTable page = BuildAbundanceTable(*RealData(), AbundanceColumn::Solar, QLatin1Char('.'));
   qsizetype row = 0;
   for (const RichLine& l : page.page.lines) {
-    if (l.style.face != QStringLiteral("Courier New")) continue;
+    // The element rows: black, fixed pitch (the headings above them are maroon).
+    if (l.style.face != QStringLiteral("Courier New") || l.style.color != colors::Black || l.text.trimmed().isEmpty())
+      continue;
     ASSERT_LT(row, solar.table.rows.size());
     EXPECT_TRUE(l.text.startsWith(solar.table.rows[row][0].left(14))) << l.text.toStdString();
     ++row;
