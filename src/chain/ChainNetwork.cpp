@@ -37,6 +37,12 @@ std::optional<double> HalfLifeSeconds(std::string_view text) {
   const std::string_view unit = Trimmed(text.substr(blank));
   const auto value = Number(number);
   if (!value || *value <= 0) return std::nullopt;
+  const std::optional<double> seconds = SecondsPerUnit(unit);
+  if (!seconds) return std::nullopt;
+  return *value * *seconds;
+}
+
+std::optional<double> SecondsPerUnit(std::string_view unit) {
   struct Unit {
     std::string_view name;
     double seconds;
@@ -51,7 +57,7 @@ std::optional<double> HalfLifeSeconds(std::string_view text) {
                                     {"ns", 1e-9},
                                     {"ps", 1e-12}};
   for (const Unit& u : kUnits)
-    if (unit == u.name) return *value * u.seconds;
+    if (unit == u.name) return u.seconds;
   return std::nullopt;
 }
 

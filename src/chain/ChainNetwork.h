@@ -19,6 +19,10 @@ constexpr double kChainSecondsPerYear = 365.25 * kChainSecondsPerDay;
 // are y (365.25 d), d, h, m, s, ms, us, ns and ps.
 std::optional<double> HalfLifeSeconds(std::string_view text);
 
+// Seconds in one unit of the half-life texts ("y", "d", "h", "m", "s", "ms",
+// "us", "ns", "ps"; exact case); none for anything else.
+std::optional<double> SecondsPerUnit(std::string_view unit);
+
 // A branch fraction text in percent ("100", "1.2E-4") as a fraction of 1;
 // empty when it cannot be read or is negative.
 std::optional<double> BranchFraction(std::string_view text);

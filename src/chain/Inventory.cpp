@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "chain/ChainNetwork.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
@@ -52,27 +53,12 @@ std::optional<double> DecayTimeSeconds(const QString& text) {
   bool ok = false;
   const double value = m.captured(1).toDouble(&ok);
   if (!ok || !std::isfinite(value) || value < 0) return std::nullopt;
-  const QString unit = m.captured(2).toLower();
-  struct Unit {
-    const char* name;
-    double seconds;
-  };
-  static constexpr Unit kTimeUnits[] = {{"y", kChainSecondsPerYear},
-                                        {"d", 86400},
-                                        {"h", 3600},
-                                        {"m", 60},
-                                        {"s", 1},
-                                        {"ms", 1e-3},
-                                        {"us", 1e-6},
-                                        {"ns", 1e-9},
-                                        {"ps", 1e-12}};
-  for (const Unit& u : kTimeUnits)
-    if (unit == QLatin1String(u.name)) {
-      const double seconds = value * u.seconds;
-      if (!std::isfinite(seconds)) return std::nullopt;
-      return seconds;
-    }
-  return std::nullopt;
+  const std::string unit = m.captured(2).toLower().toStdString();
+  const std::optional<double> perUnit = SecondsPerUnit(unit);
+  if (!perUnit) return std::nullopt;
+  const double seconds = value * *perUnit;
+  if (!std::isfinite(seconds)) return std::nullopt;
+  return seconds;
 }
 
 double EntryAtoms(const NuclearData& data, const NuclideValues& values, const InventoryEntry& entry) {

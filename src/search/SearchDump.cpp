@@ -13,21 +13,28 @@ QString Flatten(QString text) {
   return text;
 }
 
+// Opens the emission file of the kind for a search; false with the message
+// the search window gives when it is missing or cannot be read.
+bool OpenSearchFile(const std::filesystem::path& dataDir, EmissionKind kind, EmissionFile& file, QTextStream& err) {
+  if (!FindEmissionFile(dataDir, kind)) {
+    err << Flatten(MissingSearchFileMessage(dataDir / EmissionFileName(kind))) << '\n';
+    err.flush();
+    return false;
+  }
+  if (!file.Open(dataDir, kind)) {
+    err << QString::fromStdString(file.error()) << '\n';
+    err.flush();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
                const SearchBounds& bounds, QTextStream& out, QTextStream& err) {
-  if (!FindEmissionFile(dataDir, kind)) {
-    err << Flatten(MissingSearchFileMessage(dataDir / EmissionFileName(kind))) << '\n';
-    err.flush();
-    return 1;
-  }
   EmissionFile file;
-  if (!file.Open(dataDir, kind)) {
-    err << QString::fromStdString(file.error()) << '\n';
-    err.flush();
-    return 1;
-  }
+  if (!OpenSearchFile(dataDir, kind, file, err)) return 1;
   const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data));
   for (const QString& row : result.found) out << row << '\n';
   out.flush();
@@ -41,17 +48,8 @@ int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, Em
 
 int DumpSearchCsv(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
                   const SearchBounds& bounds, QTextStream& out, QTextStream& err) {
-  if (!FindEmissionFile(dataDir, kind)) {
-    err << Flatten(MissingSearchFileMessage(dataDir / EmissionFileName(kind))) << '\n';
-    err.flush();
-    return 1;
-  }
   EmissionFile file;
-  if (!file.Open(dataDir, kind)) {
-    err << QString::fromStdString(file.error()) << '\n';
-    err.flush();
-    return 1;
-  }
+  if (!OpenSearchFile(dataDir, kind, file, err)) return 1;
   const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data));
   if (result.error.empty()) {
     file.Close();

@@ -94,19 +94,7 @@ halvora::NuclideValueRecord NuclideValueOf(const std::string& name, int z, int a
 
 void WriteNuclideValuesFile(const std::vector<halvora::NuclideValueRecord>& values, const std::filesystem::path& dir) {
   const std::vector<std::uint8_t> bytes = halvora::EncodeNuclideValues(values);
-  const std::filesystem::path path = dir / halvora::kNuclideValuesFile;
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw WriteError(temporary.string() + ": the file cannot be created.");
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) throw WriteError(temporary.string() + ": the file cannot be written.");
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) throw WriteError(path.string() + ": the file cannot be replaced (" + ec.message() + ").");
+  WriteFile(dir / halvora::kNuclideValuesFile, bytes);
   halvora::NuclearData data;
   const halvora::LoadResult tables = halvora::LoadRecordFiles(dir, data);
   if (!tables.ok()) throw WriteError("the written files do not load: " + tables.message);

@@ -27,21 +27,6 @@ std::vector<std::uint8_t> EncodeAll(const std::vector<Rec>& records, int size, E
   return bytes;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw WriteError(temporary.string() + ": the file cannot be created.");
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) throw WriteError(temporary.string() + ": the file cannot be written.");
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) throw WriteError(path.string() + ": the file cannot be replaced (" + ec.message() + ").");
-}
-
 }  // namespace
 
 void WriteRecordFiles(const BuiltData& data, const std::filesystem::path& dir) {
@@ -119,6 +104,21 @@ std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData&
       return std::string(kElementFile) + ", element " + std::to_string(z) + ": FirstNuclide is not its first nuclide";
   }
   return {};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::path temporary = path;
+  temporary += ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw WriteError(temporary.string() + ": the file cannot be created.");
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) throw WriteError(temporary.string() + ": the file cannot be written.");
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) throw WriteError(path.string() + ": the file cannot be replaced (" + ec.message() + ").");
 }
 
 }  // namespace mkdata

@@ -24,4 +24,8 @@ void WriteRecordFiles(const BuiltData& data, const std::filesystem::path& dir);
 // else the first fault found.
 std::string VerifyRecordFiles(const std::filesystem::path& dir, const BuiltData& data);
 
+// Writes bytes to a temporary name beside path and renames it over path, so
+// that a failed write never leaves half a file. Throws WriteError.
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
 }  // namespace mkdata
