@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "names/NuclideNames.h"
 #include "series/SeriesDraw.h"
 #include "series_fixture.h"
 
@@ -32,7 +33,7 @@ void PaintSeries(benchmark::State& state, const char* name, halvora::SeriesViewK
                  int threshold = halvora::kFilterOnThreshold) {
   bool real = false;
   const halvora::NuclearData& data = Data(&real);
-  const auto root = halvora::SeriesRootOf(data, halvora::FindSeriesNuclide(data, QString::fromLatin1(name)));
+  const auto root = halvora::SeriesRootOf(data, halvora::LookUpNuclide(data, QString::fromLatin1(name)).nuclide);
   if (!root) {
     state.SkipWithError("nuclide not in the tables");
     return;
@@ -83,7 +84,7 @@ BENCHMARK(BM_PaintChart_Au171m_AllBranches_Large)->Unit(benchmark::kMillisecond)
 // The walks alone, with the filter off (every branch).
 void BM_TextWalk_U238(benchmark::State& state) {
   const halvora::NuclearData& data = Data();
-  const int u238 = halvora::FindSeriesNuclide(data, QStringLiteral("U-238"));
+  const int u238 = halvora::LookUpNuclide(data, QStringLiteral("U-238")).nuclide;
   for (auto _ : state) benchmark::DoNotOptimize(halvora::SeriesTextWalk(data, u238).Lines.size());
 }
 BENCHMARK(BM_TextWalk_U238)->Unit(benchmark::kMicrosecond);

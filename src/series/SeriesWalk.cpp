@@ -342,16 +342,6 @@ QString CaptionWithProblem(const QString& caption, const QString& problem) {
   return caption + QStringLiteral(" - incomplete: ") + problem;
 }
 
-int FindSeriesNuclide(const NuclearData& data, const QString& name) {
-  const QString wanted = name.trimmed();
-  if (wanted.isEmpty()) return -1;
-  const int exact = FindNuclide(data, ToRecord(wanted));
-  if (exact >= 0) return exact;
-  for (int i = 0; i < data.NuclideCount(); ++i)
-    if (FromRecord(Trimmed(data.Nuclide(i).Name)).compare(wanted, Qt::CaseInsensitive) == 0) return i;
-  return -1;
-}
-
 SeriesWalk ChainWalk(const NuclearData& data, int root, int threshold) {
   ChainWalker walker(data, threshold);
   walker.Run([&] {

@@ -77,10 +77,6 @@ QString SeriesCaption(const NuclearData& data, const SeriesRoot& root);
 // The caption with the reason a walk was incomplete added, when there is one.
 QString CaptionWithProblem(const QString& caption, const QString& problem);
 
-// A nuclide by name for the command-line modes: the exact trimmed name first,
-// then the first name equal to it ignoring case; -1 when there is none.
-int FindSeriesNuclide(const NuclearData& data, const QString& name);
-
 // The pen colours of the chart arrows, by the ordinal of the branch record
 // within its parent's range: first red, second fuchsia, third olive, fourth
 // blue. From the fifth record on the colour is not changed.
