@@ -17,6 +17,7 @@
 #include <fstream>
 #include <vector>
 
+#include "RecordData.h"
 #include "app/MainWindow.h"
 #include "data/NuclideQueries.h"
 
@@ -32,19 +33,8 @@ StartupOptions Options(const QTemporaryDir& settings) {
 }
 
 // The tables as the program loads them before it opens the main window.
-NuclearData Loaded() {
-  NuclearData data;
-  if (!LoadRecordFiles(HALVORA_RECORD_DIR, data).ok()) std::abort();
-  return data;
-}
-
-int MostGammaLines(const NuclearData& data) {
-  int best = 0;
-  for (int i = 0; i < data.NuclideCount(); ++i)
-    if (data.Nuclide(i).EmissionRange(kGamma).StoredCount() > data.Nuclide(best).EmissionRange(kGamma).StoredCount())
-      best = i;
-  return best;
-}
+NuclearData Loaded() { return halvora::bench::LoadedOrAbort(); }
+using halvora::bench::MostGammaLines;
 
 void BM_StartupToFirstShow(benchmark::State& state) {
   QTemporaryDir settings;

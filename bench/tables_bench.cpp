@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "RecordData.h"
 #include "data/NuclearData.h"
 #include "names/NuclideNames.h"
 #include "platform/CsvWriter.h"
@@ -15,21 +16,11 @@ using namespace halvora;
 
 namespace {
 const NuclearData& Data() {
-  static const NuclearData data = [] {
-    NuclearData d;
-    if (!LoadRecordFiles(HALVORA_RECORD_DIR, d).ok()) std::abort();
-    return d;
-  }();
+  static const NuclearData data = halvora::bench::LoadedOrAbort();
   return data;
 }
 
-int MostGammaLines(const NuclearData& data) {
-  int best = 0;
-  for (int i = 0; i < data.NuclideCount(); ++i)
-    if (data.Nuclide(i).EmissionRange(kGamma).StoredCount() > data.Nuclide(best).EmissionRange(kGamma).StoredCount())
-      best = i;
-  return best;
-}
+using halvora::bench::MostGammaLines;
 
 void WholeNuclideTableCsv(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CsvText(NuclideDataTable(Data())).size());

@@ -31,8 +31,6 @@ const QStringList& AmountUnitNames() {
   return names;
 }
 
-QString AmountUnitName(AmountUnit unit) { return QLatin1String(Info(unit).name); }
-
 std::optional<AmountUnit> AmountUnitFromText(const QString& text) {
   QString t = text.trimmed();
   t.replace(QChar(0x00B5), QLatin1Char('u')).replace(QChar(0x03BC), QLatin1Char('u'));

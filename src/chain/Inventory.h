@@ -22,7 +22,6 @@ enum class AmountUnit { Bq, kBq, MBq, GBq, TBq, Ci, mCi, uCi, nCi, Atoms, Mol, g
 // "Bq", "kBq", "MBq", "GBq", "TBq", "Ci", "mCi", "uCi", "nCi", "atoms", "mol",
 // "g", "mg", "ug", "ng": in AmountUnit order.
 const QStringList& AmountUnitNames();
-QString AmountUnitName(AmountUnit unit);
 // A unit name, without regard to case ("mbq" is MBq); "µ" stands for "u".
 std::optional<AmountUnit> AmountUnitFromText(const QString& text);
 bool IsActivityUnit(AmountUnit unit);
