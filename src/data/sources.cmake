@@ -7,4 +7,5 @@ target_sources(halvora_data PRIVATE
   src/data/EmissionReader.cpp
   src/data/DecayModes.cpp
   src/data/NuclideValues.cpp
+  src/data/UncertaintyNotation.cpp
 )
