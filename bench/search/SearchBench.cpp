@@ -101,12 +101,12 @@ void BM_SearchWindow(benchmark::State& state) {
   win.Prepare(b.dir, kGamma);
   win.show();
   QCoreApplication::processEvents();
-  win.PhotonEdit->setText("661.66");
-  win.RangeEdit->setText("1");
+  win.EnergyEdit()->setText("661.66");
+  win.RangeEdit()->setText("1");
   for (auto _ : state) win.runSearch();
   if (!messages.entries.isEmpty()) state.SkipWithError(messages.entries.first().text.toStdString().c_str());
-  state.counters["nuclides"] = double(win.SrcLst->count());
-  state.counters["found"] = double(win.ResLst->count());
+  state.counters["nuclides"] = double(win.SearchList()->count());
+  state.counters["found"] = double(win.FoundList()->count());
 }
 BENCHMARK(BM_SearchWindow)->Unit(benchmark::kMillisecond);
 

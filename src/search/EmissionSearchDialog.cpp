@@ -82,9 +82,9 @@ void EmissionSearchDialog::BuildControls() {
   QPalette maroon = palette();
   maroon.setColor(QPalette::WindowText, kMaroon);
 
-  Bevel = new QFrame(this);
-  Bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel->setGeometry(16, 8, 505, 81);
+  bevel_ = new QFrame(this);
+  bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel_->setGeometry(16, 8, 505, 81);
 
   auto label = [&](const QString& text, int left, int top, const QPalette& colour) {
     auto* l = new QLabel(text, this);
@@ -107,33 +107,33 @@ void EmissionSearchDialog::BuildControls() {
     return b;
   };
 
-  EnergyLab = label(QStringLiteral("Photon Energy:"), 28, 18, navy);
-  PhotonEdit = edit(144, 16, 73, 25);
-  PhotonEdit->setFont(PixelFont(QStringLiteral("Times New Roman"), 15, true));
-  EnergyUnitLab = label(QStringLiteral("keV"), 224, 20, navy);
-  RangeLab = label(QStringLiteral("Energy Range:"), 280, 18, navy);
-  PlusMinus = new QLabel(this);
-  PlusMinus->setGeometry(384, 20, kPlusMinusWidth, kPlusMinusHeight);
-  PlusMinus->setPixmap(QPixmap::fromImage(PlusMinusPicture()));
-  RangeEdit = edit(400, 16, 65, 25);
-  RangeUnitLab = label(QStringLiteral("keV"), 472, 20, navy);
+  energyLabel_ = label(QStringLiteral("Photon Energy:"), 28, 18, navy);
+  energyEdit_ = edit(144, 16, 73, 25);
+  energyEdit_->setFont(PixelFont(QStringLiteral("Times New Roman"), 15, true));
+  energyUnitLabel_ = label(QStringLiteral("keV"), 224, 20, navy);
+  rangeLabel_ = label(QStringLiteral("Energy Range:"), 280, 18, navy);
+  plusMinusLabel_ = new QLabel(this);
+  plusMinusLabel_->setGeometry(384, 20, kPlusMinusWidth, kPlusMinusHeight);
+  plusMinusLabel_->setPixmap(QPixmap::fromImage(PlusMinusPicture()));
+  rangeEdit_ = edit(400, 16, 65, 25);
+  rangeUnitLabel_ = label(QStringLiteral("keV"), 472, 20, navy);
 
   const QString probHint = QStringLiteral("Search for Photons with Probability above this value.");
-  ProbLab = label(QStringLiteral("Probability >"), 28, 55, navy);
-  ProbLab->setToolTip(probHint);
-  ProbEdit = edit(144, 52, 73, 25);
-  ProbEdit->setText(QStringLiteral("0.01"));
-  ProbEdit->setToolTip(QStringLiteral("Only Search for Particles with Probability above this value."));
-  PercentLab = label(QStringLiteral("%"), 224, 56, navy);
-  PercentLab->setToolTip(probHint);
+  intensityLabel_ = label(QStringLiteral("Probability >"), 28, 55, navy);
+  intensityLabel_->setToolTip(probHint);
+  intensityEdit_ = edit(144, 52, 73, 25);
+  intensityEdit_->setText(QStringLiteral("0.01"));
+  intensityEdit_->setToolTip(QStringLiteral("Only Search for Particles with Probability above this value."));
+  percentLabel_ = label(QStringLiteral("%"), 224, 56, navy);
+  percentLabel_->setToolTip(probHint);
 
-  SearchBut = button(QStringLiteral("Start Search"), SearchButtonPicture::Search, QRect(272, 50, 233, 29));
-  SearchBut->setToolTip(QStringLiteral("Search for Elements that emitt a Particle with this Energy"));
+  searchButton_ = button(QStringLiteral("Start Search"), SearchButtonPicture::Search, QRect(272, 50, 233, 29));
+  searchButton_->setToolTip(QStringLiteral("Search for Elements that emitt a Particle with this Energy"));
   // Return in a field starts the search; on a focused button it presses that button.
-  SearchBut->setDefault(true);
+  searchButton_->setDefault(true);
 
-  SrcHead = label(QStringLiteral("Elements to Search"), 43, 96, maroon);
-  DstHead = label(QStringLiteral("Elements Found with Photon"), 331, 96, maroon);
+  searchListHeading_ = label(QStringLiteral("Elements to Search"), 43, 96, maroon);
+  foundListHeading_ = label(QStringLiteral("Elements Found with Photon"), 331, 96, maroon);
 
   auto list = [&](int left) {
     auto* l = new QListWidget(this);
@@ -143,60 +143,61 @@ void EmissionSearchDialog::BuildControls() {
     l->setUniformItemSizes(true);
     return l;
   };
-  SrcLst = list(24);
-  SrcLst->setSortingEnabled(true);
-  SrcLst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ResLst = list(344);
-  ResLst->setSelectionMode(QAbstractItemView::SingleSelection);
-  ResLst->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  searchList_ = list(24);
+  searchList_->setSortingEnabled(true);
+  searchList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  foundList_ = list(344);
+  foundList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  foundList_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
-  TrxBtn = button(QStringLiteral("Transfer List"), SearchButtonPicture::Transfer, QRect(208, 136, 121, 33));
-  TrxBtn->setToolTip(QStringLiteral("Transfer Elements from Found List to Search List"));
-  RemoveBut = button(QStringLiteral("Remove"), SearchButtonPicture::Remove, QRect(208, 192, 121, 33));
-  RemoveBut->setToolTip(QStringLiteral("Remove highligted Elements in Search List"));
-  AllBut = button(QStringLiteral("Replace All"), SearchButtonPicture::ReplaceAll, QRect(208, 240, 121, 33));
-  AllBut->setToolTip(QStringLiteral("Enter ALL Elements into Search List"));
+  transferButton_ = button(QStringLiteral("Transfer List"), SearchButtonPicture::Transfer, QRect(208, 136, 121, 33));
+  transferButton_->setToolTip(QStringLiteral("Transfer Elements from Found List to Search List"));
+  removeButton_ = button(QStringLiteral("Remove"), SearchButtonPicture::Remove, QRect(208, 192, 121, 33));
+  removeButton_->setToolTip(QStringLiteral("Remove highligted Elements in Search List"));
+  allButton_ = button(QStringLiteral("Replace All"), SearchButtonPicture::ReplaceAll, QRect(208, 240, 121, 33));
+  allButton_->setToolTip(QStringLiteral("Enter ALL Elements into Search List"));
 
-  Progress = new SearchProgress(this);
-  Progress->setGeometry(208, 302, 121, 23);
-  Progress->hide();
+  gauge_ = new SearchProgress(this);
+  gauge_->setGeometry(208, 302, 121, 23);
+  gauge_->hide();
 
-  StopBut = button(QStringLiteral("Stop Search"), SearchButtonPicture::Stop, QRect(208, 352, 121, 33));
-  StopBut->setEnabled(false);
+  stopButton_ = button(QStringLiteral("Stop Search"), SearchButtonPicture::Stop, QRect(208, 352, 121, 33));
+  stopButton_->setEnabled(false);
 
-  OKBtn = button(QStringLiteral("Close Window"), SearchButtonPicture::Close, QRect(206, 408, 123, 33));
-  OKBtn->setFont(PixelFont(QStringLiteral("System"), 13, true));
-  OKBtn->setToolTip(QStringLiteral("Return to Main Window"));
+  okButton_ = button(QStringLiteral("Close Window"), SearchButtonPicture::Close, QRect(206, 408, 123, 33));
+  okButton_->setFont(PixelFont(QStringLiteral("System"), 13, true));
+  okButton_->setToolTip(QStringLiteral("Return to Main Window"));
 
-  setTabOrder(PhotonEdit, RangeEdit);
-  setTabOrder(RangeEdit, ProbEdit);
-  setTabOrder(ProbEdit, SearchBut);
-  setTabOrder(SearchBut, SrcLst);
-  setTabOrder(SrcLst, TrxBtn);
-  setTabOrder(TrxBtn, RemoveBut);
-  setTabOrder(RemoveBut, AllBut);
-  setTabOrder(AllBut, StopBut);
-  setTabOrder(StopBut, OKBtn);
+  setTabOrder(energyEdit_, rangeEdit_);
+  setTabOrder(rangeEdit_, intensityEdit_);
+  setTabOrder(intensityEdit_, searchButton_);
+  setTabOrder(searchButton_, searchList_);
+  setTabOrder(searchList_, transferButton_);
+  setTabOrder(transferButton_, removeButton_);
+  setTabOrder(removeButton_, allButton_);
+  setTabOrder(allButton_, stopButton_);
+  setTabOrder(stopButton_, okButton_);
 
   // The context menu of the window and both lists.
-  mnCopyFound = new QAction(QStringLiteral("Copy &Found Elements to Clipboard"), this);
-  mnCopyFound->setData(1);
-  mnCopySearch = new QAction(QStringLiteral("Copy &Search Elements to Clipboard"), this);
-  mnCopySearch->setData(2);
-  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(SrcLst), static_cast<QWidget*>(ResLst)}) {
-    w->addAction(mnCopyFound);
-    w->addAction(mnCopySearch);
+  copyFoundAction_ = new QAction(QStringLiteral("Copy &Found Elements to Clipboard"), this);
+  copyFoundAction_->setData(1);
+  copySearchAction_ = new QAction(QStringLiteral("Copy &Search Elements to Clipboard"), this);
+  copySearchAction_->setData(2);
+  for (QWidget* w :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(searchList_), static_cast<QWidget*>(foundList_)}) {
+    w->addAction(copyFoundAction_);
+    w->addAction(copySearchAction_);
     w->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
 
-  connect(AllBut, &QPushButton::clicked, this, &EmissionSearchDialog::searchAllKinds);
-  connect(RemoveBut, &QPushButton::clicked, this, &EmissionSearchDialog::removeSelectedResults);
-  connect(TrxBtn, &QPushButton::clicked, this, &EmissionSearchDialog::transferList);
-  connect(SearchBut, &QPushButton::clicked, this, &EmissionSearchDialog::runSearch);
-  connect(StopBut, &QPushButton::clicked, this, &EmissionSearchDialog::stopSearch);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(mnCopyFound, &QAction::triggered, this, [this] { copyResults(1); });
-  connect(mnCopySearch, &QAction::triggered, this, [this] { copyResults(2); });
+  connect(allButton_, &QPushButton::clicked, this, &EmissionSearchDialog::searchAllKinds);
+  connect(removeButton_, &QPushButton::clicked, this, &EmissionSearchDialog::removeSelectedResults);
+  connect(transferButton_, &QPushButton::clicked, this, &EmissionSearchDialog::transferList);
+  connect(searchButton_, &QPushButton::clicked, this, &EmissionSearchDialog::runSearch);
+  connect(stopButton_, &QPushButton::clicked, this, &EmissionSearchDialog::stopSearch);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(copyFoundAction_, &QAction::triggered, this, [this] { copyResults(1); });
+  connect(copySearchAction_, &QAction::triggered, this, [this] { copyResults(2); });
   AddTableCommands();
 }
 
@@ -204,10 +205,10 @@ void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, Emissio
   kind_ = emissionKind;
   const QString word = EmissionKindWord(emissionKind);
   setWindowTitle(QStringLiteral("Search for ") + word + QStringLiteral(" Emission"));
-  EnergyLab->setText(word + QStringLiteral(" Energy:"));
-  EnergyLab->adjustSize();
-  DstHead->setText(QStringLiteral("Elements Found with ") + word);
-  DstHead->adjustSize();
+  energyLabel_->setText(word + QStringLiteral(" Energy:"));
+  energyLabel_->adjustSize();
+  foundListHeading_->setText(QStringLiteral("Elements Found with ") + word);
+  foundListHeading_->adjustSize();
   dataDir_ = dataDir;
 }
 
@@ -222,7 +223,7 @@ int EmissionSearchDialog::ShowSearch(const std::filesystem::path& dataDir, Emiss
 }
 
 int EmissionSearchDialog::SelectedNuclide() const {
-  const QList<QListWidgetItem*> selected = ResLst->selectedItems();
+  const QList<QListWidgetItem*> selected = foundList_->selectedItems();
   if (selected.isEmpty()) return -1;
   return NuclideIndexOfRow(selected.first()->text());
 }
@@ -232,13 +233,13 @@ void EmissionSearchDialog::showEvent(QShowEvent* event) {
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   searchAllKinds();
-  ResLst->clear();
-  PhotonEdit->setFocus();
+  foundList_->clear();
+  energyEdit_->setFocus();
 }
 
 void EmissionSearchDialog::closeEvent(QCloseEvent* event) {
   // "Start Search" is disabled while a search runs and has not been stopped.
-  if (!SearchBut->isEnabled()) {
+  if (!searchButton_->isEnabled()) {
     event->ignore();
     return;
   }
@@ -246,7 +247,7 @@ void EmissionSearchDialog::closeEvent(QCloseEvent* event) {
 }
 
 void EmissionSearchDialog::reject() {
-  if (!SearchBut->isEnabled()) return;
+  if (!searchButton_->isEnabled()) return;
   QDialog::reject();
 }
 
@@ -259,37 +260,37 @@ QStringList EmissionSearchDialog::Rows(const QListWidget* list) const {
 
 void EmissionSearchDialog::searchAllKinds() {
   BusyCursor busy;
-  ResLst->clear();
-  SrcLst->setUpdatesEnabled(false);
-  SrcLst->clear();
-  SrcLst->addItems(AllNuclideRows(data_));
-  SrcLst->setUpdatesEnabled(true);
+  foundList_->clear();
+  searchList_->setUpdatesEnabled(false);
+  searchList_->clear();
+  searchList_->addItems(AllNuclideRows(data_));
+  searchList_->setUpdatesEnabled(true);
 }
 
 void EmissionSearchDialog::removeSelectedResults() {
   BusyCursor busy;
-  SrcLst->setUpdatesEnabled(false);
-  for (int i = SrcLst->count() - 1; i >= 0; --i)
-    if (SrcLst->item(i)->isSelected()) delete SrcLst->takeItem(i);
-  SrcLst->setUpdatesEnabled(true);
+  searchList_->setUpdatesEnabled(false);
+  for (int i = searchList_->count() - 1; i >= 0; --i)
+    if (searchList_->item(i)->isSelected()) delete searchList_->takeItem(i);
+  searchList_->setUpdatesEnabled(true);
 }
 
 void EmissionSearchDialog::transferList() {
-  if (ResLst->count() == 0) return;
-  const QStringList rows = Rows(ResLst);
-  SrcLst->clear();
-  SrcLst->addItems(rows);
-  ResLst->clear();
+  if (foundList_->count() == 0) return;
+  const QStringList rows = Rows(foundList_);
+  searchList_->clear();
+  searchList_->addItems(rows);
+  foundList_->clear();
 }
 
 void EmissionSearchDialog::SetSearchControls(bool searching) {
-  SearchBut->setEnabled(!searching);
-  TrxBtn->setEnabled(!searching);
-  RemoveBut->setEnabled(!searching);
-  AllBut->setEnabled(!searching);
-  OKBtn->setEnabled(!searching);
-  StopBut->setEnabled(searching);
-  Progress->setVisible(searching);
+  searchButton_->setEnabled(!searching);
+  transferButton_->setEnabled(!searching);
+  removeButton_->setEnabled(!searching);
+  allButton_->setEnabled(!searching);
+  okButton_->setEnabled(!searching);
+  stopButton_->setEnabled(searching);
+  gauge_->setVisible(searching);
 }
 
 void EmissionSearchDialog::runSearch() {
@@ -297,7 +298,7 @@ void EmissionSearchDialog::runSearch() {
   // finishing its nuclide; a press then is ignored.
   if (running_) return;
   stopFlag_ = 0;
-  const SearchInputCheck input = CheckSearchInput(PhotonEdit->text(), RangeEdit->text(), ProbEdit->text());
+  const SearchInputCheck input = CheckSearchInput(energyEdit_->text(), rangeEdit_->text(), intensityEdit_->text());
   if (!input.ok()) {
     stopFlag_ = 1;
     ShowError(input.problem->caption, input.problem->message);
@@ -315,27 +316,27 @@ void EmissionSearchDialog::runSearch() {
 
   busy_.emplace();
   running_ = true;
-  Progress->setProgress(0);
+  gauge_->setProgress(0);
   SetSearchControls(true);
-  StopBut->setFocus();
-  ResLst->clear();
+  stopButton_->setFocus();
+  foundList_->clear();
 
-  const QStringList rows = Rows(SrcLst);  // the search list cannot change while the search runs
+  const QStringList rows = Rows(searchList_);  // the search list cannot change while the search runs
   const int rowCount = int(rows.size());
   foundBounds_ = input.bounds;
   const SearchRunResult result = RunEmissionSearch(data_, file, kind_, input.bounds, rows, [&](int row, bool) {
-    Progress->setProgress(SearchGaugePercent(row, rowCount));
-    emit rowSearched(row, Progress->progress());
+    gauge_->setProgress(SearchGaugePercent(row, rowCount));
+    emit rowSearched(row, gauge_->progress());
     QCoreApplication::processEvents();
     return stopFlag_ == 0;
   });
 
   // The rows found are shown only now: the found list stays empty, and still,
   // while the search runs.
-  ResLst->addItems(result.found);
+  foundList_->addItems(result.found);
   file.Close();
   SetSearchControls(false);
-  OKBtn->setFocus();
+  okButton_->setFocus();
   busy_.reset();
   running_ = false;
   if (!result.error.empty()) {
@@ -346,14 +347,14 @@ void EmissionSearchDialog::runSearch() {
 
 void EmissionSearchDialog::stopSearch() {
   stopFlag_ = 1;
-  OKBtn->setEnabled(true);
-  SearchBut->setEnabled(true);
+  okButton_->setEnabled(true);
+  searchButton_->setEnabled(true);
   busy_.reset();
 }
 
 void EmissionSearchDialog::copyResults(int tag) {
-  const QStringList rows = Rows(tag == 1 ? ResLst : SrcLst);
-  QGuiApplication::clipboard()->setText(SearchListClipboardText(tag, PhotonEdit->text(), RangeEdit->text(), rows));
+  const QStringList rows = Rows(tag == 1 ? foundList_ : searchList_);
+  QGuiApplication::clipboard()->setText(SearchListClipboardText(tag, energyEdit_->text(), rangeEdit_->text(), rows));
 }
 
 }  // namespace halvora

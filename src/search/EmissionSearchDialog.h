@@ -59,33 +59,25 @@ class EmissionSearchDialog : public QDialog {
   // True from a valid start until the loop has ended (also while stopping).
   bool IsSearching() const { return running_; }
 
-  // The controls, by their established names.
-  QFrame* Bevel = nullptr;
-  QLabel* EnergyLab = nullptr;
-  QLineEdit* PhotonEdit = nullptr;
-  QLabel* EnergyUnitLab = nullptr;
-  QLabel* RangeLab = nullptr;
-  QLabel* PlusMinus = nullptr;
-  QLineEdit* RangeEdit = nullptr;
-  QLabel* RangeUnitLab = nullptr;
-  QLabel* ProbLab = nullptr;
-  QLineEdit* ProbEdit = nullptr;
-  QLabel* PercentLab = nullptr;
-  QPushButton* SearchBut = nullptr;
-  QLabel* SrcHead = nullptr;
-  QLabel* DstHead = nullptr;
-  QListWidget* SrcLst = nullptr;
-  QListWidget* ResLst = nullptr;
-  QPushButton* TrxBtn = nullptr;
-  QPushButton* RemoveBut = nullptr;
-  QPushButton* AllBut = nullptr;
-  SearchProgress* Progress = nullptr;
-  QPushButton* StopBut = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QAction* mnCopyFound = nullptr;
-  QAction* mnCopySearch = nullptr;
-  QAction* mnExportFoundCsv = nullptr;
-  QAction* mnCopyFoundTable = nullptr;
+  // The controls that tests and the main window drive.
+  QLabel* EnergyLabel() const { return energyLabel_; }
+  QLineEdit* EnergyEdit() const { return energyEdit_; }
+  QLineEdit* RangeEdit() const { return rangeEdit_; }
+  QLineEdit* IntensityEdit() const { return intensityEdit_; }
+  QPushButton* SearchButton() const { return searchButton_; }
+  QLabel* FoundListHeading() const { return foundListHeading_; }
+  QListWidget* SearchList() const { return searchList_; }
+  QListWidget* FoundList() const { return foundList_; }
+  QPushButton* TransferButton() const { return transferButton_; }
+  QPushButton* RemoveButton() const { return removeButton_; }
+  QPushButton* AllButton() const { return allButton_; }
+  SearchProgress* Gauge() const { return gauge_; }
+  QPushButton* StopButton() const { return stopButton_; }
+  QPushButton* OkButton() const { return okButton_; }
+  QAction* CopyFoundAction() const { return copyFoundAction_; }
+  QAction* CopySearchAction() const { return copySearchAction_; }
+  QAction* ExportFoundCsvAction() const { return exportFoundCsvAction_; }
+  QAction* CopyFoundTableAction() const { return copyFoundTableAction_; }
 
  signals:
   // After each row of the search list is searched, with the gauge value,
@@ -127,6 +119,34 @@ class EmissionSearchDialog : public QDialog {
   bool shown_ = false;
   std::optional<BusyCursor> busy_;
   std::optional<SearchBounds> foundBounds_;  // the bounds of the last search run
+
+  // The controls (their object names are the historic control names).
+  QFrame* bevel_ = nullptr;
+  QLabel* energyLabel_ = nullptr;
+  QLineEdit* energyEdit_ = nullptr;
+  QLabel* energyUnitLabel_ = nullptr;
+  QLabel* rangeLabel_ = nullptr;
+  QLabel* plusMinusLabel_ = nullptr;
+  QLineEdit* rangeEdit_ = nullptr;
+  QLabel* rangeUnitLabel_ = nullptr;
+  QLabel* intensityLabel_ = nullptr;
+  QLineEdit* intensityEdit_ = nullptr;
+  QLabel* percentLabel_ = nullptr;
+  QPushButton* searchButton_ = nullptr;
+  QLabel* searchListHeading_ = nullptr;
+  QLabel* foundListHeading_ = nullptr;
+  QListWidget* searchList_ = nullptr;
+  QListWidget* foundList_ = nullptr;
+  QPushButton* transferButton_ = nullptr;
+  QPushButton* removeButton_ = nullptr;
+  QPushButton* allButton_ = nullptr;
+  SearchProgress* gauge_ = nullptr;
+  QPushButton* stopButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QAction* copyFoundAction_ = nullptr;
+  QAction* copySearchAction_ = nullptr;
+  QAction* exportFoundCsvAction_ = nullptr;
+  QAction* copyFoundTableAction_ = nullptr;
 };
 
 }  // namespace halvora

@@ -14,16 +14,17 @@
 namespace halvora {
 
 void EmissionSearchDialog::AddTableCommands() {
-  mnExportFoundCsv = new QAction(QStringLiteral("&Export Found Lines as CSV..."), this);
-  mnExportFoundCsv->setObjectName(QStringLiteral("mnExportFoundCsv"));
-  mnCopyFoundTable = new QAction(QStringLiteral("Copy Found &Lines as Table"), this);
-  mnCopyFoundTable->setObjectName(QStringLiteral("mnCopyFoundTable"));
-  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(SrcLst), static_cast<QWidget*>(ResLst)}) {
-    w->addAction(mnExportFoundCsv);
-    w->addAction(mnCopyFoundTable);
+  exportFoundCsvAction_ = new QAction(QStringLiteral("&Export Found Lines as CSV..."), this);
+  exportFoundCsvAction_->setObjectName(QStringLiteral("mnExportFoundCsv"));
+  copyFoundTableAction_ = new QAction(QStringLiteral("Copy Found &Lines as Table"), this);
+  copyFoundTableAction_->setObjectName(QStringLiteral("mnCopyFoundTable"));
+  for (QWidget* w :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(searchList_), static_cast<QWidget*>(foundList_)}) {
+    w->addAction(exportFoundCsvAction_);
+    w->addAction(copyFoundTableAction_);
   }
-  connect(mnExportFoundCsv, &QAction::triggered, this, &EmissionSearchDialog::exportFoundAsCsv);
-  connect(mnCopyFoundTable, &QAction::triggered, this, &EmissionSearchDialog::copyFoundTable);
+  connect(exportFoundCsvAction_, &QAction::triggered, this, &EmissionSearchDialog::exportFoundAsCsv);
+  connect(copyFoundTableAction_, &QAction::triggered, this, &EmissionSearchDialog::copyFoundTable);
 }
 
 bool EmissionSearchDialog::FoundLines(DataTable& table) {
@@ -33,7 +34,7 @@ bool EmissionSearchDialog::FoundLines(DataTable& table) {
     return false;
   }
   BusyCursor busy;
-  const TableResult found = SearchResultsDataTable(data_, dataDir_, kind_, *foundBounds_, Rows(ResLst));
+  const TableResult found = SearchResultsDataTable(data_, dataDir_, kind_, *foundBounds_, Rows(foundList_));
   if (!found.error.isEmpty()) {
     ShowError(QStringLiteral("Data File Error"), found.error);
     return false;

@@ -26,12 +26,12 @@ QString EmissionKindWord(EmissionKind kind) {
 
 SearchBounds MakeSearchBounds(double energy, double range, double probability) {
   SearchBounds b;
-  b.Energy = RoundToReal6(energy);
-  b.Range = RoundToReal6(range);
-  b.Probability = RoundToReal6(probability);
-  const long double e = b.Energy, r = b.Range;
-  b.Low = RoundToReal6(double(e - r));
-  b.High = RoundToReal6(double(e + r));
+  b.energy = RoundToReal6(energy);
+  b.range = RoundToReal6(range);
+  b.probability = RoundToReal6(probability);
+  const long double e = b.energy, r = b.range;
+  b.low = RoundToReal6(double(e - r));
+  b.high = RoundToReal6(double(e + r));
   return b;
 }
 
@@ -57,7 +57,7 @@ SearchInputCheck CheckSearchInput(const QString& energyText, const QString& rang
 }
 
 bool LineMatches(const EmissionLine& line, const SearchBounds& bounds) {
-  return bounds.Low < line.Energy && line.Energy < bounds.High && line.Intensity > bounds.Probability;
+  return bounds.low < line.Energy && line.Energy < bounds.high && line.Intensity > bounds.probability;
 }
 
 QString MissingSearchFileMessage(const std::filesystem::path& file) {

@@ -26,13 +26,13 @@ struct SearchProblem {
 };
 
 // The search parameters, each held in the 6-byte real format of the record
-// files, as are the window bounds Low = Energy - Range and High = Energy + Range.
+// files, as are the window bounds low = energy - range and high = energy + range.
 struct SearchBounds {
-  double Energy = 0;       // keV
-  double Range = 0;        // half-width of the window, keV
-  double Probability = 0;  // minimum intensity, percent (exclusive)
-  double Low = 0;
-  double High = 0;
+  double energy = 0;       // keV
+  double range = 0;        // half-width of the window, keV
+  double probability = 0;  // minimum intensity, percent (exclusive)
+  double low = 0;
+  double high = 0;
 };
 
 // The parameters held in the 6-byte format, and the window bounds formed in

@@ -91,13 +91,13 @@ TEST(SearchInput, ValuesAreReadWhateverTheLocaleAndHeldInTheSixByteFormat) {
   const SearchInputCheck check = CheckSearchInput("661.66", "1", "0.01");
   ASSERT_TRUE(check.ok());
   const SearchBounds& b = check.bounds;
-  EXPECT_EQ(b.Energy, RoundToReal6(661.66));
-  EXPECT_NE(b.Energy, 661.66);  // the 6-byte value, not the double
-  EXPECT_EQ(b.Probability, RoundToReal6(0.01));
+  EXPECT_EQ(b.energy, RoundToReal6(661.66));
+  EXPECT_NE(b.energy, 661.66);  // the 6-byte value, not the double
+  EXPECT_EQ(b.probability, RoundToReal6(0.01));
   // The bounds are the held values a record file would store for 660.66 and
   // 662.66, so lines stored at those energies fall on them exactly.
-  EXPECT_EQ(b.Low, RoundToReal6(660.66));
-  EXPECT_EQ(b.High, RoundToReal6(662.66));
+  EXPECT_EQ(b.low, RoundToReal6(660.66));
+  EXPECT_EQ(b.high, RoundToReal6(662.66));
 }
 
 // Nuclides around the 661.66 keV window (R = 1, P = 0.01).

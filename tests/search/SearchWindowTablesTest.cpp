@@ -35,17 +35,17 @@ TEST(SearchWindowTables, FoundNuclidesWithTheirMatchingLines) {
   EmissionSearchDialog win(data);
   win.Prepare(dir.path(), kGamma);
   win.show();
-  win.mnCopyFoundTable->trigger();  // before any search: said so, nothing copied
+  win.CopyFoundTableAction()->trigger();  // before any search: said so, nothing copied
   EXPECT_EQ(messages.entries.size(), 1);
-  win.PhotonEdit->setText("661.66");
-  win.RangeEdit->setText("1");
-  win.ProbEdit->setText("1");
+  win.EnergyEdit()->setText("661.66");
+  win.RangeEdit()->setText("1");
+  win.IntensityEdit()->setText("1");
   win.runSearch();
-  ASSERT_EQ(win.ResLst->count(), 1);
+  ASSERT_EQ(win.FoundList()->count(), 1);
   // The fields may change after the search: the lines are those it found.
-  win.PhotonEdit->setText("1332");
+  win.EnergyEdit()->setText("1332");
 
-  win.mnCopyFoundTable->trigger();
+  win.CopyFoundTableAction()->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             "Nuclide\tZ\tEnergy (keV)\tIntensity (%)\tMode\n"
             "Ba-137m\t56\t661.657\t85.1\tIT\n"
@@ -58,7 +58,7 @@ TEST(SearchWindowTables, FoundNuclidesWithTheirMatchingLines) {
     return path;
   };
   ScopedDialogs dialogs(fake);
-  win.mnExportFoundCsv->trigger();
+  win.ExportFoundCsvAction()->trigger();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("Nuclide,Z,Energy (keV),Intensity (%),Mode\r\n"

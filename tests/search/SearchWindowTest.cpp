@@ -46,15 +46,15 @@ QStringList Rows(const QListWidget* list) {
 }
 
 void Enter(EmissionSearchDialog& win, const QString& e, const QString& r, const QString& p) {
-  win.PhotonEdit->setText(e);
-  win.RangeEdit->setText(r);
-  win.ProbEdit->setText(p);
+  win.EnergyEdit()->setText(e);
+  win.RangeEdit()->setText(r);
+  win.IntensityEdit()->setText(p);
 }
 
 bool Idle(const EmissionSearchDialog& win) {
-  return win.SearchBut->isEnabled() && win.TrxBtn->isEnabled() && win.RemoveBut->isEnabled() &&
-         win.AllBut->isEnabled() && win.OKBtn->isEnabled() && !win.StopBut->isEnabled() && win.Progress->isHidden() &&
-         !win.IsSearching();
+  return win.SearchButton()->isEnabled() && win.TransferButton()->isEnabled() && win.RemoveButton()->isEnabled() &&
+         win.AllButton()->isEnabled() && win.OkButton()->isEnabled() && !win.StopButton()->isEnabled() &&
+         win.Gauge()->isHidden() && !win.IsSearching();
 }
 
 TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
@@ -71,14 +71,14 @@ TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
     win.Prepare(s.dir.path(), c.kind);
     win.show();
     EXPECT_EQ(win.windowTitle(), c.caption);
-    EXPECT_EQ(win.EnergyLab->text(), c.label);
-    EXPECT_EQ(win.DstHead->text(), c.head);
+    EXPECT_EQ(win.EnergyLabel()->text(), c.label);
+    EXPECT_EQ(win.FoundListHeading()->text(), c.head);
     // The labels fit their places beside the fields and inside the window.
-    EXPECT_LT(win.EnergyLab->geometry().right(), win.PhotonEdit->x()) << c.label;
-    EXPECT_LE(win.DstHead->geometry().right(), win.width()) << c.head;
-    EXPECT_EQ(Rows(win.SrcLst), AllNuclideRows(s.data));
-    EXPECT_EQ(win.ResLst->count(), 0);
-    EXPECT_EQ(win.ProbEdit->text(), "0.01");
+    EXPECT_LT(win.EnergyLabel()->geometry().right(), win.EnergyEdit()->x()) << c.label;
+    EXPECT_LE(win.FoundListHeading()->geometry().right(), win.width()) << c.head;
+    EXPECT_EQ(Rows(win.SearchList()), AllNuclideRows(s.data));
+    EXPECT_EQ(win.FoundList()->count(), 0);
+    EXPECT_EQ(win.IntensityEdit()->text(), "0.01");
     EXPECT_TRUE(Idle(win));
     if (c.kind == kGamma && qEnvironmentVariableIsSet("HALVORA_SEARCH_PNG")) {
       Enter(win, "661.66", "1", "0.01");
@@ -100,16 +100,16 @@ TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
     EXPECT_EQ(row, int(percents.size()));
     percents.push_back(percent);
     EXPECT_TRUE(win.IsSearching());
-    EXPECT_FALSE(win.SearchBut->isEnabled());
-    EXPECT_FALSE(win.TrxBtn->isEnabled());
-    EXPECT_FALSE(win.RemoveBut->isEnabled());
-    EXPECT_FALSE(win.AllBut->isEnabled());
-    EXPECT_FALSE(win.OKBtn->isEnabled());
-    EXPECT_TRUE(win.StopBut->isEnabled());
-    EXPECT_TRUE(win.Progress->isVisible());
-    EXPECT_EQ(win.Progress->progress(), percent);
-    EXPECT_EQ(win.ResLst->count(), 0);  // the rows found are shown at the end
-    EXPECT_FALSE(win.close());          // the window refuses to close while searching
+    EXPECT_FALSE(win.SearchButton()->isEnabled());
+    EXPECT_FALSE(win.TransferButton()->isEnabled());
+    EXPECT_FALSE(win.RemoveButton()->isEnabled());
+    EXPECT_FALSE(win.AllButton()->isEnabled());
+    EXPECT_FALSE(win.OkButton()->isEnabled());
+    EXPECT_TRUE(win.StopButton()->isEnabled());
+    EXPECT_TRUE(win.Gauge()->isVisible());
+    EXPECT_EQ(win.Gauge()->progress(), percent);
+    EXPECT_EQ(win.FoundList()->count(), 0);  // the rows found are shown at the end
+    EXPECT_FALSE(win.close());               // the window refuses to close while searching
   });
   win.runSearch();
   // n = 7 rows: (i * 100) div 7, ending at 6 * 100 div 7 = 85.
@@ -119,7 +119,7 @@ TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
   EXPECT_TRUE(messages.entries.isEmpty());
   QStringList expected = AllNuclideRows(s.data);
   expected.removeAt(2);
-  EXPECT_EQ(Rows(win.ResLst), expected);
+  EXPECT_EQ(Rows(win.FoundList()), expected);
 }
 
 TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgnored) {
@@ -138,26 +138,26 @@ TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgno
     QMetaObject::invokeMethod(
         &win,
         [&] {
-          win.StopBut->click();
+          win.StopButton()->click();
           // Stopping: closing and starting are possible again at once...
-          EXPECT_TRUE(win.OKBtn->isEnabled());
-          EXPECT_TRUE(win.SearchBut->isEnabled());
+          EXPECT_TRUE(win.OkButton()->isEnabled());
+          EXPECT_TRUE(win.SearchButton()->isEnabled());
           EXPECT_TRUE(win.IsSearching());
           // ...but a second start does not run inside the first.
-          win.SearchBut->click();
+          win.SearchButton()->click();
         },
         Qt::QueuedConnection);
   });
   win.runSearch();
   EXPECT_EQ(rows, (std::vector<int>{0, 1}));
-  EXPECT_EQ(Rows(win.ResLst), AllNuclideRows(s.data).mid(0, 2));
+  EXPECT_EQ(Rows(win.FoundList()), AllNuclideRows(s.data).mid(0, 2));
   EXPECT_TRUE(Idle(win));
 
   // A new start after the loop has ended runs the whole list again.
   rows.clear();
   QObject::disconnect(&win, &EmissionSearchDialog::rowSearched, nullptr, nullptr);
   win.runSearch();
-  EXPECT_EQ(win.ResLst->count(), 6);
+  EXPECT_EQ(win.FoundList()->count(), 6);
 }
 
 TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
@@ -172,7 +172,7 @@ TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
   // Fill the found list first: bad input must leave both lists as they are.
   Enter(win, "661.66", "1", "0.01");
   win.runSearch();
-  const QStringList found = Rows(win.ResLst);
+  const QStringList found = Rows(win.FoundList());
   ASSERT_EQ(found.size(), 6);
   searched = 0;
 
@@ -186,8 +186,8 @@ TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
   ASSERT_EQ(messages.entries.size(), 2);
   EXPECT_EQ(messages.entries[1].caption, "Percentage Input Error");
   EXPECT_EQ(searched, 0);
-  EXPECT_EQ(Rows(win.ResLst), found);
-  EXPECT_EQ(win.SrcLst->count(), s.data.NuclideCount());
+  EXPECT_EQ(Rows(win.FoundList()), found);
+  EXPECT_EQ(win.SearchList()->count(), s.data.NuclideCount());
 
   std::filesystem::remove(s.dir.path() / "Gammas.rec");
   Enter(win, "661.66", "1", "0.01");
@@ -198,7 +198,7 @@ TEST(SearchWindow, BadInputAndAMissingFileAreReportedAndNothingRuns) {
             "Unable to find required Data File:\r" + QString::fromStdString((s.dir.path() / "Gammas.rec").string()) +
                 "\r\rPlease place ALL files (Executable and Record files, *.rec) \rin the same directory.");
   EXPECT_EQ(searched, 0);
-  EXPECT_EQ(Rows(win.ResLst), found);
+  EXPECT_EQ(Rows(win.FoundList()), found);
   EXPECT_TRUE(Idle(win));
 }
 
@@ -218,7 +218,7 @@ TEST(SearchWindow, ReadFailureStopsTheSearchWithTheFileNamed) {
   EXPECT_EQ(messages.entries[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages.entries[0].text.contains(QString::fromStdString((s.dir.path() / "Gammas.rec").string())))
       << messages.entries[0].text.toStdString();
-  EXPECT_EQ(Rows(win.ResLst), (QStringList{NuclideRowText(broken, 0), NuclideRowText(broken, 1)}));
+  EXPECT_EQ(Rows(win.FoundList()), (QStringList{NuclideRowText(broken, 0), NuclideRowText(broken, 1)}));
   EXPECT_TRUE(Idle(win));
 }
 
@@ -230,39 +230,39 @@ TEST(SearchWindow, ListButtons) {
   const QStringList all = AllNuclideRows(s.data);
 
   // Transfer with an empty found list changes nothing.
-  win.SrcLst->item(4)->setSelected(true);
-  win.TrxBtn->click();
-  EXPECT_EQ(Rows(win.SrcLst), all);
+  win.SearchList()->item(4)->setSelected(true);
+  win.TransferButton()->click();
+  EXPECT_EQ(Rows(win.SearchList()), all);
 
   // Remove takes every selected row.
-  win.SrcLst->item(1)->setSelected(true);
-  win.SrcLst->item(6)->setSelected(true);
-  win.RemoveBut->click();
-  EXPECT_EQ(Rows(win.SrcLst), (QStringList{all[0], all[2], all[3], all[5]}));
+  win.SearchList()->item(1)->setSelected(true);
+  win.SearchList()->item(6)->setSelected(true);
+  win.RemoveButton()->click();
+  EXPECT_EQ(Rows(win.SearchList()), (QStringList{all[0], all[2], all[3], all[5]}));
 
   // Searching the narrowed list, then transferring the found rows.
   Enter(win, "661.66", "1", "0.01");
-  win.SearchBut->click();
-  EXPECT_EQ(Rows(win.ResLst), (QStringList{all[0], all[3], all[5]}));
-  win.TrxBtn->click();
-  EXPECT_EQ(Rows(win.SrcLst), (QStringList{all[0], all[3], all[5]}));
-  EXPECT_EQ(win.ResLst->count(), 0);
+  win.SearchButton()->click();
+  EXPECT_EQ(Rows(win.FoundList()), (QStringList{all[0], all[3], all[5]}));
+  win.TransferButton()->click();
+  EXPECT_EQ(Rows(win.SearchList()), (QStringList{all[0], all[3], all[5]}));
+  EXPECT_EQ(win.FoundList()->count(), 0);
 
   // An empty search list ends the search at once with nothing found.
-  win.SrcLst->selectAll();
-  win.RemoveBut->click();
-  EXPECT_EQ(win.SrcLst->count(), 0);
+  win.SearchList()->selectAll();
+  win.RemoveButton()->click();
+  EXPECT_EQ(win.SearchList()->count(), 0);
   int searched = 0;
   QObject::connect(&win, &EmissionSearchDialog::rowSearched, [&] { ++searched; });
-  win.SearchBut->click();
+  win.SearchButton()->click();
   EXPECT_EQ(searched, 0);
-  EXPECT_EQ(win.ResLst->count(), 0);
+  EXPECT_EQ(win.FoundList()->count(), 0);
   EXPECT_TRUE(Idle(win));
 
   // Replace All brings every nuclide back and empties the found list.
-  win.SearchBut->click();
-  win.AllBut->click();
-  EXPECT_EQ(Rows(win.SrcLst), all);
+  win.SearchButton()->click();
+  win.AllButton()->click();
+  EXPECT_EQ(Rows(win.SearchList()), all);
 }
 
 TEST(SearchWindow, ContextMenuCopiesEitherListWithItsHeading) {
@@ -271,16 +271,16 @@ TEST(SearchWindow, ContextMenuCopiesEitherListWithItsHeading) {
   win.Prepare(s.dir.path(), kGamma);
   win.show();
   Enter(win, "1332.5", "0.5 ", "0.01");  // the typed texts are copied as they stand
-  win.RangeEdit->setText("0.5");
-  win.SearchBut->click();
-  ASSERT_EQ(win.ResLst->count(), 1);
-  EXPECT_TRUE(win.SrcLst->actions().contains(win.mnCopyFound));
-  EXPECT_TRUE(win.ResLst->actions().contains(win.mnCopySearch));
+  win.RangeEdit()->setText("0.5");
+  win.SearchButton()->click();
+  ASSERT_EQ(win.FoundList()->count(), 1);
+  EXPECT_TRUE(win.SearchList()->actions().contains(win.CopyFoundAction()));
+  EXPECT_TRUE(win.FoundList()->actions().contains(win.CopySearchAction()));
 
-  win.mnCopyFound->trigger();
+  win.CopyFoundAction()->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             "Elements Found with Emssions: 1332.5 +/-0.5 keV\r\n" + NuclideRowText(s.data, 2) + "\r\n");
-  win.mnCopySearch->trigger();
+  win.CopySearchAction()->trigger();
   const QString search = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(search.startsWith("Elements to Search for Emssions: 1332.5 +/-0.5 keV\r\n"));
   EXPECT_EQ(search.count("\r\n"), 1 + s.data.NuclideCount());
@@ -292,9 +292,9 @@ TEST(SearchWindow, ShowSearchReturnsTheFoundRowLeftSelected) {
     EmissionSearchDialog win(s.data);
     QTimer::singleShot(0, &win, [&] {
       Enter(win, "661.66", "1", "0.01");
-      win.SearchBut->click();
-      win.ResLst->setCurrentRow(3);  // the fifth nuclide (the third is not found)
-      win.OKBtn->click();
+      win.SearchButton()->click();
+      win.FoundList()->setCurrentRow(3);  // the fifth nuclide (the third is not found)
+      win.OkButton()->click();
     });
     EXPECT_EQ(win.ShowSearch(s.dir.path(), kGamma), 4);
   }
@@ -302,9 +302,9 @@ TEST(SearchWindow, ShowSearchReturnsTheFoundRowLeftSelected) {
     EmissionSearchDialog win(s.data);
     QTimer::singleShot(0, &win, [&] {
       Enter(win, "661.66", "1", "0.01");
-      QTest::keyClick(win.PhotonEdit, Qt::Key_Return);  // Return in a field starts the search
-      EXPECT_EQ(win.ResLst->count(), 6);
-      QTest::keyClick(win.ResLst, Qt::Key_Escape);  // nothing selected
+      QTest::keyClick(win.EnergyEdit(), Qt::Key_Return);  // Return in a field starts the search
+      EXPECT_EQ(win.FoundList()->count(), 6);
+      QTest::keyClick(win.FoundList(), Qt::Key_Escape);  // nothing selected
     });
     EXPECT_EQ(win.ShowSearch(s.dir.path(), kGamma), -1);
   }
