@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/PageFormat.h"
 #include "data/Real6.h"
@@ -86,39 +84,6 @@ RichPage BuildDensityTable() {
   return b.Take();
 }
 
-QString AbundanceCell(double value, int digits, QChar sep) {
-  // The value is a 6-byte real: start from the shortest decimal that the
-  // format maps to the same value (the decimal it was made from), so that the
-  // binary noise beyond the format's ~12 digits does not show as digits.
-  char buffer[128];
-  long double decimal = value;
-  int used = digits;
-  for (int d = 1; d <= digits; ++d) {
-    std::snprintf(buffer, sizeof buffer, "%.*Le", d - 1, static_cast<long double>(value));
-    const long double candidate = std::strtold(buffer, nullptr);
-    if (RoundToReal6(double(candidate)) == RoundToReal6(value)) {
-      decimal = candidate;
-      used = d;
-      break;
-    }
-  }
-  // Fixed decimals where they hold the value to its significant digits
-  // (aligned on the decimal point); exponent form for a value they would
-  // show as zero or cut short, such as uranium's 2.66E-11 %.
-  if (decimal != 0 && std::fabs(decimal) < 1e-4L) {
-    std::snprintf(buffer, sizeof buffer, "%.*Le", used - 1, decimal);
-    const QString printed = QString::fromLatin1(buffer);
-    QString text = printed.section(QLatin1Char('e'), 0, 0) + QLatin1Char('E') +
-                   QString::number(printed.section(QLatin1Char('e'), 1).toInt());
-    text.replace(QLatin1Char('.'), sep);
-    return text;
-  }
-  std::snprintf(buffer, sizeof buffer, "%.10Lf", decimal);
-  QString text = QString::fromLatin1(buffer);
-  text.replace(QLatin1Char('.'), sep);
-  return text;
-}
-
 AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn column, QChar sep) {
   struct Entry {
     QString name;
@@ -171,7 +136,7 @@ AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn colu
   b.Size(6).Add(QStringLiteral(" "));
   b.Color(colors::Black).Face(QStringLiteral("Courier New")).Size(12);
   auto cell = [sep](double v, int digits, int width) {
-    return PadLeft(v > 0 ? AbundanceCell(v, digits, sep) : QStringLiteral("     "), width);
+    return PadLeft(v > 0 ? RecordedFixedText(v, digits, sep) : QStringLiteral("     "), width);
   };
   for (const Entry& e : entries)
     b.Add(PadRight(e.name, 14) + cell(e.values[0], 15, 13) + cell(e.values[1], 18, 20) + cell(e.values[2], 18, 20));

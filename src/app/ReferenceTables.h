@@ -23,10 +23,4 @@ struct AbundanceTable {
 // equal values keep atomic-number order; missing values last).
 AbundanceTable BuildAbundanceTable(const NuclearData& data, AbundanceColumn column, QChar decimalSeparator);
 
-// A value held as a 6-byte real, reduced to the shortest decimal of at most
-// the given significant digits that the format holds as the same value, then
-// written with exactly 10 decimals; a value below 1E-4, which 10 decimals
-// would cut short or show as zero, in exponent form ("2.66E-11").
-QString AbundanceCell(double value, int significantDigits, QChar decimalSeparator);
-
 }  // namespace halvora

@@ -1,6 +1,7 @@
 #include "platform/NumberFormat.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -98,6 +99,14 @@ QString PlainForm(const Decimal& d, bool negative, int decimals) {
   s += QString::fromLatin1(intPart);
   if (!frac.empty()) s += QLatin1Char('.') + QString::fromLatin1(frac);
   return s;
+}
+
+// v rounded to `digits` significant digits.
+double RoundSignificant(double v, int digits) {
+  if (v == 0 || !std::isfinite(v)) return v;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+  return std::strtod(buf, nullptr);
 }
 
 }  // namespace
@@ -249,6 +258,64 @@ QString RecordedDigitsText(double value, QChar sep) {
   }
   const int lead = int(std::floor(std::log10(std::fabs(shortest))));
   return FixedText(shortest, std::max(0, digits - 1 - lead), sep);
+}
+
+QString RecordedFixedText(double value, int digits, QChar sep) {
+  // The value is a 6-byte real: start from the shortest decimal that the
+  // format maps to the same value (the decimal it was made from), so that the
+  // binary noise beyond the format's ~12 digits does not show as digits.
+  char buffer[128];
+  long double decimal = value;
+  int used = digits;
+  for (int d = 1; d <= digits; ++d) {
+    std::snprintf(buffer, sizeof buffer, "%.*Le", d - 1, static_cast<long double>(value));
+    const long double candidate = std::strtold(buffer, nullptr);
+    if (RoundToReal6(double(candidate)) == RoundToReal6(value)) {
+      decimal = candidate;
+      used = d;
+      break;
+    }
+  }
+  // Fixed decimals where they hold the value to its significant digits
+  // (aligned on the decimal point); exponent form for a value they would
+  // show as zero or cut short, such as uranium's 2.66E-11 %.
+  if (decimal != 0 && std::fabs(decimal) < 1e-4L) {
+    std::snprintf(buffer, sizeof buffer, "%.*Le", used - 1, decimal);
+    const QString printed = QString::fromLatin1(buffer);
+    QString text = printed.section(QLatin1Char('e'), 0, 0) + QLatin1Char('E') +
+                   QString::number(printed.section(QLatin1Char('e'), 1).toInt());
+    text.replace(QLatin1Char('.'), sep);
+    return text;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.10Lf", decimal);
+  QString text = QString::fromLatin1(buffer);
+  text.replace(QLatin1Char('.'), sep);
+  return text;
+}
+
+QString RoundedFixedText(double v, int decimals) {
+  decimals = std::clamp(decimals, 0, 30);
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, RoundSignificant(v, 5));
+  QString text = QString::fromLatin1(buf);
+  if (text.startsWith(QLatin1Char('-'))) {
+    bool allZero = true;
+    for (QChar c : text)
+      if (c.isDigit() && c != QLatin1Char('0')) allZero = false;
+    if (allZero) text.remove(0, 1);
+  }
+  return text;
+}
+
+QString ShortExponentText(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1E", v);
+  QString text = QString::fromLatin1(buf);
+  const int e = text.indexOf(QLatin1Char('E'));
+  if (e < 0 || e + 2 > text.size()) return text;
+  QString exponent = text.mid(e + 2);
+  while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0'))) exponent.remove(0, 1);
+  return text.left(e + 2) + exponent;
 }
 
 }  // namespace halvora

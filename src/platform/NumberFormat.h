@@ -1,8 +1,11 @@
 #pragma once
-// Reading and writing numbers: the calculator, the date dialog and the graph
-// settings read and write them with FormatGeneral and FormatFixed; the pages
-// write fixed decimals in the user's locale with FixedText. Numbers are always read and written with '.' as the decimal
-// point, so that a value written into one field can be read back from it.
+// Reading and writing numbers, the one place where number text is made: the
+// calculator, the date dialog and the graph settings read and write them with
+// FormatGeneral and FormatFixed; the pages write fixed decimals in the user's
+// locale with FixedText and its kin; the plot labels its axes with
+// RoundedFixedText and ShortExponentText. Fields are always read and written
+// with '.' as the decimal point, so that a value written into one field can be
+// read back from it.
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -49,6 +52,21 @@ QString NonZeroFixedText(double value, int decimals, QChar decimalSeparator);
 // shortest decimal the format maps to the same value, plainly ("0.0002",
 // "99.9885", "100").
 QString RecordedDigitsText(double value, QChar decimalSeparator);
+
+// A value held as a 6-byte real, reduced to the shortest decimal of at most
+// significantDigits significant digits that the format holds as the same
+// value, then written with exactly 10 decimals; a value below 1E-4, which 10
+// decimals would cut short or show as zero, in exponent form with the digits
+// found ("2.66E-11"). The abundance tables' cells.
+QString RecordedFixedText(double value, int significantDigits, QChar decimalSeparator);
+
+// The plot's axis labels, with '.' as the decimal point. Fixed notation with
+// exactly `decimals` decimals (0..30) after rounding to 5 significant digits,
+// and no minus sign on a value that shows as zero.
+QString RoundedFixedText(double value, int decimals);
+// One digit, '.', one digit, "E", the exponent's sign and the exponent without
+// leading zeros ("1.5E+12", "2.0E-5").
+QString ShortExponentText(double value);
 
 // The decimal separator of the user's locale.
 QChar UserDecimalSeparator();

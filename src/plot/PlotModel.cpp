@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/NumberFormat.h"
+
 namespace halvora {
 
 namespace {
@@ -21,42 +23,6 @@ double NowAsDays() {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
-
-// v rounded to `digits` significant digits.
-double RoundSignificant(double v, int digits) {
-  if (v == 0 || !Finite(v)) return v;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
-  return std::strtod(buf, nullptr);
-}
-
-// Fixed notation with `decimals` decimals after rounding to 5 significant
-// digits; '.' as separator; no minus sign on a value that shows as zero.
-QString FixedLabel(double v, int decimals) {
-  decimals = std::clamp(decimals, 0, 30);
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, RoundSignificant(v, 5));
-  QString text = QString::fromLatin1(buf);
-  if (text.startsWith(QLatin1Char('-'))) {
-    bool allZero = true;
-    for (QChar c : text)
-      if (c.isDigit() && c != QLatin1Char('0')) allZero = false;
-    if (allZero) text.remove(0, 1);
-  }
-  return text;
-}
-
-// One digit, '.', one digit, "E", a sign and the exponent without leading zeros.
-QString ExponentLabel(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.1E", v);
-  QString text = QString::fromLatin1(buf);
-  const int e = text.indexOf(QLatin1Char('E'));
-  if (e < 0 || e + 2 > text.size()) return text;
-  QString exponent = text.mid(e + 2);
-  while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0'))) exponent.remove(0, 1);
-  return text.left(e + 2) + exponent;
-}
 
 }  // namespace
 
@@ -126,8 +92,8 @@ int LabelDecimalsForStep(double step) {
 
 QString ValueLabelText(double v, double range, int decimals) {
   const double a = std::fabs(v);
-  if (!(a < 0.001 * std::fabs(range)) && (a <= 0.000999 || a >= 9999)) return ExponentLabel(v);
-  return FixedLabel(v, decimals);
+  if (!(a < 0.001 * std::fabs(range)) && (a <= 0.000999 || a >= 9999)) return ShortExponentText(v);
+  return RoundedFixedText(v, decimals);
 }
 
 QString DateTimeText(double days, const QString& pattern) {

@@ -7,6 +7,7 @@
 #include "app/ReferenceTables.h"
 #include "data/DecayModes.h"
 #include "data/NuclideQueries.h"
+#include "platform/NumberFormat.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -60,8 +61,8 @@ TEST(AbundanceTable, ANonZeroValueNeverShowsAsZero) {
       {7e-6, "7E-6"},         {0.1, "0.1000000000"}, {0.0032, "0.0032000000"}, {56300, "56300.0000000000"},
       {1e-4, "0.0001000000"},
   };
-  for (const Case& c : cases) EXPECT_EQ(AbundanceCell(c.value, 15, '.'), c.cell) << c.value;
-  EXPECT_EQ(AbundanceCell(2.66e-11, 15, ','), "2,66E-11");
+  for (const Case& c : cases) EXPECT_EQ(RecordedFixedText(c.value, 15, '.'), c.cell) << c.value;
+  EXPECT_EQ(RecordedFixedText(2.66e-11, 15, ','), "2,66E-11");
 }
 
 namespace {
