@@ -4,13 +4,16 @@
 #include <cstring>
 
 #include "data/TextField.h"
+#include "data/UncertaintyFiles.h"
 
 namespace halvora {
 
 namespace {
 
 constexpr char kMagic[4] = {'H', 'N', 'V', 'R'};
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
+constexpr int kKindOffset = 9;        // the kind bytes after the name field
+constexpr int kFirstUncertainty = 2;  // the value of the first uncertainty
 
 std::uint32_t Get(const std::uint8_t* p, int bytes) {
   std::uint32_t v = 0;
@@ -61,6 +64,13 @@ std::vector<std::uint8_t> EncodeNuclideValues(const std::vector<NuclideValueReco
     EncodeText(std::string_view(records[r].Name).substr(0, 8), rec, 8);
     PutDouble(records[r].GroundStateMass, rec + kNuclideValuesNameSize);
     PutDouble(records[r].Excitation, rec + kNuclideValuesNameSize + 8);
+    for (int k = 0; k < kNuclideUncertaintyCount; ++k) {
+      // The shared 17-byte form, split: the kind byte beside the name, the sizes among the values.
+      std::uint8_t u[kUncertaintyBytes];
+      EncodeUncertainty(records[r].Uncertainties[std::size_t(k)], u);
+      rec[kKindOffset + k] = u[0];
+      std::memcpy(rec + kNuclideValuesNameSize + 8 * (kFirstUncertainty + 2 * k), u + 1, 16);
+    }
   }
   return bytes;
 }
@@ -99,6 +109,7 @@ LoadResult LoadNuclideValues(const std::filesystem::path& dir, const NuclearData
   if (int(recordCount) != data.NuclideCount())
     return fail(LoadStatus::Corrupt, file + ": the file holds " + std::to_string(recordCount) + " records; " +
                                          kNuclideFile + " holds " + std::to_string(data.NuclideCount()) + ".");
+  const bool withUncertainties = version >= 2 && int(valueCount) >= kFirstUncertainty + 2 * kNuclideUncertaintyCount;
   std::vector<NuclideValueRecord> records(recordCount);
   for (std::size_t r = 0; r < recordCount; ++r) {
     const std::uint8_t* rec = bytes.data() + kNuclideValuesHeaderSize + r * recordSize;
@@ -117,8 +128,16 @@ LoadResult LoadNuclideValues(const std::filesystem::path& dir, const NuclearData
     if (!std::isnan(v.Excitation) && !(v.Excitation >= 0 && std::isfinite(v.Excitation)))
       return fail(LoadStatus::Corrupt,
                   Where(r, v.Name) + ": the excitation energy " + std::to_string(v.Excitation) + " keV is not valid.");
+    for (int k = 0; withUncertainties && k < kNuclideUncertaintyCount; ++k) {
+      std::uint8_t u[kUncertaintyBytes];
+      u[0] = rec[kKindOffset + k];
+      std::memcpy(u + 1, rec + kNuclideValuesNameSize + 8 * (kFirstUncertainty + 2 * k), 16);
+      const std::string fault = DecodeUncertainty(u, v.Uncertainties[std::size_t(k)]);
+      if (!fault.empty())
+        return fail(LoadStatus::Corrupt, Where(r, v.Name) + ": uncertainty " + std::to_string(k) + ": " + fault + ".");
+    }
   }
-  values.Assign(std::move(records));
+  values.Assign(std::move(records), withUncertainties);
   return {};
 }
 

@@ -2,6 +2,7 @@
 // The uncertainty of an evaluated value, with its kind: a plain or an
 // asymmetric uncertainty, an upper or lower limit, an approximate value, and
 // whether the value comes from systematics ("#" in the evaluations).
+#include <array>
 #include <cstdint>
 
 namespace halvora {
@@ -37,5 +38,16 @@ struct Uncertainty {
   double Larger() const { return HasNumbers() ? (plus > minus ? plus : minus) : 0; }
   bool operator==(const Uncertainty&) const = default;
 };
+
+// Which per-nuclide value an uncertainty belongs to (its place in NuclideValues.rec).
+enum NuclideUncertainty : int {
+  kHalfLifeUncertainty = 0,  // in the unit of the half-life text
+  kAbundanceUncertainty,     // percent
+  kSnUncertainty,            // keV
+  kSpUncertainty,            // keV
+  kMassUncertainty,          // u
+};
+constexpr int kNuclideUncertaintyCount = 5;
+using NuclideUncertainties = std::array<Uncertainty, kNuclideUncertaintyCount>;
 
 }  // namespace halvora

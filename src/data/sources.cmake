@@ -8,4 +8,5 @@ target_sources(halvora_data PRIVATE
   src/data/DecayModes.cpp
   src/data/NuclideValues.cpp
   src/data/UncertaintyNotation.cpp
+  src/data/UncertaintyFiles.cpp
 )

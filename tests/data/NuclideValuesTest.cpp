@@ -19,6 +19,8 @@ using halvora::testing::WriteBytes;
 
 namespace {
 
+constexpr std::size_t kRecordSize = 16 + 8 * kNuclideValueCount;
+
 struct ValueFiles {
   TempDir dir;
   NuclearData data;
@@ -59,15 +61,15 @@ TEST(NuclideValues, FaultsNameTheFileAndRecord) {
       {"size", [](auto& b) { b.pop_back(); }, "does not match its 3 records"},
       {"count",
        [](auto& b) {
-         b.resize(b.size() - 32);
+         b.resize(b.size() - kRecordSize);
          b[12] = 2;
        },
        "holds 2 records; Nuclide.rec holds 3"},
-      {"order", [](auto& b) { std::memcpy(&b[16 + 32 + 1], "Tc-98", 5); },
+      {"order", [](auto& b) { std::memcpy(&b[16 + kRecordSize + 1], "Tc-98", 5); },
        "record 1 (Tc-98m): the name does not match"},
       {"text", [](auto& b) { b[16] = 9; }, "record 0: the length of Name is larger"},
       {"mass", [](auto& b) { b[16 + 16 + 7] = 0xC0; }, "record 0 (Tc-99): the atomic mass"},
-      {"record size", [](auto& b) { b[8] = 20; }, "records of 20 bytes cannot hold 2 values"},
+      {"record size", [](auto& b) { b[8] = 20; }, "records of 20 bytes cannot hold 12 values"},
   };
   for (const Case& c : cases) {
     ValueFiles files;
@@ -104,7 +106,8 @@ TEST(NuclideValues, ReadsFilesWithMoreOrFewerValues) {
     bytes[6] = std::uint8_t(count);
     bytes[8] = std::uint8_t(size);
     for (int r = 0; r < 3; ++r)
-      std::memcpy(&bytes[16 + std::size_t(r * size)], &two[16 + std::size_t(r) * 32], std::size_t(std::min(size, 32)));
+      std::memcpy(&bytes[16 + std::size_t(r * size)], &two[16 + std::size_t(r) * kRecordSize],
+                  std::size_t(std::min(size, 32)));
     files.Write(bytes);
     NuclideValues values;
     const LoadResult r = files.Load(values);

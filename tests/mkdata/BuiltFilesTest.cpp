@@ -324,8 +324,19 @@ std::string FileText(const std::filesystem::path& p) {
   return s.str();
 }
 
-const char* const kAllFiles[] = {"Table.rec", "Nuclide.rec", "Daughter.rec", "Alphas.rec",
-                                 "Betas.rec", "Gammas.rec",  "Xrays.rec",    "NuclideValues.rec"};
+const char* const kAllFiles[] = {"Table.rec",
+                                 "Nuclide.rec",
+                                 "Daughter.rec",
+                                 "Alphas.rec",
+                                 "Betas.rec",
+                                 "Gammas.rec",
+                                 "Xrays.rec",
+                                 "NuclideValues.rec",
+                                 "DaughterUncertainties.rec",
+                                 "AlphasUncertainties.rec",
+                                 "BetasUncertainties.rec",
+                                 "GammasUncertainties.rec",
+                                 "XraysUncertainties.rec"};
 
 TEST(Builder, TwoRunsWriteIdenticalBytes) {
   TempDir first, second;

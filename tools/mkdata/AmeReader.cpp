@@ -27,6 +27,14 @@ std::optional<double> Energy(std::string_view field) {
   return d->ToDouble();
 }
 
+// The uncertainty field of a value field: "1.8662", "400#" (estimated).
+halvora::Uncertainty UncertaintyOf(std::string_view valueField, std::string_view field) {
+  const bool estimated = valueField.find('#') != std::string_view::npos;
+  const auto u = Energy(field);
+  if (u && *u > 0) return halvora::Uncertainty::Of(*u, estimated);
+  return {halvora::UncertaintyKind::None, estimated, 0, 0};
+}
+
 }  // namespace
 
 std::optional<AmeRow> ParseAmeRct2Row(std::string_view line) {
@@ -40,6 +48,8 @@ std::optional<AmeRow> ParseAmeRct2Row(std::string_view line) {
   row.z = *z;
   row.energies.sn = Energy(Columns(line, 12, 12));
   row.energies.sp = Energy(Columns(line, 34, 12));
+  if (row.energies.sn) row.energies.snUncertainty = UncertaintyOf(Columns(line, 12, 12), Columns(line, 24, 10));
+  if (row.energies.sp) row.energies.spUncertainty = UncertaintyOf(Columns(line, 34, 12), Columns(line, 46, 10));
   return row;
 }
 

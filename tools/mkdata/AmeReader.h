@@ -6,10 +6,13 @@
 #include <optional>
 #include <string_view>
 
+#include "data/Uncertainty.h"
+
 namespace mkdata {
 
 struct SeparationEnergies {
-  std::optional<double> sn, sp;  // keV; empty where the file has "*" (not calculable)
+  std::optional<double> sn, sp;                       // keV; empty where the file has "*" (not calculable)
+  halvora::Uncertainty snUncertainty, spUncertainty;  // keV; "#" marks estimated values
 };
 
 // One data line (format a1,i3,1x,a3,i3,1x,6(f12.4,f10.4); "#" in place of the

@@ -44,6 +44,10 @@ std::optional<AtomicMassRow> ParseAtomicMassRow(std::string_view line) {
   if (!value) return std::nullopt;
   row.mass = *whole + value->ToDouble() * 1e-6;
   if (!(row.mass > 0)) return std::nullopt;
+  std::string micro2 = Trim(Columns(line, 123, 12));
+  for (char& c : micro2)
+    if (c == '#') c = '.';
+  if (const auto u = ParseDecimal(micro2)) row.uncertainty = u->ToDouble() * 1e-6;
   return row;
 }
 
@@ -68,7 +72,15 @@ AtomicMassTable AtomicMassTable::ReadBeside(const std::filesystem::path& sibling
 std::optional<double> AtomicMassTable::Find(int z, int a) const {
   const auto it = rows_.find({z, a});
   if (it == rows_.end()) return std::nullopt;
-  return it->second;
+  return it->second.mass;
+}
+
+halvora::Uncertainty AtomicMassTable::UncertaintyOf(int z, int a) const {
+  const auto it = rows_.find({z, a});
+  if (it == rows_.end()) return {};
+  const AtomicMassRow& row = it->second;
+  if (row.uncertainty > 0) return halvora::Uncertainty::Of(row.uncertainty, row.estimated);
+  return {halvora::UncertaintyKind::None, row.estimated, 0, 0};
 }
 
 halvora::NuclideValueRecord NuclideValueOf(const std::string& name, int z, int a, int isomer,
@@ -78,6 +90,7 @@ halvora::NuclideValueRecord NuclideValueOf(const std::string& name, int z, int a
   v.Name = name;
   const auto mass = masses.Find(z, a);
   v.GroundStateMass = mass ? *mass : NAN;
+  v.Uncertainties[halvora::kMassUncertainty] = masses.UncertaintyOf(z, a);
   if (!mass) report.Note(kNoMass, name);
   if (isomer == 0) {
     v.Excitation = 0;

@@ -21,6 +21,7 @@ struct AtomicMassRow {
   int z = 0, a = 0;
   double mass = 0;  // u
   bool estimated = false;
+  double uncertainty = 0;  // u; 0 when none is given
 };
 std::optional<AtomicMassRow> ParseAtomicMassRow(std::string_view line);
 
@@ -31,12 +32,14 @@ class AtomicMassTable {
   // mass_1.mas20.txt beside the AME2020 file `sibling`. When it is missing,
   // an empty table, noted in the report: the masses are then unknown.
   static AtomicMassTable ReadBeside(const std::filesystem::path& sibling, Report& report);
-  void Add(const AtomicMassRow& row) { rows_[{row.z, row.a}] = row.mass; }
+  void Add(const AtomicMassRow& row) { rows_[{row.z, row.a}] = row; }
   std::optional<double> Find(int z, int a) const;
+  // The mass's uncertainty in u (with "#" for an estimated mass); None when the row is missing.
+  halvora::Uncertainty UncertaintyOf(int z, int a) const;
   std::size_t RowCount() const { return rows_.size(); }
 
  private:
-  std::map<std::pair<int, int>, double> rows_;
+  std::map<std::pair<int, int>, AtomicMassRow> rows_;
 };
 
 // The per-nuclide values of one state: the ground-state mass of (Z, A), and

@@ -255,14 +255,21 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       report.Note(kIsomerHalfLivesDiffer, rec.Name + " " + endfState + " " + nubaseState);
     if (m.liso > 0 && rule == MatchRule::None) report.Note(kIsomerUnmatched, rec.Name + " " + endfState);
     std::optional<HalfLifeResult> halfLife;
+    halvora::NuclideUncertainties uncertainties{};
     if (row) halfLife = NubaseHalfLifeText(row->halfLife, row->unit);
+    if (halfLife)
+      uncertainties[halvora::kHalfLifeUncertainty] =
+          NubaseHalfLifeUncertainty(row->halfLife, row->unit, row->halfLifeUncertainty);
     if (!halfLife) {
       halfLife = EndfHalfLifeText(m.halfLife, m.dHalfLife, m.nst == 1);
+      uncertainties[halvora::kHalfLifeUncertainty] = EndfHalfLifeUncertainty(m.halfLife, m.dHalfLife, m.nst == 1);
       report.Note(row ? kHalfLifeFromEndfNoValue : kHalfLifeFromEndf, rec.Name + " " + halfLife->text);
     }
     rec.HalfLife = halfLife->text;
     if (halfLife->shortened) report.Note(kShortenedReason, rec.Name + " half-life " + rec.HalfLife);
     if (row && row->abundance) rec.Abundance = *row->abundance;
+    if (row && row->abundance && row->abundanceUncertainty > 0)
+      uncertainties[halvora::kAbundanceUncertainty] = halvora::Uncertainty::Of(row->abundanceUncertainty);
     std::string spinParity = row ? NubaseSpinParity(row->spinParity) : std::string();
     if (spinParity.empty()) {
       spinParity = EndfSpinParity(m.spi, m.par);
@@ -279,18 +286,21 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       const SeparationEnergies* s = ame.Find(z, a);
       if (s && s->sn) rec.Sn = *s->sn;
       if (s && s->sp) rec.Sp = *s->sp;
+      if (s && s->sn) uncertainties[halvora::kSnUncertainty] = s->snUncertainty;
+      if (s && s->sp) uncertainties[halvora::kSpUncertainty] = s->spUncertainty;
       if (!s) report.Note(kNoSeparation, rec.Name);
     }
 
     // Decay branches, in the order of the file, and the emission lines.
     const double share = PositronShare(m);
-    const auto branches = DecayBranches(m, rec.Name, share, states, report);
+    const auto branches = DecayBranches(m, rec.Name, share, states, report, &out.branchUncertainties);
     rec.Branches = {-1, -1};
     if (!branches.empty()) {
       rec.Branches = {int(out.branches.size()), int(out.branches.size() + branches.size())};
       out.branches.insert(out.branches.end(), branches.begin(), branches.end());
     }
-    NuclideLines lines = EmissionLinesOf(m, rec.Name, share, xrays, report);
+    NuclideLineUncertainties lineSizes;
+    NuclideLines lines = EmissionLinesOf(m, rec.Name, share, xrays, report, &lineSizes);
     for (int k = 0; k < halvora::kEmissionKindCount; ++k) {
       auto& file = out.lines[std::size_t(k)];
       auto& own = lines[std::size_t(k)];
@@ -300,9 +310,13 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
       }
       rec.Emission[std::size_t(k)] = {int(file.size()), int(file.size() + own.size())};
       file.insert(file.end(), own.begin(), own.end());
+      auto& sizes = out.lineUncertainties[std::size_t(k)];
+      sizes.insert(sizes.end(), lineSizes[std::size_t(k)].begin(), lineSizes[std::size_t(k)].end());
     }
     out.values.push_back(
         NuclideValueOf(rec.Name, z, a, m.liso, row ? row->excitation : std::nullopt, m.elis, masses, report));
+    for (int k = 0; k < halvora::kMassUncertainty; ++k)
+      out.values.back().Uncertainties[std::size_t(k)] = uncertainties[std::size_t(k)];
     out.nuclides.push_back(std::move(rec));
   }
 

@@ -8,6 +8,7 @@
 #include "data/EmissionRecords.h"
 #include "data/NuclideValues.h"
 #include "data/Records.h"
+#include "data/UncertaintyFiles.h"
 
 namespace mkdata {
 
@@ -32,7 +33,9 @@ struct BuiltData {
   std::vector<halvora::NuclideRecord> nuclides;
   std::vector<halvora::BranchRecord> branches;
   std::array<std::vector<halvora::EmissionLine>, halvora::kEmissionKindCount> lines;
-  std::vector<halvora::NuclideValueRecord> values;  // NuclideValues.rec, one per nuclide
+  std::vector<halvora::NuclideValueRecord> values;  // NuclideValues.rec, one per nuclide, with their uncertainties
+  std::vector<halvora::Uncertainty> branchUncertainties;  // one per branch record
+  std::array<std::vector<halvora::LineUncertainty>, halvora::kEmissionKindCount> lineUncertainties;  // one per line
 };
 
 // Builds every record. Throws SourceError for a missing or unreadable source.

@@ -31,9 +31,16 @@ double PositronShare(const EndfMaterial& m) {
 }
 
 std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const std::string& parent, double share,
-                                                 const StateLookup& states, Report& report) {
-  std::vector<std::pair<double, halvora::BranchRecord>> branches;  // with the fraction in percent
-  auto add = [&](double percent, const FractionResult& fraction, const DecayMode& mode, double rfs) {
+                                                 const StateLookup& states, Report& report,
+                                                 std::vector<halvora::Uncertainty>* uncertainties) {
+  struct Branch {
+    double percent;
+    halvora::BranchRecord record;
+    halvora::Uncertainty uncertainty;
+  };
+  std::vector<Branch> branches;
+  auto add = [&](double percent, const FractionResult& fraction, const DecayMode& mode, double rfs,
+                 double uncertainty) {
     halvora::BranchRecord b;
     b.ParentName = parent;
     b.Fraction = fraction.text;
@@ -46,7 +53,7 @@ std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const st
       if (b.DaughterIndex < 0)
         report.Note(kDaughterMissing, parent + " " + mode.code + " -> " + states.name(z, a, isomer));
     }
-    branches.emplace_back(percent, b);
+    branches.push_back({percent, b, uncertainty > 0 ? halvora::Uncertainty::Of(uncertainty) : halvora::Uncertainty{}});
   };
   for (const auto& dm : m.modes) {
     const auto mode = ModeOfRtyp(dm.rtyp);
@@ -56,21 +63,27 @@ std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const st
     }
     const bool capture = mode->steps.size() == 1 && mode->steps[0] == DecayStep::CaptureOrBetaPlus;
     if (capture && share > 0) {
-      const double percent = 100 * dm.br;
-      add(percent * share, FractionTextWithDigits(percent * share, kSplitDigits), *ModeOfRtyp(dm.rtyp, true), dm.rfs);
+      const double percent = 100 * dm.br, uncertainty = 100 * dm.dbr;
+      add(percent * share, FractionTextWithDigits(percent * share, kSplitDigits), *ModeOfRtyp(dm.rtyp, true), dm.rfs,
+          uncertainty * share);
       if (share < 1)
-        add(percent * (1 - share), FractionTextWithDigits(percent * (1 - share), kSplitDigits), *mode, dm.rfs);
+        add(percent * (1 - share), FractionTextWithDigits(percent * (1 - share), kSplitDigits), *mode, dm.rfs,
+            uncertainty * (1 - share));
     } else {
-      add(100 * dm.br, FractionText(dm.br, dm.dbr), *mode, dm.rfs);
+      add(100 * dm.br, FractionText(dm.br, dm.dbr), *mode, dm.rfs, 100 * dm.dbr);
     }
   }
   // The strongest branch first (equal ones in the file's order): the series
   // drawing keeps a nuclide's first branch on its own row, so the main decay
   // runs along one row, and the pages list the main daughter first.
-  std::stable_sort(branches.begin(), branches.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  std::stable_sort(branches.begin(), branches.end(),
+                   [](const Branch& x, const Branch& y) { return x.percent > y.percent; });
   std::vector<halvora::BranchRecord> records;
   records.reserve(branches.size());
-  for (auto& [percent, rec] : branches) records.push_back(std::move(rec));
+  for (Branch& b : branches) {
+    records.push_back(std::move(b.record));
+    if (uncertainties) uncertainties->push_back(b.uncertainty);
+  }
   return records;
 }
 

@@ -8,6 +8,7 @@
 
 #include "EndfReader.h"
 #include "data/Records.h"
+#include "data/Uncertainty.h"
 
 namespace mkdata {
 
@@ -25,7 +26,11 @@ struct StateLookup {
 
 // The branches of material m (ParentName `parent`), with DaughterIndex from
 // `states` (-1 for fission and for daughters not in the table, which are noted).
+// When `uncertainties` is given, it gets the uncertainty of each record's
+// fraction in percent, in the records' order (the parts of a split EC/beta+
+// branch take the share of the branch's uncertainty).
 std::vector<halvora::BranchRecord> DecayBranches(const EndfMaterial& m, const std::string& parent, double positronShare,
-                                                 const StateLookup& states, Report& report);
+                                                 const StateLookup& states, Report& report,
+                                                 std::vector<halvora::Uncertainty>* uncertainties = nullptr);
 
 }  // namespace mkdata

@@ -24,28 +24,36 @@ std::string KeV(double keV) {
 }  // namespace
 
 NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, double share, const XrayTable& xrays,
-                             Report& report) {
+                             Report& report, NuclideLineUncertainties* uncertainties) {
   using halvora::kAlpha, halvora::kBeta, halvora::kGamma, halvora::kXray;
   NuclideLines lines;
+  NuclideLineUncertainties sizes;
   std::vector<XrayLine> xrayLines;
   std::vector<int> xrayEmitter;
   for (const auto& s : m.spectra) {
     for (const auto& l : s.lines) {
       const double keV = l.er / 1000;
       const double intensity = s.fd * l.ri * 100;
+      const halvora::Uncertainty energyU = l.der > 0 ? halvora::Uncertainty::Of(l.der / 1000) : halvora::Uncertainty{};
+      const double di = 100 * std::hypot(s.fd * l.dri, s.dfd * l.ri);
+      const halvora::LineUncertainty u{energyU, di > 0 ? halvora::Uncertainty::Of(di) : halvora::Uncertainty{}};
       switch (s.styp) {
         case 4:
           lines[kAlpha].push_back({keV, intensity, {}});
+          sizes[kAlpha].push_back(u);
           break;
         case 1:
           lines[kBeta].push_back({keV, intensity, "b-"});
+          sizes[kBeta].push_back(u);
           break;
         case 2:
           if (l.ris > 0) {
-            if (keV > kElectronPairKeV)
+            if (keV > kElectronPairKeV) {
               lines[kBeta].push_back({keV - kElectronPairKeV, s.fd * l.ris * 100, "b+"});
-            else
+              sizes[kBeta].push_back({u.energy, {}});
+            } else {
               report.Note(kPositronBelowPair, name + " " + KeV(keV));
+            }
           }
           break;
         case 0: {
@@ -59,6 +67,7 @@ NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, dou
             label.clear();
           }
           lines[kGamma].push_back({keV, intensity, label});
+          sizes[kGamma].push_back(u);
           break;
         }
         case 9: {
@@ -67,6 +76,7 @@ NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, dou
           // photon lines stays that of the file).
           if (std::fabs(l.er - kAnnihilationEv) <= kAnnihilationWindowEv) {
             lines[kGamma].push_back({keV, intensity, kAnnihilationLabel});
+            sizes[kGamma].push_back(u);
             break;
           }
           // The emitting atom: the parent's Z changed by the line's mode.
@@ -74,6 +84,7 @@ NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, dou
           xrayEmitter.push_back(m.z() + (mode ? mode->dZ : 0));
           xrayLines.push_back({l.er, intensity});
           lines[kXray].push_back({keV, intensity, {}});
+          sizes[kXray].push_back(u);
           break;
         }
         default:
@@ -98,6 +109,7 @@ NuclideLines EmissionLinesOf(const EndfMaterial& m, const std::string& name, dou
         report.Note(kXrayTableless, name + " " + KeV(line.Energy) + " " + line.Label);
     }
   }
+  if (uncertainties) *uncertainties = std::move(sizes);
   return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "HalfLifeText.h"
 
 #include <array>
+#include <cmath>
 
 #include "NumberText.h"
 #include "TextUtil.h"
@@ -85,28 +86,74 @@ std::optional<HalfLifeResult> NubaseHalfLifeText(std::string_view value, std::st
   return std::nullopt;
 }
 
-HalfLifeResult EndfHalfLifeText(double seconds, double uncertainty, bool stable) {
-  if (stable) return {"stable", false};
-  if (!(seconds > 0)) return {"?", false};
-  struct Unit {
-    const char* name;
-    double seconds;
-  };
-  static constexpr Unit kScale[] = {
+namespace {
+
+struct EndfUnit {
+  const char* name;
+  double seconds;
+};
+
+// The largest unit in which the half-life is at least 1.
+const EndfUnit* EndfUnitOf(double seconds) {
+  static constexpr EndfUnit kScale[] = {
       {"y", 365.25 * 86400}, {"d", 86400}, {"h", 3600},  {"m", 60},     {"s", 1},
       {"ms", 1e-3},          {"us", 1e-6}, {"ns", 1e-9}, {"ps", 1e-12},
   };
-  const Unit* unit = &kScale[std::size(kScale) - 1];
-  for (const auto& u : kScale) {
-    if (seconds >= u.seconds * (1 - 1e-9)) {
-      unit = &u;
-      break;
-    }
-  }
+  for (const auto& u : kScale)
+    if (seconds >= u.seconds * (1 - 1e-9)) return &u;
+  return &kScale[std::size(kScale) - 1];
+}
+
+}  // namespace
+
+HalfLifeResult EndfHalfLifeText(double seconds, double uncertainty, bool stable) {
+  if (stable) return {"stable", false};
+  if (!(seconds > 0)) return {"?", false};
+  const EndfUnit* unit = EndfUnitOf(seconds);
   const double value = seconds / unit->seconds;
   const Decimal d = ValueWithUncertainty(value, uncertainty / unit->seconds, 4);
   // Years from 100000 on and picoseconds below 0.001 take the exponent form.
   return Compose("", d, false, unit->name, {-3, 4});
+}
+
+halvora::Uncertainty EndfHalfLifeUncertainty(double seconds, double uncertainty, bool stable) {
+  if (stable || !(seconds > 0) || !(uncertainty > 0)) return {};
+  return halvora::Uncertainty::Of(uncertainty / EndfUnitOf(seconds)->seconds);
+}
+
+halvora::Uncertainty NubaseHalfLifeUncertainty(std::string_view value, std::string_view unit,
+                                               std::string_view uncertainty) {
+  using halvora::Uncertainty, halvora::UncertaintyKind;
+  std::string raw;
+  for (char c : value)
+    if (c != ' ') raw += c;
+  if (raw == "stbl" || raw == "p-unst" || raw.empty()) return {};
+  Uncertainty u;
+  u.systematics = raw.find('#') != std::string::npos;
+  switch (raw[0]) {
+    case '<':
+      u.kind = UncertaintyKind::UpperLimit;
+      break;
+    case '>':
+      u.kind = UncertaintyKind::LowerLimit;
+      break;
+    case '~':
+      u.kind = UncertaintyKind::Approximate;
+      break;
+    default:
+      break;
+  }
+  if (u.kind != UncertaintyKind::None) return u;
+  const std::string source = Trim(unit);
+  const UnitFold* fold = nullptr;
+  for (const auto& f : kUnits)
+    if (source == f.source) fold = &f;
+  std::string number;
+  for (char c : uncertainty)
+    if (c != ' ' && c != '#') number += c;
+  const auto d = ParseDecimal(number);
+  if (!fold || !d || d->IsZero() || d->negative) return u;
+  return Uncertainty::Of(d->ToDouble() * std::pow(10.0, fold->exponent), u.systematics);
 }
 
 }  // namespace mkdata

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/Uncertainty.h"
+
 namespace mkdata {
 
 constexpr int kHalfLifeWidth = 12;
@@ -27,5 +29,16 @@ std::optional<HalfLifeResult> NubaseHalfLifeText(std::string_view value, std::st
 // supports (at most 4 without one). "stable" for a stable state, "?" when the
 // half-life is not given (0).
 HalfLifeResult EndfHalfLifeText(double seconds, double uncertainty, bool stable);
+
+// The uncertainty of the half-life NubaseHalfLifeText writes, in the unit of
+// that text ("5.70 ky" with "0.03" is 30 y): symmetric from the uncertainty
+// column ("0.04", "30#"), a limit for "<" and ">", approximate for "~", and
+// marked as systematics for a "#" value. A limit in the uncertainty column
+// (">300ns", a bound on a value from systematics) gives no numbers.
+halvora::Uncertainty NubaseHalfLifeUncertainty(std::string_view value, std::string_view unit,
+                                               std::string_view uncertainty);
+
+// The uncertainty of the half-life EndfHalfLifeText writes, in its unit.
+halvora::Uncertainty EndfHalfLifeUncertainty(double seconds, double uncertainty, bool stable);
 
 }  // namespace mkdata

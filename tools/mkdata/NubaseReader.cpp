@@ -52,6 +52,12 @@ std::optional<NubaseRow> ParseNubaseRow(std::string_view line) {
     const std::size_t stop = rest.find_first_of(" ;");
     const auto value = ParseDecimal(rest.substr(0, stop));
     if (value) row.abundance = value->ToDouble();
+    // "IS=99.9855 78": the uncertainty counts the value's last digit.
+    if (value && stop != std::string_view::npos && rest[stop] == ' ') {
+      const std::string_view after = rest.substr(stop + 1);
+      const auto digits = Integer(after.substr(0, after.find(';')));
+      if (digits && *digits > 0) row.abundanceUncertainty = *digits * std::pow(10.0, value->scale);
+    }
   }
   return row;
 }

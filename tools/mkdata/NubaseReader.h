@@ -19,6 +19,7 @@ struct NubaseRow {
   std::string halfLifeUncertainty;   // columns 82-88 as written, in the same unit
   std::string spinParity;            // columns 89-102 as written
   std::optional<double> abundance;   // IS= in percent
+  double abundanceUncertainty = 0;   // percent; 0 when none is given
   int line = 0;                      // line number in the file
 
   // The half-life in seconds (infinity for "stbl"); empty when none is given.

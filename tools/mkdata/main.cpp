@@ -15,6 +15,7 @@
 #include "RecordWriter.h"
 #include "Report.h"
 #include "SourceError.h"
+#include "UncertaintyWriter.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--help" || arg == "-h") {
       Usage(
           "builds Table.rec, Nuclide.rec, Daughter.rec, Alphas.rec, Betas.rec, Gammas.rec, Xrays.rec and "
-          "NuclideValues.rec");
+          "NuclideValues.rec, and the uncertainty companions DaughterUncertainties.rec, AlphasUncertainties.rec, "
+          "BetasUncertainties.rec, GammasUncertainties.rec and XraysUncertainties.rec");
       return 0;
     } else {
       return Usage("unexpected argument \"" + arg + "\"");
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     const std::string fault = mkdata::VerifyRecordFiles(out, data);
     if (!fault.empty()) throw mkdata::WriteError("the written files do not check: " + fault);
     mkdata::WriteNuclideValuesFile(data.values, out);
+    mkdata::WriteUncertaintyFiles(data, out);
 
     report.Count("Table.rec (elements)", long(data.elements.size()));
     report.Count("Nuclide.rec (nuclides)", long(data.nuclides.size()));
@@ -66,7 +69,8 @@ int main(int argc, char** argv) {
     const char* kinds[] = {"Alphas.rec (alpha lines)", "Betas.rec (beta lines)", "Gammas.rec (gamma lines)",
                            "Xrays.rec (X-ray lines)"};
     for (int k = 0; k < 4; ++k) report.Count(kinds[k], long(data.lines[std::size_t(k)].size()));
-    report.Count("NuclideValues.rec (atomic masses, excitation energies)", long(data.values.size()));
+    report.Count("NuclideValues.rec (atomic masses, excitation energies, uncertainties)", long(data.values.size()));
+    report.Count("DaughterUncertainties.rec (branch fractions)", long(data.branchUncertainties.size()));
     if (!quiet) report.Print(std::cout);
     return 0;
   } catch (const mkdata::SourceError& e) {
