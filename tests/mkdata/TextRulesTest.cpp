@@ -61,6 +61,35 @@ TEST(HalfLifeText, FromEndfSecondsWithTheDigitsTheUncertaintyGives) {
   EXPECT_EQ(EndfHalfLifeText(0, 0, false).text, "?");
 }
 
+// The half-life's uncertainty in the unit of the text NubaseHalfLifeText
+// writes: "5.70 ky" is "5700 y", so its 0.03 ky is 30 y; "5 fs" is "5E-3 ps".
+TEST(HalfLifeText, UncertaintyInTheUnitOfTheText) {
+  using halvora::Uncertainty, halvora::UncertaintyKind;
+  struct Case {
+    const char *value, *unit, *uncertainty;
+    Uncertainty expected;
+  } cases[] = {
+      {" 30.04 ", "y", "0.04", Uncertainty::Of(0.04)},
+      {"  5.70 ", "ky", "0.03", Uncertainty::Of(30)},
+      {"  5    ", "fs", "2", Uncertainty::Of(2e-3)},
+      {"  60#  ", "ms", "30#", Uncertainty::Of(30, true)},
+      {"  11#  ", "ms", ">300ns", {UncertaintyKind::None, true, 0, 0}},
+      {"  >5   ", "zs", "", Uncertainty::Limit(UncertaintyKind::LowerLimit)},
+      {" <26   ", "ns", "", Uncertainty::Limit(UncertaintyKind::UpperLimit)},
+      {"  ~40  ", "ns", "", Uncertainty::Limit(UncertaintyKind::Approximate)},
+      {" stbl  ", "", "", Uncertainty{}},
+  };
+  for (const Case& c : cases) {
+    const Uncertainty u = mkdata::NubaseHalfLifeUncertainty(c.value, c.unit, c.uncertainty);
+    EXPECT_EQ(u.kind, c.expected.kind) << c.value;
+    EXPECT_EQ(u.systematics, c.expected.systematics) << c.value;
+    EXPECT_NEAR(u.plus, c.expected.plus, 1e-12 * (1 + c.expected.plus)) << c.value;
+  }
+  // ENDF: 2.4 h = 8640 s with 36 s is 0.01 h.
+  EXPECT_NEAR(mkdata::EndfHalfLifeUncertainty(8640, 36, false).plus, 0.01, 1e-12);
+  EXPECT_EQ(mkdata::EndfHalfLifeUncertainty(8640, 0, false), Uncertainty{});
+}
+
 TEST(FractionText, PercentWithTheDigitsOfTheEvaluation) {
   struct Case {
     double br, dbr;
