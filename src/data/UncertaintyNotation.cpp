@@ -153,7 +153,7 @@ std::string TextWithUncertainty(std::string_view shown, const Uncertainty& u) {
   if (u.systematics && sign == "~") sign.clear();
 
   if (!UsableNumbers(u)) {
-    if (sign.empty() && !u.HasNumbers()) sign = Sign(u.kind);
+    if (sign.empty() && !u.HasNumbers()) sign.append(Sign(u.kind));
     return sign + mantissa + exponentText + mark + rest;
   }
   const int place = exponent - decimals;
