@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/PageFormat.h"
+#include "chain/SourceLines.h"
 #include "data/DecayModes.h"
 #include "data/EmissionReader.h"
 #include "data/NuclideQueries.h"
@@ -111,44 +112,61 @@ QString EmissionLineText(EmissionKind kind, double energy, double intensity, con
 }
 
 EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
-                               bool byEnergy, QChar sep) {
+                               bool byEnergy, QChar sep, const SourceView& source) {
   struct Family {
     const char* heading;
     const char* energyFirst[2];
     const char* intensityFirst[2];
   };
   static const Family kFamilies[kEmissionKindCount] = {
-      {"Alpha Emissions:",
+      {"Alpha Emissions",
        {"    Energy  \t   Intensity ", "     (keV)  \t      (%)    "},
        {"  Intensity \t    Energy   ", "     (%)    \t     (keV)   "}},
-      {"Beta Emissions:",
+      {"Beta Emissions",
        {"  Endpoint   \t  Intensity  \t  Decay ", " Energy (keV)\t     (%)     \t  Mode "},
        {"  Intensity  \t   Endpoint  \t  Decay ", "     (%)     \t Energy (keV)\t  Mode "}},
-      {"Gamma Emissions:",
+      {"Gamma Emissions",
        {"    Energy  \t   Intensity \t  Decay ", "     (keV)  \t      (%)    \t  Mode  "},
        {"  Intensity \t    Energy   \t  Decay ", "     (%)    \t     (keV)   \t  Mode  "}},
-      {"X-Ray Emissions:",
+      {"X-Ray Emissions",
        {"    Energy  \t   Intensity \t Assignment ", "     (keV)  \t      (%)    \t            "},
        {"  Intensity \t    Energy   \t Assignment ", "     (%)    \t     (keV)   \t            "}},
   };
   const Family& f = kFamilies[kind];
   const NuclideRecord& n = data.Nuclide(i);
+  const bool withDescendants = source.WithDescendants();
   RichPageBuilder b = NuclideTitle(n);
-  b.Face(kCourier).Color(colors::Maroon).Size(12).Add(QLatin1String(f.heading));
+  b.Face(kCourier).Color(colors::Maroon).Size(12);
+  if (withDescendants) {
+    b.Add(QLatin1String(f.heading) + QLatin1Char(' ') + SourceViewCaption(source) + QLatin1Char(':'));
+    b.Size(10).Add(QStringLiteral("Intensities per 100 decays of ") + FromRecord(n.Name));
+  } else {
+    b.Add(QLatin1String(f.heading) + QLatin1Char(':'));
+  }
   b.Spacer().Size(12);
   const auto& headings = byEnergy ? f.energyFirst : f.intensityFirst;
-  b.Add(QLatin1String(headings[0])).Add(QLatin1String(headings[1]));
+  if (withDescendants)
+    b.Add(QLatin1String(headings[0]) + QStringLiteral("\t Emitter"))
+        .Add(QLatin1String(headings[1]) + QLatin1Char('\t'));
+  else
+    b.Add(QLatin1String(headings[0])).Add(QLatin1String(headings[1]));
   b.Spacer().Size(12).Color(colors::Black);
 
   EmissionPage result;
-  const EmissionReadResult read = ReadEmissionLines(dataDir, kind, n);
+  const std::vector<SourceMember> members = SourceMembers(data, i, source);
+  const SourceLinesResult read = ReadSourceLines(dataDir, data, kind, members);
   if (!read.ok()) {
     result.error = QString::fromStdString(read.error);
+  } else if (members.empty()) {
+    b.Add(QStringLiteral("At this age the source has decayed beyond the range of the arithmetic."));
   } else {
     QStringList lines;
     lines.reserve(qsizetype(read.lines.size()));
-    for (const EmissionLine& l : read.lines)
-      lines.append(EmissionLineText(kind, l.Energy, l.Intensity, FromRecord(l.Label), byEnergy, sep));
+    for (const SourceLine& l : read.lines) {
+      QString text = EmissionLineText(kind, l.line.Energy, l.line.Intensity, FromRecord(l.line.Label), byEnergy, sep);
+      if (withDescendants) text += QStringLiteral("\t   ") + FromRecord(data.Nuclide(l.emitter).Name);
+      lines.append(text);
+    }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const QString& a, const QString& c) { return a.compare(c, Qt::CaseInsensitive) < 0; });
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) b.Add(*it);

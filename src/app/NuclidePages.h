@@ -5,6 +5,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "chain/SourceView.h"
 #include "data/NuclearData.h"
 #include "platform/RichPage.h"
 
@@ -22,8 +23,11 @@ struct EmissionPage {
 // The lines of one kind of nuclide i, read from the emission file in dataDir,
 // ordered by energy or by intensity, strongest or highest first. When the
 // file cannot be read the page holds the title and headings and error says why.
+// With descendants (source), the lines are those of the source nuclide i
+// makes, in percent per decay of i, each with a last column naming its
+// emitter, and the heading says which source.
 EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
-                               bool sortByEnergy, QChar decimalSeparator);
+                               bool sortByEnergy, QChar decimalSeparator, const SourceView& source = {});
 
 // The text of one emission line as the page shows it (cells right-aligned in
 // 10 characters, tab-separated).

@@ -5,6 +5,9 @@ target_sources(halvora_core PRIVATE
   src/chain/ChainSolver.cpp
   src/chain/Inventory.cpp
   src/chain/InventoryDump.cpp
+  src/chain/SourceView.cpp
+  src/chain/SourceMembers.cpp
+  src/chain/SourceLines.cpp
 )
 target_sources(halvora_core PRIVATE
   src/chain/InventoryTableModel.cpp
