@@ -17,6 +17,7 @@
 #include "calc/DecayGraph.h"
 #include "chain/Inventory.h"
 #include "chain/InventoryDump.h"
+#include "chain/SourceView.h"
 #include "charts/NuclideChart.h"
 #include "charts/PeriodicTable.h"
 #include "data/NuclearData.h"
@@ -74,11 +75,26 @@ int DumpElement(const ModeContext& c, const QStringList& args) {
   return kExitOk;
 }
 
+// The source of --descendants: own lines when it is not given.
+SourceView DescendantsArgument(const ModeContext& c) {
+  if (c.descendants.isEmpty()) return {};
+  const std::optional<SourceView> view = SourceViewFromText(c.descendants);
+  if (!view)
+    throw BadArgument(
+        QStringLiteral("cannot read \"%1\" after --descendants: \"equilibrium\" or a source age, a number not below 0 "
+                       "and a unit (y, d, h, m, s, ms, us, ns, ps), such as \"30 d\"")
+            .arg(c.descendants));
+  return *view;
+}
+
 int DumpNuclide(const ModeContext& c, const QStringList& args) {
   const int i = NuclideArgument(c.data, args[0]);
   const int page = ChoiceArgument(args.value(1, QStringLiteral("properties")),
                                   QStringList{QStringLiteral("properties"), QStringLiteral("ref")} + kEmissionPages,
                                   QStringLiteral("nuclide page"));
+  const SourceView source = DescendantsArgument(c);
+  if (!c.descendants.isEmpty() && page < 2)
+    throw BadArgument(QStringLiteral("--descendants is for the emission pages (alphas, betas, gammas, xrays)"));
   bool byEnergy = true;
   if (!c.sort.isEmpty())
     byEnergy = ChoiceArgument(c.sort, {QStringLiteral("energy"), QStringLiteral("intensity")},
@@ -91,7 +107,8 @@ int DumpNuclide(const ModeContext& c, const QStringList& args) {
       one.rows = {one.rows.at(i)};
       return WriteCsv(c, one);
     }
-    return WriteCsv(c, EmissionDataTable(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy));
+    return WriteCsv(c,
+                    EmissionDataTable(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy, source));
   }
   if (page == 0) {
     c.out << BuildNuclideProperties(c.data, i, UserDecimalSeparator()).PlainText() << '\n';
@@ -99,7 +116,7 @@ int DumpNuclide(const ModeContext& c, const QStringList& args) {
     c.out << BuildReferencePage().PlainText() << '\n';
   } else {
     const EmissionPage e = BuildEmissionPage(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy,
-                                             UserDecimalSeparator());
+                                             UserDecimalSeparator(), source);
     c.out << e.page.PlainText() << '\n';
     if (!e.error.isEmpty()) {
       c.err << "halvora: " << e.error << '\n';
@@ -159,8 +176,12 @@ int DumpSearchMode(const ModeContext& c, const QStringList& args) {
   const SearchInputCheck input = CheckSearchInput(args[1], args[2], args[3]);
   if (!input.ok()) throw BadArgument(input.problem->message);
   const EmissionKind emission = static_cast<EmissionKind>(std::min(kind, int(kXray)));
-  if (WantsCsv(c)) return DumpSearchCsv(c.data, c.dataDir, emission, input.bounds, c.out, c.err);
-  return DumpSearch(c.data, c.dataDir, emission, input.bounds, c.out, c.err);
+  const SourceView source = DescendantsArgument(c);
+  if (source.mode == SourceMode::Age)
+    throw BadArgument(QStringLiteral("the search takes descendants in equilibrium only; give --descendants alone"));
+  const bool withDescendants = source.WithDescendants();
+  if (WantsCsv(c)) return DumpSearchCsv(c.data, c.dataDir, emission, input.bounds, c.out, c.err, withDescendants);
+  return DumpSearch(c.data, c.dataDir, emission, input.bounds, c.out, c.err, withDescendants);
 }
 
 int DumpSeriesMode(const ModeContext& c, const QStringList& args) {
@@ -328,14 +349,15 @@ constexpr int kMostInventoryWords = 1 + 3 * 1000;
 const std::vector<Mode>& Modes() {
   static const std::vector<Mode> modes = {
       {true, "element", "Z", 1, 1, false, DumpElement},
-      {true, "nuclide", "NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity]", 1, 2, true,
-       DumpNuclide},
+      {true, "nuclide",
+       "NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity] [--descendants equilibrium|AGE]", 1,
+       2, true, DumpNuclide},
       {true, "nuclides", "", 0, 0, true, DumpNuclidesMode},
       {true, "densities", "", 0, 0, true, DumpDensities},
       {true, "abundance", "solar|surface|ocean", 1, 1, true, DumpAbundance},
       {true, "decay", "HALFLIFE A0 [Y D H M S]", 2, 7, false, DumpDecayMode},
       {true, "dates", "D1 D2", 2, 2, false, DumpDatesMode},
-      {true, "search", "alpha|beta|gamma|xray E R P", 4, 4, true, DumpSearchMode},
+      {true, "search", "alpha|beta|gamma|xray E R P [--descendants]", 4, 4, true, DumpSearchMode},
       {true, "series", "NAME", 1, 1, true, DumpSeriesMode},
       {true, "inventory", "TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 4, kMostInventoryWords, true,
        DumpInventoryMode},
@@ -377,6 +399,8 @@ int RunMode(const ModeContext& context, bool dump, const QStringList& words) {
     if (m.dump != dump || name != QLatin1String(m.name)) continue;
     const QStringList args = words.mid(1);
     try {
+      if (!context.descendants.isEmpty() && name != QLatin1String("nuclide") && name != QLatin1String("search"))
+        throw BadArgument(QStringLiteral("--descendants is for --dump nuclide and --dump search"));
       if (args.size() < m.fewest || args.size() > m.most)
         throw BadArgument(m.fewest == m.most && m.fewest == 0
                               ? QStringLiteral("%1 takes no words").arg(name)
@@ -425,7 +449,36 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   parser.addPositionalArgument(QStringLiteral("args"), QStringLiteral("The words of --dump or --render."),
                                QStringLiteral("[args...]"));
 
-  if (!parser.parse(arguments)) return Usage(err, parser.errorText());
+  // --descendants takes a value only when one follows ("equilibrium" or an
+  // age such as "30 d", also given as two words); alone it means equilibrium.
+  // The parser knows no options with an optional value: it is taken out here.
+  QStringList rest;
+  bool descendantsGiven = false;
+  for (qsizetype k = 0; k < arguments.size(); ++k) {
+    const QString& word = arguments[k];
+    if (k == 0 || (word != QLatin1String("--descendants") && !word.startsWith(QLatin1String("--descendants=")))) {
+      rest.append(word);
+      continue;
+    }
+    if (descendantsGiven) return Usage(err, QStringLiteral("--descendants given twice."));
+    descendantsGiven = true;
+    result.descendants = QStringLiteral("equilibrium");
+    if (word.startsWith(QLatin1String("--descendants="))) {
+      result.descendants = word.mid(14);
+    } else if (k + 1 < arguments.size() && SourceViewFromText(arguments[k + 1])) {
+      result.descendants = arguments[++k];
+    } else if (k + 2 < arguments.size() && SourceViewFromText(arguments[k + 1] + QLatin1Char(' ') + arguments[k + 2])) {
+      result.descendants = arguments[k + 1] + QLatin1Char(' ') + arguments[k + 2];
+      k += 2;
+    }
+  }
+  const QCommandLineOption descendants(QStringLiteral("descendants"),
+                                       QStringLiteral("Emission pages and the search with the nuclide's descendants: "
+                                                      "equilibrium (the default) or a source age such as \"30 d\"."),
+                                       QStringLiteral("equilibrium|age"));
+  parser.addOption(descendants);  // for --help only
+
+  if (!parser.parse(rest)) return Usage(err, parser.errorText());
   if (parser.isSet(help)) {
     // The parser names the program after the application object, which does
     // not exist yet here.
@@ -454,6 +507,7 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   result.scroll = parser.value(scroll);
   result.format = parser.value(format);
   if (parser.isSet(format) && !parser.isSet(dump)) return Usage(err, QStringLiteral("--format is for --dump."));
+  if (descendantsGiven && !parser.isSet(dump)) return Usage(err, QStringLiteral("--descendants is for --dump."));
   result.exportProgeny = parser.value(progeny);
   const QStringList words = parser.positionalArguments();
   if (parser.isSet(dump))
@@ -475,7 +529,7 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     err << "halvora: " << QString::fromStdString(loaded.message) << '\n';
     return kExitFailed;
   }
-  const ModeContext context{data, dataDir, command.sort, command.scroll, command.format, out, err};
+  const ModeContext context{data, dataDir, command.sort, command.scroll, command.format, out, err, command.descendants};
   if (!command.dump.isEmpty()) return RunMode(context, true, command.dump);
   if (!command.exportProgeny.isEmpty()) {
     const QString error = WriteProgenyFile(command.exportProgeny, ProgenyLines(data));

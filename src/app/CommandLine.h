@@ -21,6 +21,7 @@ struct CommandLine {
   QString scroll;         // --scroll B,S
   QString format;         // --format text|csv
   QString exportProgeny;  // --export-progeny FILE
+  QString descendants;    // --descendants [equilibrium|AGE]: "equilibrium" or the age; empty when not given
   bool Headless() const { return !dump.isEmpty() || !render.isEmpty() || !exportProgeny.isEmpty(); }
 };
 
@@ -42,6 +43,7 @@ struct ModeContext {
   QString format;                 // --format: empty or "text" for the pages, "csv" for tables
   QTextStream& out;
   QTextStream& err;
+  QString descendants = {};  // --descendants: empty, "equilibrium" or a source age ("30 d")
 };
 
 // Runs one mode: `words` are the words after --dump (dump true) or --render,

@@ -1,6 +1,7 @@
 #include "search/SearchDump.h"
 
 #include "data/EmissionReader.h"
+#include "platform/RecordText.h"
 #include "search/SearchRules.h"
 #include "tables/TableExport.h"
 
@@ -32,11 +33,16 @@ bool OpenSearchFile(const std::filesystem::path& dataDir, EmissionKind kind, Emi
 }  // namespace
 
 int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
-               const SearchBounds& bounds, QTextStream& out, QTextStream& err) {
+               const SearchBounds& bounds, QTextStream& out, QTextStream& err, bool withDescendants) {
   EmissionFile file;
   if (!OpenSearchFile(dataDir, kind, file, err)) return 1;
-  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data));
-  for (const QString& row : result.found) out << row << '\n';
+  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data), {}, withDescendants);
+  for (std::size_t k = 0; k < result.hits.size(); ++k) {
+    const SearchHit& hit = result.hits[k];
+    out << result.found.value(qsizetype(k)) << '\t' << RecordNumber(hit.energy) << '\t' << RecordNumber(hit.intensity);
+    if (withDescendants) out << '\t' << FromRecord(data.Nuclide(hit.emitter).Name);
+    out << '\n';
+  }
   out.flush();
   if (!result.error.empty()) {
     err << QString::fromStdString(result.error) << '\n';
@@ -47,13 +53,13 @@ int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, Em
 }
 
 int DumpSearchCsv(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
-                  const SearchBounds& bounds, QTextStream& out, QTextStream& err) {
+                  const SearchBounds& bounds, QTextStream& out, QTextStream& err, bool withDescendants) {
   EmissionFile file;
   if (!OpenSearchFile(dataDir, kind, file, err)) return 1;
-  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data));
+  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data), {}, withDescendants);
   if (result.error.empty()) {
     file.Close();
-    const TableResult table = SearchResultsDataTable(data, dataDir, kind, bounds, result.found);
+    const TableResult table = SearchResultsDataTable(data, dataDir, kind, bounds, result.found, withDescendants);
     if (!table.error.isEmpty()) {
       err << table.error << '\n';
       err.flush();

@@ -1,8 +1,12 @@
 #include "search/SearchRules.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "app/PageFormat.h"
+#include "chain/SourceMembers.h"
 #include "data/Real6.h"
 #include "platform/NumberFormat.h"
 #include "platform/RecordText.h"
@@ -99,34 +103,137 @@ int SearchGaugePercent(int row, int rowCount) {
 }
 
 NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, EmissionKind kind,
-                           const SearchBounds& bounds) {
-  const bool found = file.FindFirst(nuclide.EmissionRange(kind),
-                                    [&bounds](const EmissionLine& line) { return LineMatches(line, bounds); });
-  if (found) return NuclideMatch::Found;
-  return file.error().empty() ? NuclideMatch::NotFound : NuclideMatch::ReadError;
+                           const SearchBounds& bounds, SearchHit* hit) {
+  std::vector<EmissionLine> lines;
+  if (!file.ReadRange(nuclide.EmissionRange(kind), lines)) return NuclideMatch::ReadError;
+  const EmissionLine* best = nullptr;
+  for (const EmissionLine& l : lines)
+    if (LineMatches(l, bounds) && (!best || l.Intensity > best->Intensity)) best = &l;
+  if (!best) return NuclideMatch::NotFound;
+  if (hit) {
+    hit->energy = best->Energy;
+    hit->intensity = best->Intensity;
+  }
+  return NuclideMatch::Found;
 }
+
+namespace {
+
+// The strongest line of each nuclide inside the energy window whatever its
+// intensity, read once per nuclide: a source's strongest matching line is
+// the largest of its members' strongest lines times their activity ratios.
+class WindowLines {
+ public:
+  WindowLines(const NuclearData& data, EmissionFile& file, EmissionKind kind, const SearchBounds& bounds)
+      : data_(data),
+        file_(file),
+        kind_(kind),
+        bounds_(bounds),
+        state_(std::size_t(data.NuclideCount()), kUnread),
+        energy_(state_.size(), 0),
+        intensity_(state_.size(), 0) {}
+
+  // False on a read failure (file.error() says why).
+  bool Strongest(int nuclide, double& energy, double& intensity) {
+    const std::size_t i = std::size_t(nuclide);
+    if (state_[i] == kUnread) {
+      state_[i] = kNone;
+      if (!file_.ReadRange(data_.Nuclide(nuclide).EmissionRange(kind_), lines_)) return false;
+      for (const EmissionLine& l : lines_)
+        if (bounds_.low < l.Energy && l.Energy < bounds_.high && l.Intensity > 0 &&
+            (state_[i] == kNone || l.Intensity > intensity_[i])) {
+          state_[i] = kSome;
+          energy_[i] = l.Energy;
+          intensity_[i] = l.Intensity;
+        }
+    }
+    energy = energy_[i];
+    intensity = state_[i] == kSome ? intensity_[i] : 0;
+    return true;
+  }
+
+ private:
+  enum : unsigned char { kUnread, kNone, kSome };
+  const NuclearData& data_;
+  EmissionFile& file_;
+  EmissionKind kind_;
+  SearchBounds bounds_;
+  std::vector<unsigned char> state_;
+  std::vector<double> energy_, intensity_;
+  std::vector<EmissionLine> lines_;
+};
+
+NuclideMatch SearchSource(const NuclearData& data, WindowLines& window, int nuclide, const SearchBounds& bounds,
+                          SearchHit& hit) {
+  bool found = false;
+  for (const SourceMember& m : EquilibriumMembers(data, nuclide)) {
+    double energy = 0, intensity = 0;
+    if (!window.Strongest(m.nuclide, energy, intensity)) return NuclideMatch::ReadError;
+    const double scaled = m.nuclide == nuclide ? intensity : intensity * m.activityRatio;
+    if (scaled > bounds.probability && (!found || scaled > hit.intensity)) {
+      found = true;
+      hit.emitter = m.nuclide;
+      hit.energy = energy;
+      hit.intensity = scaled;
+    }
+  }
+  return found ? NuclideMatch::Found : NuclideMatch::NotFound;
+}
+
+}  // namespace
 
 SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, EmissionKind kind,
                                   const SearchBounds& bounds, const QStringList& rows,
-                                  const std::function<bool(int row, bool found)>& afterRow) {
+                                  const std::function<bool(int row, bool found)>& afterRow, bool withDescendants) {
   SearchRunResult result;
+  std::optional<WindowLines> window;
+  if (withDescendants) window.emplace(data, file, kind, bounds);
   bool keepGoing = true;
   for (int i = 0; i < int(rows.size()) && keepGoing; ++i) {
     const int index = NuclideIndexOfRow(rows[i]);
     bool found = false;
     if (index >= 0 && index < data.NuclideCount()) {
-      const NuclideMatch match = SearchNuclide(file, data.Nuclide(index), kind, bounds);
+      SearchHit hit;
+      hit.nuclide = hit.emitter = index;
+      const NuclideMatch match = window ? SearchSource(data, *window, index, bounds, hit)
+                                        : SearchNuclide(file, data.Nuclide(index), kind, bounds, &hit);
       if (match == NuclideMatch::ReadError) {
         result.error = file.error();
         return result;
       }
       found = match == NuclideMatch::Found;
+      if (found) result.hits.push_back(hit);
     }
     if (found) result.found.append(rows[i]);
     result.searched = i + 1;
     if (afterRow) keepGoing = afterRow(i, found);
   }
   return result;
+}
+
+QString FoundRowText(const NuclearData& data, const SearchHit& hit, QChar sep) {
+  QString row = NuclideRowText(data, hit.nuclide);
+  row = PadRight(row, 16) + PadLeft(FixedText(hit.energy, 2, sep), 9) + QStringLiteral(" keV ") +
+        PadLeft(NonZeroFixedText(hit.intensity, 2, sep), 7) + QStringLiteral(" %  ") +
+        PadRight(FromRecord(data.Nuclide(hit.nuclide).HalfLife), 10);
+  if (hit.emitter != hit.nuclide) row += QStringLiteral(" via ") + FromRecord(data.Nuclide(hit.emitter).Name);
+  while (row.endsWith(QLatin1Char(' '))) row.chop(1);
+  return row;
+}
+
+void OrderHitsByIntensity(QStringList& rows, std::vector<SearchHit>& hits) {
+  std::vector<std::size_t> order(hits.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&hits](std::size_t a, std::size_t b) { return hits[a].intensity > hits[b].intensity; });
+  QStringList orderedRows;
+  std::vector<SearchHit> orderedHits;
+  for (std::size_t k : order) {
+    orderedRows.append(rows.value(qsizetype(k)));
+    orderedHits.push_back(hits[k]);
+  }
+  rows = orderedRows;
+  hits = orderedHits;
 }
 
 }  // namespace halvora

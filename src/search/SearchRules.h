@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/EmissionReader.h"
 #include "data/EmissionRecords.h"
@@ -76,24 +77,46 @@ int SearchGaugePercent(int row, int rowCount);
 
 enum class NuclideMatch { NotFound, Found, ReadError };
 
-// Reads the nuclide's lines of the file's kind in order and stops at the
-// first one that matches. ReadError leaves the reason in file.error().
+// The strongest line of a nuclide found by a search.
+struct SearchHit {
+  int nuclide = -1;      // the nuclide found
+  int emitter = -1;      // the nuclide the line belongs to: the one found, or one of its descendants
+  double energy = 0;     // keV
+  double intensity = 0;  // percent per decay of the nuclide found
+};
+
+// Reads the nuclide's lines of the file's kind and keeps in hit the
+// strongest that matches (energy and intensity; nuclide and emitter are left
+// as they are). ReadError leaves the reason in file.error().
 NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, EmissionKind kind,
-                           const SearchBounds& bounds);
+                           const SearchBounds& bounds, SearchHit* hit = nullptr);
 
 struct SearchRunResult {
-  QStringList found;  // the rows found, in the order searched
-  int searched = 0;   // rows finished (a read failure ends the run before its row is finished)
-  std::string error;  // a read failure: names the file and the record
+  QStringList found;            // the rows found, in the order searched
+  std::vector<SearchHit> hits;  // the strongest matching line of each row found
+  int searched = 0;             // rows finished (a read failure ends the run before its row is finished)
+  std::string error;            // a read failure: names the file and the record
 };
 
 // The search loop: for every row, while afterRow keeps returning true, looks
 // for a matching line of the nuclide of the row. afterRow(row, found) is
 // called once a row is finished; returning false stops the loop there (the
 // stop flag). A row whose number is not a nuclide of the table is not found.
-// A read failure ends the loop with the error set.
+// A read failure ends the loop with the error set. With descendants, a
+// nuclide is found when a line of its source in equilibrium (its own and its
+// descendants', EquilibriumMembers) matches with its intensity per decay of
+// the nuclide.
 SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, EmissionKind kind,
                                   const SearchBounds& bounds, const QStringList& rows,
-                                  const std::function<bool(int row, bool found)>& afterRow = {});
+                                  const std::function<bool(int row, bool found)>& afterRow = {},
+                                  bool withDescendants = false);
+
+// The row of the found list: the nuclide's row (NuclideRowText), the line's
+// energy and intensity, the nuclide's half-life and, for a descendant's line,
+// "via" and the descendant.
+QString FoundRowText(const NuclearData& data, const SearchHit& hit, QChar decimalSeparator);
+
+// Orders rows and hits together, strongest line first (ties in the order searched).
+void OrderHitsByIntensity(QStringList& rows, std::vector<SearchHit>& hits);
 
 }  // namespace halvora

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/NuclidePages.h"
+#include "chain/SourceLines.h"
 #include "data/EmissionReader.h"
 #include "data/NuclearData.h"
 #include "data/NuclideQueries.h"
@@ -137,50 +138,63 @@ DataTable ElementNuclidesDataTable(const NuclearData& data, int z) {
 }
 
 TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
-                              bool byEnergy) {
+                              bool byEnergy, const SourceView& source) {
   TableResult result;
   result.table.header = {QLatin1String(kEnergyHeader[kind]), QStringLiteral("Intensity (%)"),
                          QLatin1String(kLabelHeader[kind])};
-  const EmissionReadResult read = ReadEmissionLines(dataDir, kind, data.Nuclide(i));
+  const bool withDescendants = source.WithDescendants();
+  if (withDescendants) result.table.header.append(QStringLiteral("Emitter"));
+  const SourceLinesResult read = ReadSourceLines(dataDir, data, kind, SourceMembers(data, i, source));
   if (!read.ok()) {
     result.error = QString::fromStdString(read.error);
     return result;
   }
   // The page orders its lines by their text, last first: keep that order.
-  std::vector<std::pair<QString, const EmissionLine*>> lines;
+  std::vector<std::pair<QString, const SourceLine*>> lines;
   lines.reserve(read.lines.size());
-  for (const EmissionLine& l : read.lines)
-    lines.emplace_back(EmissionLineText(kind, l.Energy, l.Intensity, FromRecord(l.Label), byEnergy, QLatin1Char('.')),
-                       &l);
+  for (const SourceLine& l : read.lines) {
+    QString text =
+        EmissionLineText(kind, l.line.Energy, l.line.Intensity, FromRecord(l.line.Label), byEnergy, QLatin1Char('.'));
+    if (withDescendants) text += QStringLiteral("\t   ") + Text(data.Nuclide(l.emitter).Name);
+    lines.emplace_back(text, &l);
+  }
   std::stable_sort(lines.begin(), lines.end(),
                    [](const auto& a, const auto& c) { return a.first.compare(c.first, Qt::CaseInsensitive) < 0; });
-  for (auto it = lines.crbegin(); it != lines.crend(); ++it) result.table.rows.append(LineRow(kind, *it->second));
+  for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+    QStringList row = LineRow(kind, it->second->line);
+    if (withDescendants) row.append(Text(data.Nuclide(it->second->emitter).Name));
+    result.table.rows.append(row);
+  }
   return result;
 }
 
 TableResult SearchResultsDataTable(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
-                                   const SearchBounds& bounds, const QStringList& foundRows) {
+                                   const SearchBounds& bounds, const QStringList& foundRows, bool withDescendants) {
   TableResult result;
   result.table.header = {QStringLiteral("Nuclide"), QStringLiteral("Z"), QLatin1String(kEnergyHeader[kind]),
                          QStringLiteral("Intensity (%)"), QLatin1String(kLabelHeader[kind])};
+  if (withDescendants) result.table.header.append(QStringLiteral("Emitter"));
   EmissionFile file;
   if (!file.Open(dataDir, kind)) {
     result.error = QString::fromStdString(file.error());
     return result;
   }
-  std::vector<EmissionLine> lines;
   for (const QString& row : foundRows) {
     const int i = NuclideIndexOfRow(row);
     if (i < 0 || i >= data.NuclideCount()) continue;
     const NuclideRecord& n = data.Nuclide(i);
-    lines.clear();
-    if (!n.EmissionRange(kind).IsEmpty() && !file.ReadRange(n.EmissionRange(kind), lines)) {
-      result.error = QString::fromStdString(file.error());
+    const SourceLinesResult read =
+        ReadSourceLines(file, data, kind, withDescendants ? EquilibriumMembers(data, i) : OwnMembers(i));
+    if (!read.ok()) {
+      result.error = QString::fromStdString(read.error);
       return result;
     }
-    for (const EmissionLine& l : lines)
-      if (LineMatches(l, bounds))
-        result.table.rows.append(QStringList{Text(n.Name), QString::number(n.AtomicNumber)} + LineRow(kind, l));
+    for (const SourceLine& l : read.lines)
+      if (LineMatches(l.line, bounds)) {
+        QStringList cells = QStringList{Text(n.Name), QString::number(n.AtomicNumber)} + LineRow(kind, l.line);
+        if (withDescendants) cells.append(Text(data.Nuclide(l.emitter).Name));
+        result.table.rows.append(cells);
+      }
   }
   return result;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/ReferenceTables.h"
+#include "chain/SourceView.h"
 #include "data/Records.h"
 #include "platform/CsvWriter.h"
 #include "search/SearchRules.h"
@@ -42,13 +43,18 @@ struct TableResult {
 };
 
 // The emission lines of one kind of nuclide i, in the order of its page.
+// With descendants (source), the lines of the source nuclide i makes, in
+// percent per decay of i, with a last column "Emitter".
 TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
-                              bool sortByEnergy);
+                              bool sortByEnergy, const SourceView& source = {});
 
 // The nuclides found by an emission search (rows as the found list holds
-// them), each with every line of the kind that matches the bounds.
+// them), each with every line of the kind that matches the bounds. With
+// descendants, the lines of each nuclide's source in equilibrium, in percent
+// per decay of the nuclide, with a last column "Emitter".
 TableResult SearchResultsDataTable(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
-                                   const SearchBounds& bounds, const QStringList& foundRows);
+                                   const SearchBounds& bounds, const QStringList& foundRows,
+                                   bool withDescendants = false);
 
 // The members of the decay series of nuclide i, in the order of the chain
 // view, following the branches whose percentage reaches threshold

@@ -191,3 +191,43 @@ TEST(CommandLine, HelpNamesTheProgram) {
   EXPECT_TRUE(r.out.startsWith("Usage: halvora [options]")) << r.out.toStdString();
   EXPECT_TRUE(r.out.contains("  halvora --render chart FILE.png [WIDTHxHEIGHT] [--scroll B,S]\n"));
 }
+
+// --descendants: equilibrium when alone, a source age as one word or two, on
+// the emission pages and the search only.
+TEST(CommandLine, DescendantsOnTheEmissionPagesAndTheSearch) {
+  REQUIRE_REAL_DATA();
+  const Outcome cs = Halvora({"--dump", "nuclide", "Cs-137", "gammas", "--descendants"});
+  EXPECT_EQ(cs.status, 0) << cs.err.toStdString();
+  EXPECT_TRUE(cs.out.contains("Gamma Emissions with Descendants in Equilibrium:\n")) << cs.out.toStdString();
+  EXPECT_TRUE(cs.out.contains("    661.66\t   85.1353\t   IT\t   Ba-137m\n")) << cs.out.toStdString();
+  for (const QStringList& age : {QStringList{"--descendants", "1 d"}, QStringList{"--descendants", "1", "d"},
+                                 QStringList{"--descendants=1 d"}}) {
+    const Outcome ra = Halvora(QStringList{"--dump", "nuclide", "Ra-226", "gammas"} + age);
+    EXPECT_EQ(ra.status, 0) << ra.err.toStdString();
+    EXPECT_TRUE(ra.out.contains("Gamma Emissions at Source Age 1 d:\n")) << ra.out.left(300).toStdString();
+    EXPECT_TRUE(ra.out.contains("Bi-214\n"));
+  }
+  const Outcome csv = Halvora({"--dump", "nuclide", "Cs-137", "gammas", "--descendants", "--format", "csv"});
+  EXPECT_TRUE(csv.out.startsWith("Energy (keV),Intensity (%),Mode,Emitter\r\n")) << csv.out.toStdString();
+  EXPECT_TRUE(csv.out.contains("\r\n661.657,85.1353")) << csv.out.toStdString();
+
+  const Outcome search = Halvora({"--dump", "search", "gamma", "661.66", "1", "1", "--descendants"});
+  EXPECT_TRUE(search.out.contains(" Cs-137\t661.657\t85.135")) << search.out.toStdString();
+  EXPECT_FALSE(Halvora({"--dump", "search", "gamma", "661.66", "1", "1"}).out.contains(" Cs-137\t"));
+
+  const struct {
+    QStringList words;
+    const char* err;
+  } mistakes[] = {
+      {{"--dump", "nuclide", "Cs-137", "--descendants"}, "halvora: --descendants is for the emission pages"},
+      {{"--dump", "series", "U-238", "--descendants"}, "halvora: --descendants is for --dump nuclide"},
+      {{"--dump", "nuclide", "Cs-137", "gammas", "--descendants=forever"}, "halvora: cannot read \"forever\""},
+      {{"--dump", "search", "gamma", "661.66", "1", "1", "--descendants", "1 d"}, "halvora: the search takes"},
+      {{"--descendants"}, "halvora: --descendants is for --dump."},
+  };
+  for (const auto& m : mistakes) {
+    const Outcome r = Halvora(m.words);
+    EXPECT_EQ(r.status, 2) << m.words.join(' ').toStdString();
+    EXPECT_TRUE(r.err.startsWith(QLatin1String(m.err))) << r.err.toStdString();
+  }
+}

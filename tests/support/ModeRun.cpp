@@ -7,10 +7,10 @@
 namespace halvora::testing {
 
 ModeRun RunModeOn(const NuclearData& data, bool dump, const QStringList& words, const std::filesystem::path& dataDir,
-                  const QString& sort, const QString& scroll, const QString& format) {
+                  const QString& sort, const QString& scroll, const QString& format, const QString& descendants) {
   ModeRun run;
   QTextStream out(&run.out), err(&run.err);
-  run.status = RunMode(ModeContext{data, dataDir, sort, scroll, format, out, err}, dump, words);
+  run.status = RunMode(ModeContext{data, dataDir, sort, scroll, format, out, err, descendants}, dump, words);
   out.flush();
   err.flush();
   return run;

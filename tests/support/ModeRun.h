@@ -18,6 +18,6 @@ struct ModeRun {
 // words: the mode's name and its words, as after --dump (dump true) or --render.
 ModeRun RunModeOn(const NuclearData& data, bool dump, const QStringList& words,
                   const std::filesystem::path& dataDir = {}, const QString& sort = {}, const QString& scroll = {},
-                  const QString& format = {});
+                  const QString& format = {}, const QString& descendants = {});
 
 }  // namespace halvora::testing
