@@ -30,11 +30,11 @@ void BM_DecayGraphRedraw(benchmark::State& state) {
   PlotModel graph;
   SetupDecayGraphControl(graph);
   DecayGraphRequest r;
-  r.OrigActivity = 1000;
-  r.DecayDays = 3652.5;
-  r.HalfLifeDays = 1925.3;
-  r.Unit = TimeUnit::Years;
-  r.GraphCaption = QStringLiteral("Decay of Cobalt : Co-60");
+  r.initialActivity = 1000;
+  r.decayDays = 3652.5;
+  r.halfLifeDays = 1925.3;
+  r.timeUnit = TimeUnit::Years;
+  r.caption = QStringLiteral("Decay of Cobalt : Co-60");
   BuildDecayGraph(graph, r, {});
   Redraw(state, graph);
 }

@@ -53,8 +53,8 @@ DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayF
   const QFont slashFont = DialogFont(QStringLiteral("Courier"), 15, true);
   const QFont resultFont = DialogFont(QStringLiteral("Times New Roman"), 10, true);
 
-  SayStartLabel = PlaceLabel(this, "SayStartLabel", QStringLiteral("Starting Date:"), {24, 24}, sayFont, kNavy);
-  SayFinalLabel = PlaceLabel(this, "SayFinalLabel", QStringLiteral("Final Date:"), {24, 64}, sayFont, kNavy);
+  startCaption_ = PlaceLabel(this, "SayStartLabel", QStringLiteral("Starting Date:"), {24, 24}, sayFont, kNavy);
+  endCaption_ = PlaceLabel(this, "SayFinalLabel", QStringLiteral("Final Date:"), {24, 64}, sayFont, kNavy);
 
   const auto makeEdit = [&](int x, int y, int w) {
     auto* edit = new QLineEdit(this);
@@ -64,55 +64,57 @@ DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayF
     connect(edit, &QLineEdit::textChanged, this, [this] { datesEdited(); });
     return edit;
   };
-  StartDayEdit = makeEdit(132, 24, 33);
-  StartMonthEdit = makeEdit(184, 24, 33);
-  StartYearEdit = makeEdit(236, 24, 41);
-  EndDayEdit = makeEdit(132, 64, 33);
-  EndMonthEdit = makeEdit(184, 64, 33);
-  EndYearEdit = makeEdit(236, 64, 41);
+  startFirstEdit_ = makeEdit(132, 24, 33);
+  startSecondEdit_ = makeEdit(184, 24, 33);
+  startYearEdit_ = makeEdit(236, 24, 41);
+  endFirstEdit_ = makeEdit(132, 64, 33);
+  endSecondEdit_ = makeEdit(184, 64, 33);
+  endYearEdit_ = makeEdit(236, 64, 41);
   for (int y : {24, 64})
     for (int x : {168, 220}) PlaceLabel(this, "SlashLabel", QStringLiteral("/"), {x, y}, slashFont, Qt::black);
 
-  ErrorLabel = new QLabel(this);
-  ErrorLabel->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 10, true));  // the longest message fits
+  errorLabel_ = new QLabel(this);
+  errorLabel_->setFont(DialogFont(QStringLiteral("MS Sans Serif"), 10, true));  // the longest message fits
   {
-    QPalette pal = ErrorLabel->palette();
+    QPalette pal = errorLabel_->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
-    ErrorLabel->setPalette(pal);
+    errorLabel_->setPalette(pal);
   }
-  ErrorLabel->setAlignment(Qt::AlignCenter);
-  ErrorLabel->setGeometry(4, 99, 289, 20);
-  ErrorLabel->hide();
+  errorLabel_->setAlignment(Qt::AlignCenter);
+  errorLabel_->setGeometry(4, 99, 289, 20);
+  errorLabel_->hide();
 
-  TotFromLabel =
+  fromCaption_ =
       PlaceLabel(this, "TotFromLabel", QStringLiteral("The total time from: "), {16, 128}, resultFont, kNavy);
-  StartLabel = PlaceLabel(this, "StartLabel", QString(), {176, 128}, resultFont, kMaroon);
-  TotToLabel = PlaceLabel(this, "TotToLabel", QStringLiteral(" to: "), {128, 152}, resultFont, kNavy);
-  FinalLabel = PlaceLabel(this, "FinalLabel", QString(), {176, 152}, resultFont, kMaroon);
-  TotDaysLab = PlaceLabel(this, "TotDaysLab", QStringLiteral("Equals total Days of:"), {24, 188}, resultFont, kNavy);
-  CompDayLab = PlaceLabel(this, "CompDayLab", QString(), {176, 188}, resultFont, kMaroon);
-  SolYearLabel = PlaceLabel(this, "SolYearLabel", QStringLiteral("Or equals to Years: "), {32, 224}, resultFont, kNavy);
-  TotYealLabel = PlaceLabel(this, "TotYealLabel", QString(), {176, 224}, resultFont, kMaroon);
-  SolDayLabel = PlaceLabel(this, "SolDayLabel", QStringLiteral("and Days: "), {92, 248}, resultFont, kNavy);
-  TotDayLabel = PlaceLabel(this, "TotDayLabel", QString(), {176, 248}, resultFont, kMaroon);
+  startDateLabel_ = PlaceLabel(this, "StartLabel", QString(), {176, 128}, resultFont, kMaroon);
+  toCaption_ = PlaceLabel(this, "TotToLabel", QStringLiteral(" to: "), {128, 152}, resultFont, kNavy);
+  endDateLabel_ = PlaceLabel(this, "FinalLabel", QString(), {176, 152}, resultFont, kMaroon);
+  totalDaysCaption_ =
+      PlaceLabel(this, "TotDaysLab", QStringLiteral("Equals total Days of:"), {24, 188}, resultFont, kNavy);
+  totalDaysLabel_ = PlaceLabel(this, "CompDayLab", QString(), {176, 188}, resultFont, kMaroon);
+  yearsCaption_ =
+      PlaceLabel(this, "SolYearLabel", QStringLiteral("Or equals to Years: "), {32, 224}, resultFont, kNavy);
+  yearsLabel_ = PlaceLabel(this, "TotYealLabel", QString(), {176, 224}, resultFont, kMaroon);
+  daysCaption_ = PlaceLabel(this, "SolDayLabel", QStringLiteral("and Days: "), {92, 248}, resultFont, kNavy);
+  daysLabel_ = PlaceLabel(this, "TotDayLabel", QString(), {176, 248}, resultFont, kMaroon);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setGeometry(32, 280, 77, 27);
-  OKBtn->setDefault(true);
-  OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  connect(OKBtn, &QPushButton::clicked, this, &DateIntervalDialog::accept);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setGeometry(188, 280, 77, 27);
-  CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  connect(CancelBtn, &QPushButton::clicked, this, &DateIntervalDialog::reject);
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setGeometry(32, 280, 77, 27);
+  okButton_->setDefault(true);
+  okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  connect(okButton_, &QPushButton::clicked, this, &DateIntervalDialog::accept);
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setGeometry(188, 280, 77, 27);
+  cancelButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  connect(cancelButton_, &QPushButton::clicked, this, &DateIntervalDialog::reject);
 
-  setTabOrder(OKBtn, CancelBtn);
-  setTabOrder(CancelBtn, StartDayEdit);
-  setTabOrder(StartDayEdit, StartMonthEdit);
-  setTabOrder(StartMonthEdit, StartYearEdit);
-  setTabOrder(StartYearEdit, EndDayEdit);
-  setTabOrder(EndDayEdit, EndMonthEdit);
-  setTabOrder(EndMonthEdit, EndYearEdit);
+  setTabOrder(okButton_, cancelButton_);
+  setTabOrder(cancelButton_, startFirstEdit_);
+  setTabOrder(startFirstEdit_, startSecondEdit_);
+  setTabOrder(startSecondEdit_, startYearEdit_);
+  setTabOrder(startYearEdit_, endFirstEdit_);
+  setTabOrder(endFirstEdit_, endSecondEdit_);
+  setTabOrder(endSecondEdit_, endYearEdit_);
 
   if (const QScreen* screen = (parent ? parent->screen() : QGuiApplication::primaryScreen()))
     move(screen->availableGeometry().center() - rect().center());
@@ -120,12 +122,12 @@ DateIntervalDialog::DateIntervalDialog(QWidget* parent, std::optional<bool> dayF
 
 void DateIntervalDialog::SetDates(const QString& startFirst, const QString& startSecond, const QString& startYear,
                                   const QString& endFirst, const QString& endSecond, const QString& endYear) {
-  StartDayEdit->setText(startFirst);
-  StartMonthEdit->setText(startSecond);
-  StartYearEdit->setText(startYear);
-  EndDayEdit->setText(endFirst);
-  EndMonthEdit->setText(endSecond);
-  EndYearEdit->setText(endYear);
+  startFirstEdit_->setText(startFirst);
+  startSecondEdit_->setText(startSecond);
+  startYearEdit_->setText(startYear);
+  endFirstEdit_->setText(endFirst);
+  endSecondEdit_->setText(endSecond);
+  endYearEdit_->setText(endYear);
   datesEdited();
 }
 
@@ -135,21 +137,23 @@ void DateIntervalDialog::showEvent(QShowEvent* event) {
 }
 
 void DateIntervalDialog::FormShow() {
-  CheckOnClose = true;
-  StartDayEdit->setFocus();
-  for (QLabel* l : {StartLabel, FinalLabel, TotYealLabel, TotDayLabel, CompDayLab}) SetLabelText(l, QString());
+  checkOnClose_ = true;
+  startFirstEdit_->setFocus();
+  for (QLabel* l : {startDateLabel_, endDateLabel_, yearsLabel_, daysLabel_, totalDaysLabel_})
+    SetLabelText(l, QString());
   datesEdited();
 }
 
 void DateIntervalDialog::ShowErrorText(const QString& text) {
-  ErrorLabel->setText(text);
-  ErrorLabel->show();
+  errorLabel_->setText(text);
+  errorLabel_->show();
 }
 
 void DateIntervalDialog::datesEdited() {
-  for (QLabel* l : {StartLabel, FinalLabel, TotYealLabel, TotDayLabel, CompDayLab}) SetLabelText(l, QString());
-  const DateFields fields{StartDayEdit->text(), StartMonthEdit->text(), StartYearEdit->text(),
-                          EndDayEdit->text(),   EndMonthEdit->text(),   EndYearEdit->text()};
+  for (QLabel* l : {startDateLabel_, endDateLabel_, yearsLabel_, daysLabel_, totalDaysLabel_})
+    SetLabelText(l, QString());
+  const DateFields fields{startFirstEdit_->text(), startSecondEdit_->text(), startYearEdit_->text(),
+                          endFirstEdit_->text(),   endSecondEdit_->text(),   endYearEdit_->text()};
   const DateInterval interval = CalcDateInterval(fields, dayFirst_);
   if (interval.errorCode != 0) {
     ShowErrorText(interval.error);
@@ -159,23 +163,23 @@ void DateIntervalDialog::datesEdited() {
 }
 
 void DateIntervalDialog::CalcDiff() {
-  ErrorLabel->hide();
-  const DateFields fields{StartDayEdit->text(), StartMonthEdit->text(), StartYearEdit->text(),
-                          EndDayEdit->text(),   EndMonthEdit->text(),   EndYearEdit->text()};
+  errorLabel_->hide();
+  const DateFields fields{startFirstEdit_->text(), startSecondEdit_->text(), startYearEdit_->text(),
+                          endFirstEdit_->text(),   endSecondEdit_->text(),   endYearEdit_->text()};
   const DateInterval interval = CalcDateInterval(fields, dayFirst_);
   if (!interval.ok) {
     ShowErrorText(interval.error);
     return;
   }
-  SetLabelText(StartLabel, DisplayDate(interval.start, dayFirst_, separator_));
-  SetLabelText(FinalLabel, DisplayDate(interval.end, dayFirst_, separator_));
-  SetLabelText(CompDayLab, QString::number(interval.days));
-  SetLabelText(TotYealLabel, QString::number(interval.years));
-  SetLabelText(TotDayLabel, QString::number(interval.remainingDays));
+  SetLabelText(startDateLabel_, DisplayDate(interval.start, dayFirst_, separator_));
+  SetLabelText(endDateLabel_, DisplayDate(interval.end, dayFirst_, separator_));
+  SetLabelText(totalDaysLabel_, QString::number(interval.days));
+  SetLabelText(yearsLabel_, QString::number(interval.years));
+  SetLabelText(daysLabel_, QString::number(interval.remainingDays));
 }
 
 bool DateIntervalDialog::RefuseClose() {
-  if (!CheckOnClose || ErrorLabel->isHidden()) return false;
+  if (!checkOnClose_ || errorLabel_->isHidden()) return false;
   ShowError(QStringLiteral("Error"), QStringLiteral("Please correct Error in Dates"));
   return true;
 }
@@ -186,7 +190,7 @@ void DateIntervalDialog::accept() {
 }
 
 void DateIntervalDialog::reject() {
-  CheckOnClose = false;
+  checkOnClose_ = false;
   QDialog::reject();
 }
 

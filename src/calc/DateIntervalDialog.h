@@ -23,29 +23,21 @@ class DateIntervalDialog : public QDialog {
 
   // true: dates are entered day, month, year; false: month, day, year.
   bool DayFirst() const { return dayFirst_; }
-  bool CheckOnClose = false;
-
-  QLabel* SayStartLabel;
-  QLineEdit* StartDayEdit;    // first field of the starting date (day or month)
-  QLineEdit* StartMonthEdit;  // second field
-  QLineEdit* StartYearEdit;
-  QLabel* SayFinalLabel;
-  QLineEdit* EndDayEdit;
-  QLineEdit* EndMonthEdit;
-  QLineEdit* EndYearEdit;
-  QLabel* ErrorLabel;
-  QLabel* TotFromLabel;
-  QLabel* StartLabel;
-  QLabel* TotToLabel;
-  QLabel* FinalLabel;
-  QLabel* TotDaysLab;
-  QLabel* CompDayLab;  // the whole number of days, read by the caller after OK
-  QLabel* SolYearLabel;
-  QLabel* TotYealLabel;
-  QLabel* SolDayLabel;
-  QLabel* TotDayLabel;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  // The controls that tests and the calculator read.
+  QLineEdit* StartFirstEdit() const { return startFirstEdit_; }
+  QLineEdit* StartSecondEdit() const { return startSecondEdit_; }
+  QLineEdit* StartYearEdit() const { return startYearEdit_; }
+  QLineEdit* EndFirstEdit() const { return endFirstEdit_; }
+  QLineEdit* EndSecondEdit() const { return endSecondEdit_; }
+  QLineEdit* EndYearEdit() const { return endYearEdit_; }
+  QLabel* ErrorLabel() const { return errorLabel_; }
+  QLabel* StartDateLabel() const { return startDateLabel_; }
+  QLabel* EndDateLabel() const { return endDateLabel_; }
+  QLabel* TotalDaysLabel() const { return totalDaysLabel_; }
+  QLabel* YearsLabel() const { return yearsLabel_; }
+  QLabel* DaysLabel() const { return daysLabel_; }
+  QPushButton* OkButton() const { return okButton_; }
+  QPushButton* CancelButton() const { return cancelButton_; }
 
   // Sets the six fields (entry order) and checks them.
   void SetDates(const QString& startFirst, const QString& startSecond, const QString& startYear,
@@ -70,6 +62,30 @@ class DateIntervalDialog : public QDialog {
 
   bool dayFirst_;
   QChar separator_;
+
+  bool checkOnClose_ = false;
+
+  QLabel* startCaption_ = nullptr;
+  QLineEdit* startFirstEdit_ = nullptr;   // first field of the starting date (day or month)
+  QLineEdit* startSecondEdit_ = nullptr;  // second field
+  QLineEdit* startYearEdit_ = nullptr;
+  QLabel* endCaption_ = nullptr;
+  QLineEdit* endFirstEdit_ = nullptr;
+  QLineEdit* endSecondEdit_ = nullptr;
+  QLineEdit* endYearEdit_ = nullptr;
+  QLabel* errorLabel_ = nullptr;
+  QLabel* fromCaption_ = nullptr;
+  QLabel* startDateLabel_ = nullptr;
+  QLabel* toCaption_ = nullptr;
+  QLabel* endDateLabel_ = nullptr;
+  QLabel* totalDaysCaption_ = nullptr;
+  QLabel* totalDaysLabel_ = nullptr;  // the whole number of days, read by the caller after OK
+  QLabel* yearsCaption_ = nullptr;
+  QLabel* yearsLabel_ = nullptr;
+  QLabel* daysCaption_ = nullptr;
+  QLabel* daysLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace halvora

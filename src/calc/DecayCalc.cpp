@@ -232,13 +232,13 @@ GraphCheck CheckGraphFields(const DecayFields& fields, double halfLifeDays, cons
     }
   }
   check.ok = true;
-  check.request.OrigActivity = *a0;
-  check.request.DecayDays = t;
-  check.request.HalfLifeDays = halfLifeDays;
-  check.request.Unit = unit;
-  check.request.GraphCaption = elementName == QLatin1String("User Selected")
-                                   ? QStringLiteral("Decay of User Specified Element")
-                                   : QStringLiteral("Decay of ") + elementName + QStringLiteral(" : ") + designation;
+  check.request.initialActivity = *a0;
+  check.request.decayDays = t;
+  check.request.halfLifeDays = halfLifeDays;
+  check.request.timeUnit = unit;
+  check.request.caption = elementName == QLatin1String("User Selected")
+                              ? QStringLiteral("Decay of User Specified Element")
+                              : QStringLiteral("Decay of ") + elementName + QStringLiteral(" : ") + designation;
   return check;
 }
 

@@ -147,13 +147,13 @@ QToolButton* MakeFlatButton(QWidget* parent, const QString& text, int x, int y, 
 DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint) {
-  // FormCreate: Updating stays set until the first show, so that no change
+  // FormCreate: updating_ stays set until the first show, so that no change
   // handler runs while the form is built; today's date for the date dialog.
-  Updating = true;
+  updating_ = true;
   const QDate today = QDate::currentDate();
-  TodayYear = today.year();
-  TodayMonth = today.month();
-  TodayDay = today.day();
+  todayYear_ = today.year();
+  todayMonth_ = today.month();
+  todayDay_ = today.day();
 
   setWindowTitle(QStringLiteral("Decay Calculation"));
   setModal(false);
@@ -164,39 +164,39 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(4, 4, 470, 381);
 
-  Heading = MakeLabel(this, QString(), 20, 14);
-  Heading->setFont(DialogFont(QStringLiteral("Times New Roman"), 16, true));
-  SetColor(Heading, kNavy);
+  heading_ = MakeLabel(this, QString(), 20, 14);
+  heading_->setFont(DialogFont(QStringLiteral("Times New Roman"), 16, true));
+  SetColor(heading_, kNavy);
 
-  ChemicalLabel = MakeLabel(this, QStringLiteral("Element Name:"), 152, 18);
-  ChemicalLabel->setFont(DialogFont(QStringLiteral("System"), 10, true));
-  ChemicalLabel->adjustSize();
-  SetColor(ChemicalLabel, kMaroon);
+  elementCaption_ = MakeLabel(this, QStringLiteral("Element Name:"), 152, 18);
+  elementCaption_->setFont(DialogFont(QStringLiteral("System"), 10, true));
+  elementCaption_->adjustSize();
+  SetColor(elementCaption_, kMaroon);
 
-  Element = MakeLabel(this, QString(), 272, 14);
-  Element->setFont(DialogFont(QStringLiteral("Times New Roman"), 14));
-  SetColor(Element, kNavy);
+  elementLabel_ = MakeLabel(this, QString(), 272, 14);
+  elementLabel_->setFont(DialogFont(QStringLiteral("Times New Roman"), 14));
+  SetColor(elementLabel_, kNavy);
 
-  HalfLBut = MakeFlatButton(this, QStringLiteral("Atomic Half Life:"), 150, 40, 113, 25);
-  HalfLBut->setToolTip(QStringLiteral("Type a half-life of your own"));
+  halfLifeModeButton_ = MakeFlatButton(this, QStringLiteral("Atomic Half Life:"), 150, 40, 113, 25);
+  halfLifeModeButton_->setToolTip(QStringLiteral("Type a half-life of your own"));
 
-  HalfLife = MakeLabel(this, QString(), 272, 44);
-  HalfLife->setFont(DialogFont(QStringLiteral("Times New Roman"), 14));
-  SetColor(HalfLife, kNavy);
+  halfLifeLabel_ = MakeLabel(this, QString(), 272, 44);
+  halfLifeLabel_->setFont(DialogFont(QStringLiteral("Times New Roman"), 14));
+  SetColor(halfLifeLabel_, kNavy);
 
-  HalfLEdit = MakeEdit(this, 272, 40, 120, QString());
-  HalfLEdit->hide();
-  TimeComBox = new QComboBox(this);
-  TimeComBox->addItems(TimeUnitItems());
-  TimeComBox->setGeometry(400, 40, 65, 24);
-  TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
-  TimeComBox->hide();
+  halfLifeEdit_ = MakeEdit(this, 272, 40, 120, QString());
+  halfLifeEdit_->hide();
+  halfLifeUnitBox_ = new QComboBox(this);
+  halfLifeUnitBox_->addItems(TimeUnitItems());
+  halfLifeUnitBox_->setGeometry(400, 40, 65, 24);
+  halfLifeUnitBox_->setCurrentIndex(IndexOf(TimeUnit::Days));
+  halfLifeUnitBox_->hide();
 
-  HalfErrorLabel = MakeLabel(this, kHalfLifeFormatText, 272, 66);
-  HalfErrorLabel->setFont(DialogFont(QStringLiteral("Courier New"), 10, true));
-  HalfErrorLabel->adjustSize();
-  SetColor(HalfErrorLabel, Qt::red);
-  HalfErrorLabel->hide();
+  halfLifeError_ = MakeLabel(this, kHalfLifeFormatText, 272, 66);
+  halfLifeError_->setFont(DialogFont(QStringLiteral("Courier New"), 10, true));
+  halfLifeError_->adjustSize();
+  SetColor(halfLifeError_, Qt::red);
+  halfLifeError_->hide();
 
   // The captions of the three rows; in serif like the nuclide lines above,
   // which keeps them clear of the edits that follow them.
@@ -204,87 +204,87 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
   auto* label4 = MakeLabel(this, QStringLiteral("Original Activity:"), 12, 90);
   label4->setFont(captionFont);
   label4->adjustSize();
-  BqEdit = MakeEdit(this, 136, 88, 120, QStringLiteral("0"));
+  becquerelEdit_ = MakeEdit(this, 136, 88, 120, QStringLiteral("0"));
   MakeLabel(this, QStringLiteral("Bq  ="), 264, 92);
-  CiEdit = MakeEdit(this, 312, 88, 120, QStringLiteral("0"));
+  curieEdit_ = MakeEdit(this, 312, 88, 120, QStringLiteral("0"));
   MakeLabel(this, QStringLiteral("Ci"), 440, 92);
-  ErrorLabel = MakeLabel(this, kActivityFormatText, 136, 120);
-  SetColor(ErrorLabel, Qt::red);
-  ErrorLabel->hide();
+  errorLabel_ = MakeLabel(this, kActivityFormatText, 136, 120);
+  SetColor(errorLabel_, Qt::red);
+  errorLabel_->hide();
 
   auto* label7 = MakeLabel(this, QStringLiteral("Decay Time:"), 12, 148);
   label7->setFont(captionFont);
   label7->adjustSize();
-  YearEdit = MakeEdit(this, 108, 144, 110, QStringLiteral("0"));
-  DayEdit = MakeEdit(this, 108, 176, 110, QStringLiteral("0"));
-  HourEdit = MakeEdit(this, 108, 208, 110, QStringLiteral("0"));
-  MinEdit = MakeEdit(this, 292, 144, 110, QStringLiteral("0"));
-  SecEdit = MakeEdit(this, 292, 176, 110, QStringLiteral("0"));
+  yearsEdit_ = MakeEdit(this, 108, 144, 110, QStringLiteral("0"));
+  daysEdit_ = MakeEdit(this, 108, 176, 110, QStringLiteral("0"));
+  hoursEdit_ = MakeEdit(this, 108, 208, 110, QStringLiteral("0"));
+  minutesEdit_ = MakeEdit(this, 292, 144, 110, QStringLiteral("0"));
+  secondsEdit_ = MakeEdit(this, 292, 176, 110, QStringLiteral("0"));
   MakeLabel(this, QStringLiteral("Years"), 224, 148);
   MakeLabel(this, QStringLiteral("Days"), 224, 180);
   MakeLabel(this, QStringLiteral("Hours"), 224, 212);
   MakeLabel(this, QStringLiteral("Minutes"), 408, 148);
   MakeLabel(this, QStringLiteral("Seconds"), 408, 180);
-  DateSelBut = MakeFlatButton(this, QStringLiteral("Decay Dates"), 292, 208, 109, 25);
-  DateSelBut->setIcon(MakeIcon(Glyph::Dates));
-  DateSelBut->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  DateSelBut->setToolTip(QStringLiteral("Take the decay time from two dates"));
-  ChainBut = MakeFlatButton(this, QStringLiteral("Decay Chain"), 12, 208, 92, 25);
-  ChainBut->setToolTip(
+  datesButton_ = MakeFlatButton(this, QStringLiteral("Decay Dates"), 292, 208, 109, 25);
+  datesButton_->setIcon(MakeIcon(Glyph::Dates));
+  datesButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  datesButton_->setToolTip(QStringLiteral("Take the decay time from two dates"));
+  chainButton_ = MakeFlatButton(this, QStringLiteral("Decay Chain"), 12, 208, 92, 25);
+  chainButton_->setToolTip(
       QStringLiteral("Open the decay chain calculator: this nuclide and all its descendants after the decay time"));
-  ErrTmeLabel = MakeLabel(this, QStringLiteral("*Time Values have incorrect format*"), 136, 240);
-  SetColor(ErrTmeLabel, Qt::red);
-  ErrTmeLabel->hide();
-  FaultLabel = MakeLabel(this, kFinalOverflowMessage, 136, 244);
-  SetColor(FaultLabel, Qt::red);
-  FaultLabel->hide();
+  timeError_ = MakeLabel(this, QStringLiteral("*Time Values have incorrect format*"), 136, 240);
+  SetColor(timeError_, Qt::red);
+  timeError_->hide();
+  faultLabel_ = MakeLabel(this, kFinalOverflowMessage, 136, 244);
+  SetColor(faultLabel_, Qt::red);
+  faultLabel_->hide();
 
   auto* label8 = MakeLabel(this, QStringLiteral("Final Activity:"), 12, 244);
   label8->setFont(captionFont);
   label8->adjustSize();
-  ResultBox = new QListWidget(this);
-  ResultBox->setFont(DialogFont(QStringLiteral("Courier New"), 12));
-  ResultBox->setGeometry(14, 264, 450, 112);
+  resultList_ = new QListWidget(this);
+  resultList_->setFont(DialogFont(QStringLiteral("Courier New"), 12));
+  resultList_->setGeometry(14, 264, 450, 112);
 
-  GraphBut = MakeButton(this, QStringLiteral(" Graph"), 14, 390, Glyph::Graph);
-  CpyBtn = MakeButton(this, QStringLiteral("  Copy"), 140, 390, Glyph::Copy);
-  CpyBtn->setToolTip(QStringLiteral("Copy Text list to Clipboard"));
-  PrintBut = MakeButton(this, QStringLiteral("  Print"), 258, 390, Glyph::Print);
-  PrintBut->setToolTip(QStringLiteral("Print List to Current Printer"));
-  OKBtn = MakeButton(this, QStringLiteral("Close"), 376, 390, Glyph::Close);
+  graphButton_ = MakeButton(this, QStringLiteral(" Graph"), 14, 390, Glyph::Graph);
+  copyButton_ = MakeButton(this, QStringLiteral("  Copy"), 140, 390, Glyph::Copy);
+  copyButton_->setToolTip(QStringLiteral("Copy Text list to Clipboard"));
+  printButton_ = MakeButton(this, QStringLiteral("  Print"), 258, 390, Glyph::Print);
+  printButton_->setToolTip(QStringLiteral("Print List to Current Printer"));
+  okButton_ = MakeButton(this, QStringLiteral("Close"), 376, 390, Glyph::Close);
   // No default button: Enter in a field must not close the dialog.
 
-  setTabOrder(OKBtn, BqEdit);
-  setTabOrder(BqEdit, CiEdit);
-  setTabOrder(CiEdit, YearEdit);
-  setTabOrder(YearEdit, DayEdit);
-  setTabOrder(DayEdit, HourEdit);
-  setTabOrder(HourEdit, MinEdit);
-  setTabOrder(MinEdit, SecEdit);
-  setTabOrder(SecEdit, ResultBox);
-  setTabOrder(ResultBox, GraphBut);
-  setTabOrder(GraphBut, CpyBtn);
-  setTabOrder(CpyBtn, PrintBut);
-  setTabOrder(PrintBut, TimeComBox);
-  setTabOrder(TimeComBox, HalfLEdit);
+  setTabOrder(okButton_, becquerelEdit_);
+  setTabOrder(becquerelEdit_, curieEdit_);
+  setTabOrder(curieEdit_, yearsEdit_);
+  setTabOrder(yearsEdit_, daysEdit_);
+  setTabOrder(daysEdit_, hoursEdit_);
+  setTabOrder(hoursEdit_, minutesEdit_);
+  setTabOrder(minutesEdit_, secondsEdit_);
+  setTabOrder(secondsEdit_, resultList_);
+  setTabOrder(resultList_, graphButton_);
+  setTabOrder(graphButton_, copyButton_);
+  setTabOrder(copyButton_, printButton_);
+  setTabOrder(printButton_, halfLifeUnitBox_);
+  setTabOrder(halfLifeUnitBox_, halfLifeEdit_);
 
-  connect(BqEdit, &QLineEdit::textChanged, this, [this] { becquerelsEdited(); });
-  connect(CiEdit, &QLineEdit::textChanged, this, [this] { curiesEdited(); });
-  connect(HalfLEdit, &QLineEdit::textChanged, this, [this] { halfLifeEdited(); });
-  connect(TimeComBox, &QComboBox::currentIndexChanged, this, [this] { halfLifeEdited(); });
-  for (QLineEdit* e : {YearEdit, DayEdit, HourEdit, MinEdit, SecEdit})
+  connect(becquerelEdit_, &QLineEdit::textChanged, this, [this] { becquerelsEdited(); });
+  connect(curieEdit_, &QLineEdit::textChanged, this, [this] { curiesEdited(); });
+  connect(halfLifeEdit_, &QLineEdit::textChanged, this, [this] { halfLifeEdited(); });
+  connect(halfLifeUnitBox_, &QComboBox::currentIndexChanged, this, [this] { halfLifeEdited(); });
+  for (QLineEdit* e : {yearsEdit_, daysEdit_, hoursEdit_, minutesEdit_, secondsEdit_})
     connect(e, &QLineEdit::textChanged, this, [this] { timeEdited(); });
-  connect(HalfLBut, &QToolButton::clicked, this, [this] { toggleHalfLifeEntry(); });
-  connect(DateSelBut, &QToolButton::clicked, this, [this] { chooseDates(); });
-  connect(GraphBut, &QPushButton::clicked, this, [this] { openGraph(); });
-  connect(ChainBut, &QToolButton::clicked, this, [this] { openChain(); });
-  connect(CpyBtn, &QPushButton::clicked, this, [this] { copyResults(); });
-  connect(PrintBut, &QPushButton::clicked, this, [this] { printResults(); });
-  connect(OKBtn, &QPushButton::clicked, this, [this] { closeDialog(); });
+  connect(halfLifeModeButton_, &QToolButton::clicked, this, [this] { toggleHalfLifeEntry(); });
+  connect(datesButton_, &QToolButton::clicked, this, [this] { chooseDates(); });
+  connect(graphButton_, &QPushButton::clicked, this, [this] { openGraph(); });
+  connect(chainButton_, &QToolButton::clicked, this, [this] { openChain(); });
+  connect(copyButton_, &QPushButton::clicked, this, [this] { copyResults(); });
+  connect(printButton_, &QPushButton::clicked, this, [this] { printResults(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { closeDialog(); });
 
   auto* print = new QShortcut(QKeySequence::Print, this);
   connect(print, &QShortcut::activated, this, [this] { printResults(); });
-  auto* copy = new QShortcut(QKeySequence::Copy, ResultBox);
+  auto* copy = new QShortcut(QKeySequence::Copy, resultList_);
   copy->setContext(Qt::WidgetShortcut);
   connect(copy, &QShortcut::activated, this, [this] { copyResults(); });
 
@@ -298,52 +298,53 @@ void DecayCalculatorDialog::showEvent(QShowEvent* event) {
 }
 
 void DecayCalculatorDialog::FormShow() {
-  Updating = false;
-  ResultBox->clear();
+  updating_ = false;
+  resultList_->clear();
   CalcFinal();
-  BqEdit->setFocus();
+  becquerelEdit_->setFocus();
 }
 
 void DecayCalculatorDialog::EnterTypedMode() {
-  SetLabelText(Heading, QString());
-  SetLabelText(Element, kUserSelected);
-  SetLabelText(HalfLife, QString());
-  HalfLEdit->show();
-  TimeComBox->show();
+  SetLabelText(heading_, QString());
+  SetLabelText(elementLabel_, kUserSelected);
+  SetLabelText(halfLifeLabel_, QString());
+  halfLifeEdit_->show();
+  halfLifeUnitBox_->show();
 }
 
 void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclideListLine, const QString& currentElement,
                                  const QString& currentHalfLife) {
   {
     // The seeding sets the fields itself and recalculates once at the end.
-    const QSignalBlocker b1(YearEdit), b2(DayEdit), b3(HourEdit), b4(MinEdit), b5(SecEdit), b6(HalfLEdit),
-        b7(TimeComBox);
-    for (QLineEdit* e : {YearEdit, DayEdit, HourEdit, MinEdit, SecEdit}) e->setText(QStringLiteral("0"));
-    HalfLEdit->hide();
-    TimeComBox->hide();
+    const QSignalBlocker b1(yearsEdit_), b2(daysEdit_), b3(hoursEdit_), b4(minutesEdit_), b5(secondsEdit_),
+        b6(halfLifeEdit_), b7(halfLifeUnitBox_);
+    for (QLineEdit* e : {yearsEdit_, daysEdit_, hoursEdit_, minutesEdit_, secondsEdit_})
+      e->setText(QStringLiteral("0"));
+    halfLifeEdit_->hide();
+    halfLifeUnitBox_->hide();
     if (nuclideRowSelected && !HasNoHalfLife(currentHalfLife)) {
       const HalfLifeSeed seed = SeedHalfLife(currentHalfLife);
-      if (seed.unit) TimeComBox->setCurrentIndex(IndexOf(*seed.unit));
-      SetLabelText(Heading, nuclideListLine);
-      SetLabelText(Element, currentElement);
-      SetLabelText(HalfLife, currentHalfLife);
-      HalfLEdit->setText(seed.numberText);
+      if (seed.unit) halfLifeUnitBox_->setCurrentIndex(IndexOf(*seed.unit));
+      SetLabelText(heading_, nuclideListLine);
+      SetLabelText(elementLabel_, currentElement);
+      SetLabelText(halfLifeLabel_, currentHalfLife);
+      halfLifeEdit_->setText(seed.numberText);
       // An unreadable number part is shown as a half-life error; 888 is
       // kept, but no result is shown while the error stands.
-      SetLabelText(HalfErrorLabel, kHalfLifeFormatText);
-      HalfErrorLabel->setVisible(!seed.numberRead);
-      HalfLifeDays = seed.days;
+      SetLabelText(halfLifeError_, kHalfLifeFormatText);
+      halfLifeError_->setVisible(!seed.numberRead);
+      halfLifeDays_ = seed.days;
     } else {
       EnterTypedMode();
-      TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
-      HalfLEdit->setText(QStringLiteral("100"));
-      HalfErrorLabel->hide();
-      HalfLifeDays = 100.0;
+      halfLifeUnitBox_->setCurrentIndex(IndexOf(TimeUnit::Days));
+      halfLifeEdit_->setText(QStringLiteral("100"));
+      halfLifeError_->hide();
+      halfLifeDays_ = 100.0;
     }
   }
   // An open dialog shows the seeded fields at once; a hidden one calculates
   // when it is shown.
-  if (isVisible() && !Updating) CalcFinal();
+  if (isVisible() && !updating_) CalcFinal();
 }
 
 void DecayCalculatorDialog::SeedAndShow(bool nuclideRowSelected, const QString& nuclideListLine,
@@ -359,142 +360,144 @@ void DecayCalculatorDialog::SeedAndShow(bool nuclideRowSelected, const QString& 
 
 DecayFields DecayCalculatorDialog::Fields() const {
   DecayFields f;
-  f.years = YearEdit->text();
-  f.days = DayEdit->text();
-  f.hours = HourEdit->text();
-  f.minutes = MinEdit->text();
-  f.seconds = SecEdit->text();
-  f.bq = BqEdit->text();
+  f.years = yearsEdit_->text();
+  f.days = daysEdit_->text();
+  f.hours = hoursEdit_->text();
+  f.minutes = minutesEdit_->text();
+  f.seconds = secondsEdit_->text();
+  f.bq = becquerelEdit_->text();
   return f;
 }
 
 QStringList DecayCalculatorDialog::ResultLines() const {
   QStringList lines;
-  for (int i = 0; i < ResultBox->count(); ++i) lines << ResultBox->item(i)->text();
+  for (int i = 0; i < resultList_->count(); ++i) lines << resultList_->item(i)->text();
   return lines;
 }
 
 void DecayCalculatorDialog::CalcFinal() {
-  ResultBox->clear();
-  ErrTmeLabel->hide();
-  FaultLabel->hide();
-  const DecayResult r = halvora::CalcFinal(Fields(), HalfLifeDays);
+  resultList_->clear();
+  timeError_->hide();
+  faultLabel_->hide();
+  const DecayResult r = halvora::CalcFinal(Fields(), halfLifeDays_);
   if (r.status == DecayResult::Status::TimeError) {
-    ErrTmeLabel->show();
+    timeError_->show();
     return;
   }
   if (r.status == DecayResult::Status::ActivityError) {
-    ShowFieldError(ErrorLabel, kActivityFormatText);
+    ShowFieldError(errorLabel_, kActivityFormatText);
     return;
   }
   // No result beside an input shown as wrong: it would not be the result of
   // what the fields say.
-  if (!ErrorLabel->isHidden() || !HalfErrorLabel->isHidden()) return;
+  if (!errorLabel_->isHidden() || !halfLifeError_->isHidden()) return;
   if (r.status == DecayResult::Status::Fault) {
-    FaultLabel->show();
+    faultLabel_->show();
     return;
   }
-  const QFontMetrics metrics(ResultBox->font());
+  const QFontMetrics metrics(resultList_->font());
   for (const QString& line : r.lines) {
-    auto* item = new QListWidgetItem(line, ResultBox);
+    auto* item = new QListWidgetItem(line, resultList_);
     item->setSizeHint(QSize(metrics.horizontalAdvance(line) + 8, kResultRowHeight));
   }
 }
 
 void DecayCalculatorDialog::timeEdited() {
-  if (Updating) return;
+  if (updating_) return;
   CalcFinal();
 }
 
 void DecayCalculatorDialog::becquerelsEdited() {
-  if (Updating) return;
-  Updating = true;
-  const auto bq = ParseNumber(BqEdit->text());
+  if (updating_) return;
+  updating_ = true;
+  const auto bq = ParseNumber(becquerelEdit_->text());
   QString ci;
   if (!bq) {
-    ShowFieldError(ErrorLabel, kActivityFormatText);
+    ShowFieldError(errorLabel_, kActivityFormatText);
   } else if (!CiTextOfBq(*bq, ci)) {
-    ShowFieldError(ErrorLabel, QStringLiteral("*Numerical Overflow in Becquerel Activity*"));
+    ShowFieldError(errorLabel_, QStringLiteral("*Numerical Overflow in Becquerel Activity*"));
   } else {
-    ErrorLabel->hide();
-    CiEdit->setText(ci);  // its change handler sees the guard
+    errorLabel_->hide();
+    curieEdit_->setText(ci);  // its change handler sees the guard
   }
   CalcFinal();
-  Updating = false;
+  updating_ = false;
 }
 
 void DecayCalculatorDialog::curiesEdited() {
-  if (Updating) return;
-  Updating = true;
-  const auto ci = ParseNumber(CiEdit->text());
+  if (updating_) return;
+  updating_ = true;
+  const auto ci = ParseNumber(curieEdit_->text());
   QString bq;
   if (!ci) {
-    ShowFieldError(ErrorLabel, kActivityFormatText);
+    ShowFieldError(errorLabel_, kActivityFormatText);
   } else if (!BqTextOfCi(*ci, bq)) {
-    ShowFieldError(ErrorLabel, QStringLiteral("*Numerical Overflow in Curie Activity*"));
+    ShowFieldError(errorLabel_, QStringLiteral("*Numerical Overflow in Curie Activity*"));
   } else {
-    ErrorLabel->hide();
-    BqEdit->setText(bq);
+    errorLabel_->hide();
+    becquerelEdit_->setText(bq);
   }
   CalcFinal();
-  Updating = false;
+  updating_ = false;
 }
 
 void DecayCalculatorDialog::toggleHalfLifeEntry() {
-  const bool fromNuclide = HalfLEdit->isHidden();
+  const bool fromNuclide = halfLifeEdit_->isHidden();
   EnterTypedMode();
   if (fromNuclide) {
     // The edit and the unit list state the half-life in use, in days, so
     // that what is shown, copied and printed is what is calculated with.
-    const QSignalBlocker b1(HalfLEdit), b2(TimeComBox);
-    TimeComBox->setCurrentIndex(IndexOf(TimeUnit::Days));
-    HalfLEdit->setText(FormatGeneral(HalfLifeDays, 12));
-    HalfErrorLabel->hide();
+    const QSignalBlocker b1(halfLifeEdit_), b2(halfLifeUnitBox_);
+    halfLifeUnitBox_->setCurrentIndex(IndexOf(TimeUnit::Days));
+    halfLifeEdit_->setText(FormatGeneral(halfLifeDays_, 12));
+    halfLifeError_->hide();
   }
-  HalfLEdit->setFocus();
+  halfLifeEdit_->setFocus();
 }
 
 void DecayCalculatorDialog::halfLifeEdited() {
-  if (Updating) return;
-  Updating = true;
-  const auto value = ParseNumber(HalfLEdit->text());
-  const double days = value ? TypedHalfLifeDays(*value, TimeUnitAt(TimeComBox->currentIndex()), HalfLifeDays) : 0;
+  if (updating_) return;
+  updating_ = true;
+  const auto value = ParseNumber(halfLifeEdit_->text());
+  const double days =
+      value ? TypedHalfLifeDays(*value, TimeUnitAt(halfLifeUnitBox_->currentIndex()), halfLifeDays_) : 0;
   if (!value) {
-    ShowFieldError(HalfErrorLabel, kHalfLifeFormatText);
+    ShowFieldError(halfLifeError_, kHalfLifeFormatText);
   } else if (!std::isfinite(days)) {
-    ShowFieldError(HalfErrorLabel, QStringLiteral("*Half Life is too large*"));
+    ShowFieldError(halfLifeError_, QStringLiteral("*Half Life is too large*"));
   } else if (days <= 0) {
     // "0" on the way to "0.5": said in place, and typing goes on. The graph
     // button refuses the value with its own message.
-    ShowFieldError(HalfErrorLabel, QStringLiteral("*Half Life must be > 0*"));
-    HalfLifeDays = days;
+    ShowFieldError(halfLifeError_, QStringLiteral("*Half Life must be > 0*"));
+    halfLifeDays_ = days;
   } else {
-    HalfErrorLabel->hide();
-    HalfLifeDays = days;
+    halfLifeError_->hide();
+    halfLifeDays_ = days;
   }
   CalcFinal();
-  Updating = false;
+  updating_ = false;
 }
 
 void DecayCalculatorDialog::openChain() {
-  const bool typed = HalfLEdit->isVisible();
-  emit chainRequested(typed ? QString() : Heading->text(), BqEdit->text(),
-                      {YearEdit->text(), DayEdit->text(), HourEdit->text(), MinEdit->text(), SecEdit->text()});
+  const bool typed = halfLifeEdit_->isVisible();
+  emit chainRequested(
+      typed ? QString() : heading_->text(), becquerelEdit_->text(),
+      {yearsEdit_->text(), daysEdit_->text(), hoursEdit_->text(), minutesEdit_->text(), secondsEdit_->text()});
 }
 
 void DecayCalculatorDialog::chooseDates() {
-  DateIntervalDialog dates(this, DayFirstOverride);
-  const QString day = QString::number(TodayDay), month = QString::number(TodayMonth);
+  DateIntervalDialog dates(this, dayFirstOverride_);
+  const QString day = QString::number(todayDay_), month = QString::number(todayMonth_);
   dates.SetDates(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1900"), dates.DayFirst() ? day : month,
-                 dates.DayFirst() ? month : day, QString::number(TodayYear));
+                 dates.DayFirst() ? month : day, QString::number(todayYear_));
   if (dates.exec() != QDialog::Accepted) return;
   {
-    const QSignalBlocker b1(YearEdit), b2(DayEdit), b3(HourEdit), b4(MinEdit), b5(SecEdit);
-    YearEdit->setText(QStringLiteral("0"));
-    DayEdit->setText(dates.CompDayLab->text());
-    HourEdit->setText(QStringLiteral("0"));
-    MinEdit->setText(QStringLiteral("0"));
-    SecEdit->setText(QStringLiteral("0"));
+    const QSignalBlocker b1(yearsEdit_), b2(daysEdit_), b3(hoursEdit_), b4(minutesEdit_), b5(secondsEdit_);
+    yearsEdit_->setText(QStringLiteral("0"));
+    daysEdit_->setText(dates.TotalDaysLabel()->text());
+    hoursEdit_->setText(QStringLiteral("0"));
+    minutesEdit_->setText(QStringLiteral("0"));
+    secondsEdit_->setText(QStringLiteral("0"));
   }
   timeEdited();
 }
@@ -503,11 +506,11 @@ void DecayCalculatorDialog::openGraph() {
   GraphCheck check;
   {
     const BusyCursor busy;
-    check = CheckGraphFields(Fields(), HalfLifeDays, Element->text(), Heading->text());
+    check = CheckGraphFields(Fields(), halfLifeDays_, elementLabel_->text(), heading_->text());
   }
   if (!check.ok) {
-    if (check.label == GraphCheck::Label::Time) ErrTmeLabel->show();
-    if (check.label == GraphCheck::Label::Activity) ErrorLabel->show();
+    if (check.label == GraphCheck::Label::Time) timeError_->show();
+    if (check.label == GraphCheck::Label::Activity) errorLabel_->show();
     ShowError(kErrorCaption, check.error);
     return;
   }
@@ -517,21 +520,22 @@ void DecayCalculatorDialog::openGraph() {
 QStringList DecayCalculatorDialog::ClipLines() const {
   const QString twelve(12, QLatin1Char(' '));
   QStringList lines;
-  lines << Heading->text();
-  lines << QStringLiteral("Element Name: ") + Element->text();
-  if (!HalfLEdit->isHidden())
-    lines << QStringLiteral("Atomic Half Life: ") + HalfLEdit->text() + QLatin1Char(' ') + TimeComBox->currentText();
+  lines << heading_->text();
+  lines << QStringLiteral("Element Name: ") + elementLabel_->text();
+  if (!halfLifeEdit_->isHidden())
+    lines << QStringLiteral("Atomic Half Life: ") + halfLifeEdit_->text() + QLatin1Char(' ') +
+                 halfLifeUnitBox_->currentText();
   else
-    lines << QStringLiteral("Atomic Half Life: ") + HalfLife->text();
+    lines << QStringLiteral("Atomic Half Life: ") + halfLifeLabel_->text();
   lines << QString();
-  lines << QStringLiteral("Original Activity: ") + BqEdit->text() + QStringLiteral(" Bq  = ") + CiEdit->text() +
-               QStringLiteral(" Ci");
+  lines << QStringLiteral("Original Activity: ") + becquerelEdit_->text() + QStringLiteral(" Bq  = ") +
+               curieEdit_->text() + QStringLiteral(" Ci");
   lines << QString();
-  lines << QStringLiteral("Decay Time: ") + YearEdit->text() + QStringLiteral(" Years, ");
-  lines << twelve + DayEdit->text() + QStringLiteral(" Days,");
-  lines << twelve + HourEdit->text() + QStringLiteral(" Hours,");
-  lines << twelve + MinEdit->text() + QStringLiteral(" Minutes,");
-  lines << twelve + SecEdit->text() + QStringLiteral(" Seconds");
+  lines << QStringLiteral("Decay Time: ") + yearsEdit_->text() + QStringLiteral(" Years, ");
+  lines << twelve + daysEdit_->text() + QStringLiteral(" Days,");
+  lines << twelve + hoursEdit_->text() + QStringLiteral(" Hours,");
+  lines << twelve + minutesEdit_->text() + QStringLiteral(" Minutes,");
+  lines << twelve + secondsEdit_->text() + QStringLiteral(" Seconds");
   lines << twelve;
   lines << ResultLines();
   return lines;

@@ -38,37 +38,42 @@ class DecayCalculatorDialog : public QDialog {
   void Seed(bool nuclideRowSelected, const QString& nuclideListLine, const QString& currentElement,
             const QString& currentHalfLife);
 
-  double HalfLifeDays = 100;
-  bool Updating = true;  // re-entrance guard of the change handlers; set until the first show
-  int TodayYear, TodayMonth, TodayDay;
-  // Day-first order of the date dialog; the system's short date format when unset.
-  std::optional<bool> DayFirstOverride;
+  // The half-life in days that a calculation uses.
+  double HalfLifeDays() const { return halfLifeDays_; }
+  // The date dialog's "today" and its day order (tests; by default the
+  // system's date and short date format).
+  void SetToday(int year, int month, int day) {
+    todayYear_ = year;
+    todayMonth_ = month;
+    todayDay_ = day;
+  }
+  void SetDayFirst(std::optional<bool> dayFirst) { dayFirstOverride_ = dayFirst; }
 
-  QLabel* Heading;
-  QLabel* ChemicalLabel;
-  QLabel* Element;
-  QToolButton* HalfLBut;
-  QLabel* HalfLife;
-  QLineEdit* HalfLEdit;
-  QComboBox* TimeComBox;
-  QLabel* HalfErrorLabel;
-  QLineEdit* BqEdit;
-  QLineEdit* CiEdit;
-  QLabel* ErrorLabel;
-  QLineEdit* YearEdit;
-  QLineEdit* DayEdit;
-  QLineEdit* HourEdit;
-  QLineEdit* MinEdit;
-  QLineEdit* SecEdit;
-  QToolButton* DateSelBut;
-  QToolButton* ChainBut;  // opens the decay chain calculator with this nuclide
-  QLabel* ErrTmeLabel;
-  QLabel* FaultLabel;  // a result that cannot be calculated (overflow), in place of a message box
-  QListWidget* ResultBox;
-  QPushButton* GraphBut;
-  QPushButton* CpyBtn;
-  QPushButton* PrintBut;
-  QPushButton* OKBtn;
+  // The controls that tests drive.
+  QLabel* Heading() const { return heading_; }
+  QLabel* ElementLabel() const { return elementLabel_; }
+  QToolButton* HalfLifeModeButton() const { return halfLifeModeButton_; }
+  QLabel* HalfLifeLabel() const { return halfLifeLabel_; }
+  QLineEdit* HalfLifeEdit() const { return halfLifeEdit_; }
+  QComboBox* HalfLifeUnitBox() const { return halfLifeUnitBox_; }
+  QLabel* HalfLifeError() const { return halfLifeError_; }
+  QLineEdit* BecquerelEdit() const { return becquerelEdit_; }
+  QLineEdit* CurieEdit() const { return curieEdit_; }
+  QLabel* ErrorLabel() const { return errorLabel_; }
+  QLineEdit* YearsEdit() const { return yearsEdit_; }
+  QLineEdit* DaysEdit() const { return daysEdit_; }
+  QLineEdit* HoursEdit() const { return hoursEdit_; }
+  QLineEdit* MinutesEdit() const { return minutesEdit_; }
+  QLineEdit* SecondsEdit() const { return secondsEdit_; }
+  QToolButton* DatesButton() const { return datesButton_; }
+  QToolButton* ChainButton() const { return chainButton_; }
+  QLabel* TimeError() const { return timeError_; }
+  QLabel* FaultLabel() const { return faultLabel_; }
+  QListWidget* ResultList() const { return resultList_; }
+  QPushButton* GraphButton() const { return graphButton_; }
+  QPushButton* CopyButton() const { return copyButton_; }
+  QPushButton* PrintButton() const { return printButton_; }
+  QPushButton* OkButton() const { return okButton_; }
 
   // Handlers.
   void FormShow();
@@ -105,6 +110,38 @@ class DecayCalculatorDialog : public QDialog {
 
  private:
   void EnterTypedMode();
+
+  double halfLifeDays_ = 100;
+  bool updating_ = true;  // re-entrance guard of the change handlers; set until the first show
+  int todayYear_, todayMonth_, todayDay_;
+  // Day-first order of the date dialog; the system's short date format when unset.
+  std::optional<bool> dayFirstOverride_;
+
+  QLabel* heading_ = nullptr;
+  QLabel* elementCaption_ = nullptr;
+  QLabel* elementLabel_ = nullptr;
+  QToolButton* halfLifeModeButton_ = nullptr;
+  QLabel* halfLifeLabel_ = nullptr;
+  QLineEdit* halfLifeEdit_ = nullptr;
+  QComboBox* halfLifeUnitBox_ = nullptr;
+  QLabel* halfLifeError_ = nullptr;
+  QLineEdit* becquerelEdit_ = nullptr;
+  QLineEdit* curieEdit_ = nullptr;
+  QLabel* errorLabel_ = nullptr;
+  QLineEdit* yearsEdit_ = nullptr;
+  QLineEdit* daysEdit_ = nullptr;
+  QLineEdit* hoursEdit_ = nullptr;
+  QLineEdit* minutesEdit_ = nullptr;
+  QLineEdit* secondsEdit_ = nullptr;
+  QToolButton* datesButton_ = nullptr;
+  QToolButton* chainButton_ = nullptr;  // opens the decay chain calculator with this nuclide
+  QLabel* timeError_ = nullptr;
+  QLabel* faultLabel_ = nullptr;  // a result that cannot be calculated (overflow), in place of a message box
+  QListWidget* resultList_ = nullptr;
+  QPushButton* graphButton_ = nullptr;
+  QPushButton* copyButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace halvora

@@ -130,20 +130,20 @@ void BuildDecayGraph(PlotModel& g, const DecayGraphRequest& r, const DecayGraphO
   g.ClearSeries();
 
   PlotSeries& s = g.Series(1);
-  s.SetDrawPoints(o.DrawPoints);
-  s.SetDrawLine(o.DrawLine);
+  s.SetDrawPoints(o.points);
+  s.SetDrawLine(o.lines);
   s.SetPointShape(2);
   s.SetLineColor(QColor(0, 0, 255));
 
-  g.YAxis().SetGridlines(o.DrawGrid);
-  g.XAxis().SetGridlines(o.DrawGrid);
+  g.YAxis().SetGridlines(o.grid);
+  g.XAxis().SetGridlines(o.grid);
 
-  const double f = DaysToTimeUnit(r.Unit);
-  g.XAxis().SetTitle(TimeAxisTitle(r.Unit));
-  const double xmax = r.DecayDays * f;
-  const double k = std::log(2.0) / (r.HalfLifeDays * f);
+  const double f = DaysToTimeUnit(r.timeUnit);
+  g.XAxis().SetTitle(TimeAxisTitle(r.timeUnit));
+  const double xmax = r.decayDays * f;
+  const double k = std::log(2.0) / (r.halfLifeDays * f);
 
-  const double a0 = r.OrigActivity;
+  const double a0 = r.initialActivity;
   const double dx = xmax * 0.01;
   const double e = k * dx;
   s.AddPoint(0, a0);
@@ -165,22 +165,22 @@ void BuildDecayGraph(PlotModel& g, const DecayGraphRequest& r, const DecayGraphO
   g.XAxis().SetMin(0);
 
   PlotAppearance a = g.Appearance();
-  a.GraphTitle = r.GraphCaption;
+  a.GraphTitle = r.caption;
   g.SetAppearance(a);
   g.SetPlotting(true);
 }
 
 GraphSettings ReadGraphSettings(const PlotModel& g) {
   GraphSettings s;
-  s.GraphHeading = g.Appearance().GraphTitle;
-  s.AutoActivity = g.YAxis().AutoSizing();
-  s.AutoTime = g.XAxis().AutoSizing();
+  s.title = g.Appearance().GraphTitle;
+  s.autoActivity = g.YAxis().AutoSizing();
+  s.autoTime = g.XAxis().AutoSizing();
   // The significant digits of the number format: the float noise of an
   // axis end ("4.000000022E10") is not shown.
-  s.MaxActivity = FormatGeneral(g.YAxis().Max(), kSettingsDigits);
-  s.MinActivity = FormatGeneral(g.YAxis().Min(), kSettingsDigits);
-  s.MaxTime = FormatGeneral(g.XAxis().Max(), kSettingsDigits);
-  s.MinTime = FormatGeneral(g.XAxis().Min(), kSettingsDigits);
+  s.maxActivity = FormatGeneral(g.YAxis().Max(), kSettingsDigits);
+  s.minActivity = FormatGeneral(g.YAxis().Min(), kSettingsDigits);
+  s.maxTime = FormatGeneral(g.XAxis().Max(), kSettingsDigits);
+  s.minTime = FormatGeneral(g.XAxis().Min(), kSettingsDigits);
   return s;
 }
 
@@ -196,30 +196,30 @@ QString GraphSettingsProblem(const GraphSettings& s) {
           .arg(minName, minText.trimmed(), maxName, maxText.trimmed());
     return {};
   };
-  if (!s.AutoActivity) {
+  if (!s.autoActivity) {
     const QString problem =
-        check(QStringLiteral("Maximum Activity"), s.MaxActivity, QStringLiteral("Minimum Activity"), s.MinActivity);
+        check(QStringLiteral("Maximum Activity"), s.maxActivity, QStringLiteral("Minimum Activity"), s.minActivity);
     if (!problem.isEmpty()) return problem;
   }
-  if (!s.AutoTime) return check(QStringLiteral("Maximum Time"), s.MaxTime, QStringLiteral("Minimum Time"), s.MinTime);
+  if (!s.autoTime) return check(QStringLiteral("Maximum Time"), s.maxTime, QStringLiteral("Minimum Time"), s.minTime);
   return {};
 }
 
 void ApplyGraphSettings(PlotModel& g, const GraphSettings& s) {
   g.SetPlotting(false);
   PlotAppearance a = g.Appearance();
-  a.GraphTitle = s.GraphHeading;
+  a.GraphTitle = s.title;
   g.SetAppearance(a);
-  g.YAxis().SetAutoSizing(s.AutoActivity);
-  g.XAxis().SetAutoSizing(s.AutoTime);
+  g.YAxis().SetAutoSizing(s.autoActivity);
+  g.XAxis().SetAutoSizing(s.autoTime);
   auto fixRange = [](PlotAxis& axis, const QString& maxText, const QString& minText) {
     // Unreadable (or unrepresentable) values leave the axis as it is.
     if (const auto max = ParseNumber(maxText); max && std::isfinite(*max)) axis.SetMax(*max);
     if (const auto min = ParseNumber(minText); min && std::isfinite(*min)) axis.SetMin(*min);
     if (axis.Max() < axis.Min()) axis.SetMin(axis.Max() - 1);
   };
-  if (!s.AutoActivity) fixRange(g.YAxis(), s.MaxActivity, s.MinActivity);
-  if (!s.AutoTime) fixRange(g.XAxis(), s.MaxTime, s.MinTime);
+  if (!s.autoActivity) fixRange(g.YAxis(), s.maxActivity, s.minActivity);
+  if (!s.autoTime) fixRange(g.XAxis(), s.maxTime, s.minTime);
   g.SetPlotting(true);
 }
 
@@ -238,9 +238,9 @@ QImage DecayGraphImage(const DecayGraphRequest& request, const DecayGraphOptions
 }
 
 int RenderDecayGraph(const DecayGraphRequest& request, const QString& pngFile, QTextStream& err) {
-  const bool usable = std::isfinite(request.OrigActivity) && request.OrigActivity > 0 &&
-                      std::isfinite(request.DecayDays) && request.DecayDays > 0 &&
-                      std::isfinite(request.HalfLifeDays) && request.HalfLifeDays > 0;
+  const bool usable = std::isfinite(request.initialActivity) && request.initialActivity > 0 &&
+                      std::isfinite(request.decayDays) && request.decayDays > 0 &&
+                      std::isfinite(request.halfLifeDays) && request.halfLifeDays > 0;
   if (!usable) {
     err << "Cannot draw a decay graph: the activity, the decay time and the half-life must be greater than zero."
         << Qt::endl;

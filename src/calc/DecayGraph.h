@@ -15,9 +15,9 @@ namespace halvora {
 
 // The three Draw options of the graph window's menu.
 struct DecayGraphOptions {
-  bool DrawLine = true;
-  bool DrawPoints = true;
-  bool DrawGrid = true;
+  bool lines = true;
+  bool points = true;
+  bool grid = true;
 };
 
 // The client size of a graph window, which the plotting control fills.
@@ -40,10 +40,10 @@ void BuildDecayGraph(PlotModel& graph, const DecayGraphRequest& request, const D
 
 // What the settings dialog shows and returns.
 struct GraphSettings {
-  QString GraphHeading;
-  bool AutoActivity = true;  // "Auto Scale Activity Axis"
-  bool AutoTime = true;      // "Auto Scale Time Axis"
-  QString MaxActivity, MinActivity, MaxTime, MinTime;
+  QString title;
+  bool autoActivity = true;  // "Auto Scale Activity Axis"
+  bool autoTime = true;      // "Auto Scale Time Axis"
+  QString maxActivity, minActivity, maxTime, minTime;
 };
 
 // The current title, auto sizing states and ranges, numbers with up to 7

@@ -7,11 +7,11 @@
 namespace halvora {
 
 struct DecayGraphRequest {
-  double OrigActivity = 0;         // A0 in Bq, > 0
-  double DecayDays = 0;            // total decay time in days, > 0
-  double HalfLifeDays = 0;         // half-life in days, > 0
-  TimeUnit Unit = TimeUnit::Days;  // time axis unit
-  QString GraphCaption;            // window caption and graph title
+  double initialActivity = 0;          // A0 in Bq, > 0
+  double decayDays = 0;                // total decay time in days, > 0
+  double halfLifeDays = 0;             // half-life in days, > 0
+  TimeUnit timeUnit = TimeUnit::Days;  // time axis unit
+  QString caption;                     // window caption and graph title
 };
 
 }  // namespace halvora

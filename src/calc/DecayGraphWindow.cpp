@@ -22,34 +22,35 @@ DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* pa
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Graph Window"));
 
-  Graph_ = new PlotWidget(this);
-  Graph_->setObjectName(QStringLiteral("Graph"));
-  SetupDecayGraphControl(Graph_->State());
-  Graph_->SetFullRangeHandler([this] { showFullScale(); });
-  setCentralWidget(Graph_);
+  graph_ = new PlotWidget(this);
+  graph_->setObjectName(QStringLiteral("Graph"));
+  SetupDecayGraphControl(graph_->State());
+  graph_->SetFullRangeHandler([this] { showFullScale(); });
+  setCentralWidget(graph_);
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  mnPrint = file->addAction(QStringLiteral("&Print..."), this, &DecayGraphWindow::printPage);
-  mnPrint->setShortcut(QKeySequence::Print);
-  mnSetUp = file->addAction(QStringLiteral("P&rint Setup..."), this, &DecayGraphWindow::pageSetup);
+  printAction_ = file->addAction(QStringLiteral("&Print..."), this, &DecayGraphWindow::printPage);
+  printAction_->setShortcut(QKeySequence::Print);
+  pageSetupAction_ = file->addAction(QStringLiteral("P&rint Setup..."), this, &DecayGraphWindow::pageSetup);
   file->addSeparator();
-  mnClose = file->addAction(QStringLiteral("C&lose Window"), this, &DecayGraphWindow::closeWindow);
-  mnClose->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+  closeAction_ = file->addAction(QStringLiteral("C&lose Window"), this, &DecayGraphWindow::closeWindow);
+  closeAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  mnCopyPic = edit->addAction(QStringLiteral("&Copy as Bitmap"), this, &DecayGraphWindow::copyPicture);
-  mnCopyPic->setShortcut(QKeySequence::Copy);
+  copyPictureAction_ = edit->addAction(QStringLiteral("&Copy as Bitmap"), this, &DecayGraphWindow::copyPicture);
+  copyPictureAction_->setShortcut(QKeySequence::Copy);
 
   QMenu* scale = menuBar()->addMenu(QStringLiteral("&Scale"));
-  mnFullScale = scale->addAction(QStringLiteral("Graph to &Full Scale"), this, &DecayGraphWindow::showFullScale);
+  fullScaleAction_ = scale->addAction(QStringLiteral("Graph to &Full Scale"), this, &DecayGraphWindow::showFullScale);
   scale->addSeparator();
-  mnSetGraph = scale->addAction(QStringLiteral("Set Graph &Properties"), this, &DecayGraphWindow::openGraphSettings);
+  settingsAction_ =
+      scale->addAction(QStringLiteral("Set Graph &Properties"), this, &DecayGraphWindow::openGraphSettings);
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  mnDLine = options->addAction(QStringLiteral("Draw &Line"), this, &DecayGraphWindow::toggleLines);
-  mnDPoint = options->addAction(QStringLiteral("Draw &Points"), this, &DecayGraphWindow::togglePoints);
-  mnDGrid = options->addAction(QStringLiteral("Draw &Grid"), this, &DecayGraphWindow::toggleGrid);
-  for (QAction* a : {mnDLine, mnDPoint, mnDGrid}) {
+  linesAction_ = options->addAction(QStringLiteral("Draw &Line"), this, &DecayGraphWindow::toggleLines);
+  pointsAction_ = options->addAction(QStringLiteral("Draw &Points"), this, &DecayGraphWindow::togglePoints);
+  gridAction_ = options->addAction(QStringLiteral("Draw &Grid"), this, &DecayGraphWindow::toggleGrid);
+  for (QAction* a : {linesAction_, pointsAction_, gridAction_}) {
     a->setCheckable(true);
     a->setChecked(true);
   }
@@ -68,14 +69,14 @@ void DecayGraphWindow::showEvent(QShowEvent* event) {
 
 void DecayGraphWindow::FormShow() {
   DecayGraphOptions o;
-  o.DrawLine = mnDLine->isChecked();
-  o.DrawPoints = mnDPoint->isChecked();
-  o.DrawGrid = mnDGrid->isChecked();
-  BuildDecayGraph(Graph_->State(), request_, o);
-  setWindowTitle(request_.GraphCaption);
+  o.lines = linesAction_->isChecked();
+  o.points = pointsAction_->isChecked();
+  o.grid = gridAction_->isChecked();
+  BuildDecayGraph(graph_->State(), request_, o);
+  setWindowTitle(request_.caption);
 }
 
-bool DecayGraphWindow::PrintGraph(QPrinter& printer) { return Graph_->Print(printer); }
+bool DecayGraphWindow::PrintGraph(QPrinter& printer) { return graph_->Print(printer); }
 
 void DecayGraphWindow::printPage() {
   if (Dialogs().print(SharedPrinter(), this)) PrintGraph(SharedPrinter());
@@ -85,15 +86,15 @@ void DecayGraphWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this);
 
 void DecayGraphWindow::copyPicture() {
   BusyCursor busy;
-  QGuiApplication::clipboard()->setImage(Graph_->Picture());
+  QGuiApplication::clipboard()->setImage(graph_->Picture());
 }
 
 void DecayGraphWindow::closeWindow() { close(); }
 
 void DecayGraphWindow::openGraphSettings() {
-  GraphSettingsDialog dialog(request_.Unit, this);
-  dialog.SetSettings(ReadGraphSettings(Graph_->State()));
-  if (dialog.exec() == QDialog::Accepted) ApplyGraphSettings(Graph_->State(), dialog.Settings());
+  GraphSettingsDialog dialog(request_.timeUnit, this);
+  dialog.SetSettings(ReadGraphSettings(graph_->State()));
+  if (dialog.exec() == QDialog::Accepted) ApplyGraphSettings(graph_->State(), dialog.Settings());
 }
 
 // The Draw options toggle their check mark when chosen, then rebuild.

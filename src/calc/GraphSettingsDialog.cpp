@@ -42,72 +42,72 @@ GraphSettingsDialog::GraphSettingsDialog(TimeUnit timeUnit, QWidget* parent) : Q
   setModal(true);
 
   PlaceLabel(this, QStringLiteral("Graph Heading"), 16, 14);
-  GraphLabEdit = PlaceEdit(this, "GraphLabEdit", 16, 36, 321);
+  titleEdit_ = PlaceEdit(this, "GraphLabEdit", 16, 36, 321);
 
   PlaceFrame(this, 8, 80, 337, 100);
-  AutoVCheckB = new QCheckBox(QStringLiteral("Auto Scale Activity Axis"), this);
-  AutoVCheckB->setObjectName(QStringLiteral("AutoVCheckB"));
-  AutoVCheckB->setGeometry(24, 88, 280, 17);
+  autoActivityBox_ = new QCheckBox(QStringLiteral("Auto Scale Activity Axis"), this);
+  autoActivityBox_->setObjectName(QStringLiteral("AutoVCheckB"));
+  autoActivityBox_->setGeometry(24, 88, 280, 17);
   PlaceLabel(this, QStringLiteral("Maximum Activity"), 64, 118);
-  MaxVEdit = PlaceEdit(this, "MaxVEdit", 208, 112, 97);
+  maxActivityEdit_ = PlaceEdit(this, "MaxVEdit", 208, 112, 97);
   PlaceLabel(this, QStringLiteral("Bq"), 308, 118);
   PlaceLabel(this, QStringLiteral("Minimum Activity"), 64, 150);
-  MinVEdit = PlaceEdit(this, "MinVEdit", 208, 146, 97);
+  minActivityEdit_ = PlaceEdit(this, "MinVEdit", 208, 146, 97);
   PlaceLabel(this, QStringLiteral("Bq"), 308, 150);
 
   PlaceFrame(this, 8, 184, 337, 100);
-  AutoTCheckB = new QCheckBox(QStringLiteral("Auto Scale Time Axis"), this);
-  AutoTCheckB->setObjectName(QStringLiteral("AutoTCheckB"));
-  AutoTCheckB->setGeometry(32, 192, 280, 17);
+  autoTimeBox_ = new QCheckBox(QStringLiteral("Auto Scale Time Axis"), this);
+  autoTimeBox_->setObjectName(QStringLiteral("AutoTCheckB"));
+  autoTimeBox_->setGeometry(32, 192, 280, 17);
   PlaceLabel(this, QStringLiteral("Maximum Time "), 64, 224);
-  MaxTEdit = PlaceEdit(this, "MaxTEdit", 208, 216, 97);
-  TLabel1 = PlaceLabel(this, TimeUnitLabel(timeUnit), 308, 224);
-  TLabel1->setObjectName(QStringLiteral("TLabel1"));
+  maxTimeEdit_ = PlaceEdit(this, "MaxTEdit", 208, 216, 97);
+  maxTimeUnitLabel_ = PlaceLabel(this, TimeUnitLabel(timeUnit), 308, 224);
+  maxTimeUnitLabel_->setObjectName(QStringLiteral("TLabel1"));
   PlaceLabel(this, QStringLiteral("Minimum Time "), 64, 256);
-  MinTEdit = PlaceEdit(this, "MinTEdit", 208, 250, 97);
-  TLabel2 = PlaceLabel(this, TimeUnitLabel(timeUnit), 308, 256);
-  TLabel2->setObjectName(QStringLiteral("TLabel2"));
+  minTimeEdit_ = PlaceEdit(this, "MinTEdit", 208, 250, 97);
+  minTimeUnitLabel_ = PlaceLabel(this, TimeUnitLabel(timeUnit), 308, 256);
+  minTimeUnitLabel_->setObjectName(QStringLiteral("TLabel2"));
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setGeometry(56, 292, 77, 27);
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(236, 292, 77, 27);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("OKBtn"));
+  okButton_->setGeometry(56, 292, 77, 27);
+  okButton_->setDefault(true);
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setObjectName(QStringLiteral("CancelBtn"));
+  cancelButton_->setGeometry(236, 292, 77, 27);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   // Both axes start auto-scaled with their edits disabled.
-  AutoVCheckB->setChecked(true);
-  AutoTCheckB->setChecked(true);
-  connect(AutoVCheckB, &QCheckBox::toggled, this, [this] { autoActivityToggled(); });
-  connect(AutoTCheckB, &QCheckBox::toggled, this, [this] { autoTimeToggled(); });
+  autoActivityBox_->setChecked(true);
+  autoTimeBox_->setChecked(true);
+  connect(autoActivityBox_, &QCheckBox::toggled, this, [this] { autoActivityToggled(); });
+  connect(autoTimeBox_, &QCheckBox::toggled, this, [this] { autoTimeToggled(); });
   autoActivityToggled();
   autoTimeToggled();
-  GraphLabEdit->setFocus();
+  titleEdit_->setFocus();
 }
 
 void GraphSettingsDialog::autoActivityToggled() {
-  const bool fixed = !AutoVCheckB->isChecked();
-  MaxVEdit->setEnabled(fixed);
-  MinVEdit->setEnabled(fixed);
+  const bool fixed = !autoActivityBox_->isChecked();
+  maxActivityEdit_->setEnabled(fixed);
+  minActivityEdit_->setEnabled(fixed);
 }
 
 void GraphSettingsDialog::autoTimeToggled() {
-  const bool fixed = !AutoTCheckB->isChecked();
-  MaxTEdit->setEnabled(fixed);
-  MinTEdit->setEnabled(fixed);
+  const bool fixed = !autoTimeBox_->isChecked();
+  maxTimeEdit_->setEnabled(fixed);
+  minTimeEdit_->setEnabled(fixed);
 }
 
 void GraphSettingsDialog::SetSettings(const GraphSettings& s) {
-  GraphLabEdit->setText(s.GraphHeading);
-  AutoVCheckB->setChecked(s.AutoActivity);
-  AutoTCheckB->setChecked(s.AutoTime);
-  MaxVEdit->setText(s.MaxActivity);
-  MinVEdit->setText(s.MinActivity);
-  MaxTEdit->setText(s.MaxTime);
-  MinTEdit->setText(s.MinTime);
+  titleEdit_->setText(s.title);
+  autoActivityBox_->setChecked(s.autoActivity);
+  autoTimeBox_->setChecked(s.autoTime);
+  maxActivityEdit_->setText(s.maxActivity);
+  minActivityEdit_->setText(s.minActivity);
+  maxTimeEdit_->setText(s.maxTime);
+  minTimeEdit_->setText(s.minTime);
   autoActivityToggled();
   autoTimeToggled();
 }
@@ -117,10 +117,10 @@ void GraphSettingsDialog::accept() {
   if (!problem.isEmpty()) {
     ShowError(windowTitle().trimmed(), problem);
     // The field named first in the message takes the focus.
-    for (auto [name, edit] : {std::pair{"Maximum Activity", MaxVEdit},
-                              {"Minimum Activity", MinVEdit},
-                              {"Maximum Time", MaxTEdit},
-                              {"Minimum Time", MinTEdit}})
+    for (auto [name, edit] : {std::pair{"Maximum Activity", maxActivityEdit_},
+                              {"Minimum Activity", minActivityEdit_},
+                              {"Maximum Time", maxTimeEdit_},
+                              {"Minimum Time", minTimeEdit_}})
       if (problem.startsWith(QLatin1String(name))) {
         edit->setFocus();
         edit->selectAll();
@@ -133,13 +133,13 @@ void GraphSettingsDialog::accept() {
 
 GraphSettings GraphSettingsDialog::Settings() const {
   GraphSettings s;
-  s.GraphHeading = GraphLabEdit->text();
-  s.AutoActivity = AutoVCheckB->isChecked();
-  s.AutoTime = AutoTCheckB->isChecked();
-  s.MaxActivity = MaxVEdit->text();
-  s.MinActivity = MinVEdit->text();
-  s.MaxTime = MaxTEdit->text();
-  s.MinTime = MinTEdit->text();
+  s.title = titleEdit_->text();
+  s.autoActivity = autoActivityBox_->isChecked();
+  s.autoTime = autoTimeBox_->isChecked();
+  s.maxActivity = maxActivityEdit_->text();
+  s.minActivity = minActivityEdit_->text();
+  s.maxTime = maxTimeEdit_->text();
+  s.minTime = minTimeEdit_->text();
   return s;
 }
 

@@ -25,18 +25,18 @@ class GraphSettingsDialog : public QDialog {
   // auto-scaled.
   void SetSettings(const GraphSettings& settings);
   GraphSettings Settings() const;
-
-  QLineEdit* GraphLabEdit;
-  QCheckBox* AutoVCheckB;
-  QCheckBox* AutoTCheckB;
-  QLineEdit* MaxVEdit;
-  QLineEdit* MinVEdit;
-  QLineEdit* MaxTEdit;
-  QLineEdit* MinTEdit;
-  QLabel* TLabel1;
-  QLabel* TLabel2;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
+  // The controls that tests and the calculator read.
+  QLineEdit* TitleEdit() const { return titleEdit_; }
+  QCheckBox* AutoActivityBox() const { return autoActivityBox_; }
+  QCheckBox* AutoTimeBox() const { return autoTimeBox_; }
+  QLineEdit* MaxActivityEdit() const { return maxActivityEdit_; }
+  QLineEdit* MinActivityEdit() const { return minActivityEdit_; }
+  QLineEdit* MaxTimeEdit() const { return maxTimeEdit_; }
+  QLineEdit* MinTimeEdit() const { return minTimeEdit_; }
+  QLabel* MaxTimeUnitLabel() const { return maxTimeUnitLabel_; }
+  QLabel* MinTimeUnitLabel() const { return minTimeUnitLabel_; }
+  QPushButton* OkButton() const { return okButton_; }
+  QPushButton* CancelButton() const { return cancelButton_; }
 
  public slots:
   // Refuses fields that cannot be applied, with a message naming the field.
@@ -45,6 +45,18 @@ class GraphSettingsDialog : public QDialog {
  private:
   void autoActivityToggled();
   void autoTimeToggled();
+
+  QLineEdit* titleEdit_ = nullptr;
+  QCheckBox* autoActivityBox_ = nullptr;
+  QCheckBox* autoTimeBox_ = nullptr;
+  QLineEdit* maxActivityEdit_ = nullptr;
+  QLineEdit* minActivityEdit_ = nullptr;
+  QLineEdit* maxTimeEdit_ = nullptr;
+  QLineEdit* minTimeEdit_ = nullptr;
+  QLabel* maxTimeUnitLabel_ = nullptr;
+  QLabel* minTimeUnitLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace halvora

@@ -452,8 +452,8 @@ void DecayChainWindow::chooseDates() {
   dates.SetDates(QStringLiteral("1"), QStringLiteral("1"), QString::number(today.year()),
                  dates.DayFirst() ? day : month, dates.DayFirst() ? month : day, QString::number(today.year()));
   if (dates.exec() != QDialog::Accepted) return;
-  const QString fields[5] = {QStringLiteral("0"), dates.CompDayLab->text(), QStringLiteral("0"), QStringLiteral("0"),
-                             QStringLiteral("0")};
+  const QString fields[5] = {QStringLiteral("0"), dates.TotalDaysLabel()->text(), QStringLiteral("0"),
+                             QStringLiteral("0"), QStringLiteral("0")};
   for (int k = 0; k < 5; ++k) timeEdits_[k]->setText(fields[k]);
   Recalculate();
 }

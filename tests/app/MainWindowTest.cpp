@@ -522,16 +522,16 @@ TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   win.Action("mnDecayCalc")->trigger();
   DecayCalculatorDialog* calc = win.CalcDlg();
   EXPECT_TRUE(calc->isVisible());
-  EXPECT_EQ(calc->Heading->text(), "Cs-137");
-  EXPECT_EQ(calc->Element->text(), "Cesium");
-  EXPECT_EQ(calc->HalfLife->text(), "30.08 y");
-  EXPECT_NEAR(calc->HalfLifeDays, 30.08 * 365.25, 1e-6);
+  EXPECT_EQ(calc->Heading()->text(), "Cs-137");
+  EXPECT_EQ(calc->ElementLabel()->text(), "Cesium");
+  EXPECT_EQ(calc->HalfLifeLabel()->text(), "30.08 y");
+  EXPECT_NEAR(calc->HalfLifeDays(), 30.08 * 365.25, 1e-6);
 
   // The Graph button opens a window of its own.
-  calc->BqEdit->setText("1000");
-  calc->YearEdit->setText("60");
+  calc->BecquerelEdit()->setText("1000");
+  calc->YearsEdit()->setText("60");
   const int before = int(QApplication::topLevelWidgets().size());
-  calc->GraphBut->click();
+  calc->GraphButton()->click();
   int graphs = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->windowTitle() == "Decay of Cesium : Cs-137" && w->isVisible()) ++graphs;
@@ -543,8 +543,8 @@ TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   // A stable nuclide opens the typed half-life mode.
   win.SelectNuclide(FindNuclide(win.Data(), "Ba-137"));
   win.Action("mnDecayCalc")->trigger();
-  EXPECT_EQ(calc->Element->text(), "User Selected");
-  EXPECT_TRUE(calc->HalfLEdit->isVisible());
+  EXPECT_EQ(calc->ElementLabel()->text(), "User Selected");
+  EXPECT_TRUE(calc->HalfLifeEdit()->isVisible());
 }
 
 // The decay chain calculator opens with the main window's nuclide from the
@@ -567,9 +567,9 @@ TEST(MainWindow, DecayChainCalculatorOpensWithTheNuclideShown) {
 
   win.Action("mnDecayCalc")->trigger();
   DecayCalculatorDialog* calc = win.CalcDlg();
-  calc->BqEdit->setText("1000");
-  calc->YearEdit->setText("30.08");
-  calc->ChainBut->click();
+  calc->BecquerelEdit()->setText("1000");
+  calc->YearsEdit()->setText("30.08");
+  calc->ChainButton()->click();
   ASSERT_EQ(chain->Rows().size(), 1u);
   EXPECT_EQ(chain->Rows()[0].amount->text(), "1000");
   EXPECT_EQ(chain->Rows()[0].unit->currentText(), "Bq");

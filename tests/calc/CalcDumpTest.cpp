@@ -86,11 +86,11 @@ TEST(DecayGraphArgs, BuildsTheRequestOrSaysWhy) {
   QString error;
   ASSERT_TRUE(MakeDecayGraphRequest(DecayArgumentsFrom({"12 h", "1000", "0", "0", "36"}), req, error))
       << error.toStdString();
-  EXPECT_DOUBLE_EQ(req.OrigActivity, 1000);
-  EXPECT_DOUBLE_EQ(req.DecayDays, 1.5);
-  EXPECT_DOUBLE_EQ(req.HalfLifeDays, 0.5);
-  EXPECT_EQ(req.Unit, TimeUnit::Hours);
-  EXPECT_EQ(req.GraphCaption, "Decay of User Specified Element");
+  EXPECT_DOUBLE_EQ(req.initialActivity, 1000);
+  EXPECT_DOUBLE_EQ(req.decayDays, 1.5);
+  EXPECT_DOUBLE_EQ(req.halfLifeDays, 0.5);
+  EXPECT_EQ(req.timeUnit, TimeUnit::Hours);
+  EXPECT_EQ(req.caption, "Decay of User Specified Element");
   EXPECT_FALSE(MakeDecayGraphRequest(DecayArgumentsFrom({"12 h", "1000"}), req, error));
   EXPECT_EQ(error, "No Decay Time or Activity specified!");
   EXPECT_FALSE(MakeDecayGraphRequest(DecayArgumentsFrom({"0 d", "1000", "1"}), req, error));

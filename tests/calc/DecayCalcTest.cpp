@@ -254,14 +254,14 @@ TEST(GraphCheck, RequestWithUnitAndCaption) {
   for (const auto& c : cases) {
     const GraphCheck g = CheckGraphFields(c.fields, 30, QStringLiteral("Cesium"), QStringLiteral("Cs-137"));
     ASSERT_TRUE(g.ok) << g.error.toStdString();
-    EXPECT_EQ(g.request.Unit, c.unit);
-    EXPECT_DOUBLE_EQ(g.request.DecayDays, c.days);
-    EXPECT_DOUBLE_EQ(g.request.OrigActivity, 100);
-    EXPECT_DOUBLE_EQ(g.request.HalfLifeDays, 30);
-    EXPECT_EQ(g.request.GraphCaption, "Decay of Cesium : Cs-137");
+    EXPECT_EQ(g.request.timeUnit, c.unit);
+    EXPECT_DOUBLE_EQ(g.request.decayDays, c.days);
+    EXPECT_DOUBLE_EQ(g.request.initialActivity, 100);
+    EXPECT_DOUBLE_EQ(g.request.halfLifeDays, 30);
+    EXPECT_EQ(g.request.caption, "Decay of Cesium : Cs-137");
   }
   const GraphCheck user =
       CheckGraphFields(Fields("5", "1"), 30, QStringLiteral("User Selected"), QStringLiteral("ignored"));
   ASSERT_TRUE(user.ok);
-  EXPECT_EQ(user.request.GraphCaption, "Decay of User Specified Element");
+  EXPECT_EQ(user.request.caption, "Decay of User Specified Element");
 }

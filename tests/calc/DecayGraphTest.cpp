@@ -37,11 +37,11 @@ const QColor kGrid(192, 192, 192);
 
 DecayGraphRequest Request(double a0, double days, double halfLifeDays, TimeUnit unit = TimeUnit::Days) {
   DecayGraphRequest r;
-  r.OrigActivity = a0;
-  r.DecayDays = days;
-  r.HalfLifeDays = halfLifeDays;
-  r.Unit = unit;
-  r.GraphCaption = QStringLiteral("Decay of Cobalt : Co-60");
+  r.initialActivity = a0;
+  r.decayDays = days;
+  r.halfLifeDays = halfLifeDays;
+  r.timeUnit = unit;
+  r.caption = QStringLiteral("Decay of Cobalt : Co-60");
   return r;
 }
 
@@ -209,17 +209,17 @@ TEST(DecayGraph, DrawOptionsLeaveAxesAndGridWithoutTheCurve) {
 TEST(GraphSettings, ShowTheCurrentTitleStatesAndRanges) {
   Built b(Request(1000, 20, 10));
   const GraphSettings s = ReadGraphSettings(b.g);
-  EXPECT_EQ(s.GraphHeading.toStdString(), "Decay of Cobalt : Co-60");
-  EXPECT_FALSE(s.AutoActivity);
-  EXPECT_FALSE(s.AutoTime);
-  EXPECT_EQ(s.MaxActivity.toStdString(), "1000");
-  EXPECT_EQ(s.MinActivity.toStdString(), "0");
-  EXPECT_EQ(s.MaxTime.toStdString(), "20");
-  EXPECT_EQ(s.MinTime.toStdString(), "0");
+  EXPECT_EQ(s.title.toStdString(), "Decay of Cobalt : Co-60");
+  EXPECT_FALSE(s.autoActivity);
+  EXPECT_FALSE(s.autoTime);
+  EXPECT_EQ(s.maxActivity.toStdString(), "1000");
+  EXPECT_EQ(s.minActivity.toStdString(), "0");
+  EXPECT_EQ(s.maxTime.toStdString(), "20");
+  EXPECT_EQ(s.minTime.toStdString(), "0");
   // An axis end with float noise shows the digits of the number format.
   Built big(Request(4e10, 20, 10));
   big.g.YAxis().SetMax(4.000000022e10);
-  EXPECT_EQ(ReadGraphSettings(big.g).MaxActivity.toStdString(), "4E10");
+  EXPECT_EQ(ReadGraphSettings(big.g).maxActivity.toStdString(), "4E10");
 }
 
 TEST(GraphSettings, FieldsThatCannotBeAppliedAreNamed) {
@@ -240,12 +240,12 @@ TEST(GraphSettings, FieldsThatCannotBeAppliedAreNamed) {
   };
   for (const Case& c : cases) {
     GraphSettings s;
-    s.AutoActivity = c.autoActivity;
-    s.AutoTime = c.autoTime;
-    s.MaxActivity = QString::fromLatin1(c.maxV);
-    s.MinActivity = QString::fromLatin1(c.minV);
-    s.MaxTime = QString::fromLatin1(c.maxT);
-    s.MinTime = QString::fromLatin1(c.minT);
+    s.autoActivity = c.autoActivity;
+    s.autoTime = c.autoTime;
+    s.maxActivity = QString::fromLatin1(c.maxV);
+    s.minActivity = QString::fromLatin1(c.minV);
+    s.maxTime = QString::fromLatin1(c.maxT);
+    s.minTime = QString::fromLatin1(c.minT);
     const QString problem = GraphSettingsProblem(s);
     if (*c.problem == 0)
       EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -271,9 +271,9 @@ TEST(GraphSettings, OkSetsReadableEndsAndKeepsTheMinimumBelowTheMaximum) {
   for (const Case& c : cases) {
     Built b(Request(1000, 20, 10));
     GraphSettings s = ReadGraphSettings(b.g);
-    s.MaxActivity = QString::fromLatin1(c.max);
-    s.MinActivity = QString::fromLatin1(c.min);
-    s.GraphHeading = QStringLiteral("New heading");
+    s.maxActivity = QString::fromLatin1(c.max);
+    s.minActivity = QString::fromLatin1(c.min);
+    s.title = QStringLiteral("New heading");
     ApplyGraphSettings(b.g, s);
     EXPECT_DOUBLE_EQ(b.g.YAxis().Max(), c.expMax) << c.max << " / " << c.min;
     EXPECT_DOUBLE_EQ(b.g.YAxis().Min(), c.expMin) << c.max << " / " << c.min;
@@ -287,8 +287,8 @@ TEST(GraphSettings, EqualEndsShowTheErrorCaptionAndNoCurve) {
   Built b(Request(1000, 20, 10));
   const int normalTitle = DarkRowSpan(b.Picture(), 30);
   GraphSettings s = ReadGraphSettings(b.g);
-  s.MaxActivity = QStringLiteral("5");
-  s.MinActivity = QStringLiteral("5");
+  s.maxActivity = QStringLiteral("5");
+  s.minActivity = QStringLiteral("5");
   ApplyGraphSettings(b.g, s);
   EXPECT_FALSE(b.g.YAxis().Valid());
   const QImage img = b.Picture();
@@ -303,8 +303,8 @@ TEST(GraphSettings, EqualEndsShowTheErrorCaptionAndNoCurve) {
 TEST(GraphSettings, AutoScaledActivityAxisFollowsTheCurve) {
   Built b(Request(1000, 100, 10));  // down to about 1 Bq
   GraphSettings s = ReadGraphSettings(b.g);
-  s.AutoActivity = true;
-  s.MaxActivity = QStringLiteral("5");  // ignored for an auto-scaled axis
+  s.autoActivity = true;
+  s.maxActivity = QStringLiteral("5");  // ignored for an auto-scaled axis
   ApplyGraphSettings(b.g, s);
   EXPECT_TRUE(b.g.YAxis().AutoSizing());
   EXPECT_NEAR(b.g.YAxis().Min(), 0, 1e-12);
@@ -316,28 +316,28 @@ TEST(GraphSetDlg, LayoutUnitLabelsAndCheckBoxes) {
   const char* units[] = {"yrs", "days", "hrs", "min", "sec"};
   for (int unit = 0; unit < kTimeUnitCount; ++unit) {
     GraphSettingsDialog dlg(*TimeUnitAt(unit));
-    EXPECT_EQ(dlg.TLabel1->text().toStdString(), units[unit]);
-    EXPECT_EQ(dlg.TLabel2->text().toStdString(), units[unit]);
+    EXPECT_EQ(dlg.MaxTimeUnitLabel()->text().toStdString(), units[unit]);
+    EXPECT_EQ(dlg.MinTimeUnitLabel()->text().toStdString(), units[unit]);
   }
   GraphSettingsDialog dlg(TimeUnit::Days);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "Graph Settings ");
   EXPECT_EQ(dlg.size(), QSize(353, 326));
-  EXPECT_EQ(dlg.MaxVEdit->geometry().topLeft(), QPoint(208, 112));
-  EXPECT_EQ(dlg.MaxVEdit->width(), 97);
-  EXPECT_EQ(dlg.OKBtn->geometry(), QRect(56, 292, 77, 27));
-  EXPECT_EQ(dlg.CancelBtn->geometry(), QRect(236, 292, 77, 27));
+  EXPECT_EQ(dlg.MaxActivityEdit()->geometry().topLeft(), QPoint(208, 112));
+  EXPECT_EQ(dlg.MaxActivityEdit()->width(), 97);
+  EXPECT_EQ(dlg.OkButton()->geometry(), QRect(56, 292, 77, 27));
+  EXPECT_EQ(dlg.CancelButton()->geometry(), QRect(236, 292, 77, 27));
   // Checked at first, with the edits disabled.
-  EXPECT_TRUE(dlg.AutoVCheckB->isChecked());
-  EXPECT_FALSE(dlg.MaxVEdit->isEnabled());
-  EXPECT_FALSE(dlg.MinTEdit->isEnabled());
-  dlg.AutoVCheckB->click();
-  EXPECT_TRUE(dlg.MaxVEdit->isEnabled());
-  EXPECT_TRUE(dlg.MinVEdit->isEnabled());
-  EXPECT_FALSE(dlg.MaxTEdit->isEnabled());
-  dlg.AutoTCheckB->click();
-  EXPECT_TRUE(dlg.MaxTEdit->isEnabled());
-  dlg.AutoVCheckB->click();
-  EXPECT_FALSE(dlg.MinVEdit->isEnabled());
+  EXPECT_TRUE(dlg.AutoActivityBox()->isChecked());
+  EXPECT_FALSE(dlg.MaxActivityEdit()->isEnabled());
+  EXPECT_FALSE(dlg.MinTimeEdit()->isEnabled());
+  dlg.AutoActivityBox()->click();
+  EXPECT_TRUE(dlg.MaxActivityEdit()->isEnabled());
+  EXPECT_TRUE(dlg.MinActivityEdit()->isEnabled());
+  EXPECT_FALSE(dlg.MaxTimeEdit()->isEnabled());
+  dlg.AutoTimeBox()->click();
+  EXPECT_TRUE(dlg.MaxTimeEdit()->isEnabled());
+  dlg.AutoActivityBox()->click();
+  EXPECT_FALSE(dlg.MinActivityEdit()->isEnabled());
 }
 
 // --- the window ------------------------------------------------------------------
@@ -357,10 +357,11 @@ TEST(GraphWin, MenusCaptionAndLifetime) {
             "&Edit:&Copy as Bitmap\n"
             "&Scale:Graph to &Full Scale|-|Set Graph &Properties\n"
             "&Options:Draw &Line|Draw &Points|Draw &Grid");
-  EXPECT_EQ(w->mnPrint->shortcut(), QKeySequence(QKeySequence::Print));
-  EXPECT_EQ(w->mnCopyPic->shortcut(), QKeySequence(QKeySequence::Copy));
-  EXPECT_EQ(w->mnClose->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
-  for (QAction* a : {w->mnDLine, w->mnDPoint, w->mnDGrid}) EXPECT_TRUE(a->isCheckable() && a->isChecked());
+  EXPECT_EQ(w->PrintAction()->shortcut(), QKeySequence(QKeySequence::Print));
+  EXPECT_EQ(w->CopyPictureAction()->shortcut(), QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(w->CloseAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+  for (QAction* a : {w->LinesAction(), w->PointsAction(), w->GridAction()})
+    EXPECT_TRUE(a->isCheckable() && a->isChecked());
 
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -368,7 +369,7 @@ TEST(GraphWin, MenusCaptionAndLifetime) {
   EXPECT_EQ(w->Graph()->size(), DecayGraphClientSize());
   EXPECT_EQ(w->Graph()->State().Series(1).PointCount(), 101);
 
-  w->mnClose->trigger();
+  w->CloseAction()->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
 }
@@ -382,7 +383,7 @@ TEST(GraphWin, TheWindowShowsTheSamePictureAsTheCommandLine) {
   const QImage shown = w.Graph()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown, DecayGraphImage(r, {}, w.Graph()->logicalDpiY()));
 
-  w.mnCopyPic->trigger();
+  w.CopyPictureAction()->trigger();
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(copied.size(), DecayGraphClientSize());
   EXPECT_EQ(copied, shown);
@@ -409,17 +410,17 @@ TEST(GraphWin, RightClickAutoScalesAndFullScaleRebuilds) {
   QTest::mousePress(graph, Qt::LeftButton, {}, QPoint(200, 100));
   QTest::mouseMove(graph, QPoint(300, 200));
   QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(300, 200));
-  w.mnFullScale->trigger();
+  w.FullScaleAction()->trigger();
   EXPECT_EQ(graph->YAxis().Max(), 1000);
   EXPECT_EQ(graph->YAxis().Min(), 0);
   EXPECT_EQ(graph->XAxis().Max(), 10);
   EXPECT_EQ(graph->XAxis().Min(), 0);
 
-  w.mnDLine->trigger();
-  EXPECT_FALSE(w.mnDLine->isChecked());
+  w.LinesAction()->trigger();
+  EXPECT_FALSE(w.LinesAction()->isChecked());
   EXPECT_FALSE(graph->State().Series(1).DrawLine());
   EXPECT_EQ(Count(graph->Picture(), kCurve), 0);
-  w.mnDGrid->trigger();
+  w.GridAction()->trigger();
   EXPECT_FALSE(graph->XAxis().Gridlines());
   EXPECT_TRUE(graph->State().Series(1).DrawPoints());
 }
@@ -439,21 +440,21 @@ TEST(GraphWin, SettingsDialogFromTheMenu) {
         if (auto* d = qobject_cast<GraphSettingsDialog*>(top); d && d->isVisible()) dlg = d;
     }
     ASSERT_NE(dlg, nullptr);
-    unitLabel = dlg->TLabel1->text();
-    shownMax = dlg->MaxTEdit->text();
-    maxEnabled = dlg->MaxVEdit->isEnabled();
+    unitLabel = dlg->MaxTimeUnitLabel()->text();
+    shownMax = dlg->MaxTimeEdit()->text();
+    maxEnabled = dlg->MaxActivityEdit()->isEnabled();
     // A minimum above the maximum is refused with a message; the dialog stays.
-    dlg->MaxVEdit->setText(QStringLiteral("5"));
-    dlg->MinVEdit->setText(QStringLiteral("8"));
-    dlg->OKBtn->click();
+    dlg->MaxActivityEdit()->setText(QStringLiteral("5"));
+    dlg->MinActivityEdit()->setText(QStringLiteral("8"));
+    dlg->OkButton()->click();
     refusedStaysOpen = dlg->isVisible();
-    dlg->MinVEdit->setText(QStringLiteral("4"));
-    dlg->OKBtn->click();
+    dlg->MinActivityEdit()->setText(QStringLiteral("4"));
+    dlg->OkButton()->click();
   });
   QTimer::singleShot(5000, [] {  // never hang
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
-  w.mnSetGraph->trigger();
+  w.SettingsAction()->trigger();
   EXPECT_EQ(unitLabel.toStdString(), "hrs");
   EXPECT_EQ(shownMax.toStdString(), "480");
   EXPECT_TRUE(maxEnabled);  // the activity axis is fixed after the build
