@@ -19,7 +19,9 @@
 #include "app/ElementPage.h"
 #include "app/PageFormat.h"
 #include "app/Settings.h"
+#include "app/SourceAgeDialog.h"
 #include "charts/PeriodicTableDialog.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/RichTextWriter.h"
 #include "platform/WindowPlacement.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidge
   connect(orderGroup_, &QActionGroup::triggered, this, &MainWindow::sortElementsBy);
   connect(sortButton_, &QToolButton::clicked, this, &MainWindow::cycleElementOrder);
   connect(emissionOrderGroup_, &QActionGroup::triggered, this, &MainWindow::setEmissionOrder);
+  connect(emissionSourceGroup_, &QActionGroup::triggered, this, &MainWindow::setEmissionSource);
   connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::showPage);
   connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &MainWindow::showAbout);
 
@@ -102,6 +105,9 @@ void MainWindow::FormCreate() {
   SortByEnergy = settings.sortByEnergy;
   ApplyTabColour();
   Action(SortByEnergy ? QStringLiteral("mnSortByEngy") : QStringLiteral("mnSortByInten"))->setChecked(true);
+  EmissionsOf = settings.emissionsOf;
+  SourceAge = settings.sourceAge;
+  CheckEmissionSource();
   pageControl_->setTabText(0, QStringLiteral(" Properties "));
   pageControl_->setTabText(1, QStringLiteral(" Radionuclides "));
 
@@ -178,6 +184,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   s.nucInfoColor = Background(nucInfo_);
   s.elementEditColor = Background(elementEdit_);
   s.sortByEnergy = SortByEnergy;
+  s.emissionsOf = EmissionsOf;
+  s.sourceAge = SourceAge;
   const QString error = WriteMainSettings(options_.settingsFile, s);
   if (!error.isEmpty()) ShowError(QStringLiteral("Halvora"), error);
   event->accept();
@@ -237,6 +245,32 @@ void MainWindow::cycleElementOrder() { SetOrder(NextElementOrder(order_)); }
 void MainWindow::setEmissionOrder(QAction*) {
   SortByEnergy = Action(QStringLiteral("mnSortByEngy"))->isChecked();
   if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
+}
+
+void MainWindow::setEmissionSource(QAction* item) {
+  if (item == Action(QStringLiteral("mnEmissionsOwn"))) {
+    EmissionsOf = {};
+  } else if (item == Action(QStringLiteral("mnEmissionsEquilibrium"))) {
+    EmissionsOf = *SourceViewFromText(QStringLiteral("equilibrium"));
+  } else {
+    const std::optional<QString> age =
+        Dialogs().sourceAge ? Dialogs().sourceAge(SourceAge, this) : SourceAgeDialog::Ask(SourceAge, this);
+    const std::optional<SourceView> view = age ? SourceViewFromText(*age) : std::nullopt;
+    if (view) {
+      EmissionsOf = *view;
+      SourceAge = view->ageText;
+    }
+  }
+  CheckEmissionSource();  // after a cancelled age, the choice before it
+  if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
+}
+
+void MainWindow::CheckEmissionSource() {
+  const char* names[] = {"mnEmissionsOwn", "mnEmissionsEquilibrium", "mnEmissionsAge"};
+  QAction* age = Action(QStringLiteral("mnEmissionsAge"));
+  Action(QLatin1String(names[int(EmissionsOf.mode)]))->setChecked(true);
+  age->setText(EmissionsOf.mode == SourceMode::Age ? QStringLiteral("&Source Age (%1)...").arg(EmissionsOf.ageText)
+                                                   : QStringLiteral("&Source Age..."));
 }
 
 void MainWindow::SelectElement(int z) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/ElementList.h"
+#include "chain/SourceView.h"
 #include "data/NuclearData.h"
 #include "data/NuclideValues.h"
 #include "ui/HelpWindow.h"
@@ -58,6 +59,8 @@ class MainWindow : public QMainWindow {
 
   // State read by the other windows.
   bool SortByEnergy = true;
+  SourceView EmissionsOf;                      // the lines the emission pages show
+  QString SourceAge = QStringLiteral("30 d");  // the last source age asked for
   int ElementStart = 0;
   int GraphWidth = 0;
   int GraphHeight = 0;
@@ -136,6 +139,8 @@ class MainWindow : public QMainWindow {
   void sortElementsBy(QAction* item);
   void cycleElementOrder();
   void setEmissionOrder(QAction* item);
+  // Own lines, with descendants in equilibrium, or at a source age (asked for).
+  void setEmissionSource(QAction* item);
   void showPage(int index);
   void showSelectedNuclide();
   void showNuclideTab(int index);
@@ -169,6 +174,8 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void ApplyStartGeometry();
   void SetSeriesEnabled(bool enabled);
+  // Checks the "Emissions of" item of EmissionsOf; the age item shows the age.
+  void CheckEmissionSource();
   void SetOrder(ElementOrder order);
   void ShowNuclideOverview(int z);
   void DrawEmissionPage(EmissionKind kind);
@@ -210,6 +217,7 @@ class MainWindow : public QMainWindow {
   QAction* seriesAction_ = nullptr;
   QActionGroup* orderGroup_ = nullptr;
   QActionGroup* emissionOrderGroup_ = nullptr;
+  QActionGroup* emissionSourceGroup_ = nullptr;
   DecayCalculatorDialog* calcDlg_ = nullptr;
   DecayChainWindow* chainWin_ = nullptr;  // made at its first opening, then kept
   NuclideValues values_;                  // read with the chain calculator's first opening

@@ -225,6 +225,18 @@ void MainWindow::BuildMenus() {
     emissionOrderGroup_->addAction(a);
   }
   options->addSeparator();
+  QMenu* source = options->addMenu(QStringLiteral("E&missions of"));
+  source->setObjectName(QStringLiteral("mnEmissionsOf"));
+  emissionSourceGroup_ = new QActionGroup(this);
+  for (auto [name, caption] : {std::pair{"mnEmissionsOwn", "&Nuclide Only"},
+                               std::pair{"mnEmissionsEquilibrium", "With &Descendants in Equilibrium"},
+                               std::pair{"mnEmissionsAge", "&Source Age..."}}) {
+    QAction* a = item(source, name, QLatin1String(caption));
+    a->setCheckable(true);
+    emissionSourceGroup_->addAction(a);
+  }
+  Action(QStringLiteral("mnEmissionsOwn"))->setChecked(true);
+  options->addSeparator();
   item(options, "mnColour", QStringLiteral("Set Current Background &Colour ..."));
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));

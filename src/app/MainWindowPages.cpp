@@ -75,7 +75,7 @@ void MainWindow::DrawEmissionPage(EmissionKind kind) {
   const int i = CurrentNuclide();
   if (i < 0) return;
   const EmissionPage page =
-      BuildEmissionPage(data_, ProgramDir.toStdString(), i, kind, SortByEnergy, UserDecimalSeparator());
+      BuildEmissionPage(data_, ProgramDir.toStdString(), i, kind, SortByEnergy, UserDecimalSeparator(), EmissionsOf);
   WriteRichPage(nucInfo_, page.page);
   nuclideList_->setFocus();
   if (!page.error.isEmpty()) ShowError(QStringLiteral("Halvora"), page.error);

@@ -93,7 +93,7 @@ TableResult MainWindow::ShownTable() const {
   const int tab = tabSet_->currentIndex();
   if (!propertiesPage && nuclide >= 0 && tabSet_->isVisible() && tab >= 1 && tab <= 4)
     return EmissionDataTable(data_, ProgramDir.toStdString(), nuclide, kEmissionKinds[std::size_t(tab - 1)],
-                             SortByEnergy);
+                             SortByEnergy, EmissionsOf);
   // The element page, the nuclide list and a nuclide's properties: the
   // nuclides of the element shown.
   const int z = ShownElement();

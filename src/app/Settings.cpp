@@ -79,6 +79,9 @@ MainSettings ReadMainSettings(const QString& file, QSize screen) {
     s.sortByEnergy = false;
   else if (auto n = ReadInt(ini, "Energy/Sort"))
     s.sortByEnergy = *n != 0;
+  if (const auto age = SourceViewFromText(ini.value("Emissions/Age").toString()); age && age->mode == SourceMode::Age)
+    s.sourceAge = age->ageText;
+  if (const auto view = SourceViewFromText(ini.value("Emissions/Of").toString())) s.emissionsOf = *view;
   return s;
 }
 
@@ -93,6 +96,8 @@ QString WriteMainSettings(const QString& file, const MainSettings& s) {
   ini.setValue("Color/NucInfo", ColorToText(s.nucInfoColor));
   ini.setValue("Color/ElementEdit", ColorToText(s.elementEditColor));
   ini.setValue("Energy/Sort", s.sortByEnergy ? 1 : 0);
+  ini.setValue("Emissions/Of", SourceViewText(s.emissionsOf));
+  ini.setValue("Emissions/Age", s.sourceAge);
   ini.sync();  // written through a temporary file and renamed: never half a file
   if (ini.status() != QSettings::NoError)
     return QStringLiteral("The settings could not be saved to %1.").arg(QDir::toNativeSeparators(file));

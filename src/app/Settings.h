@@ -1,10 +1,13 @@
 #pragma once
 // The settings file Halvora.Ini: window geometry, the shared chart-window
-// size, the two text-box colours and the emission sort order.
+// size, the two text-box colours, the emission sort order and the source the
+// emission pages show (own lines or with descendants).
 #include <QColor>
 #include <QSize>
 #include <QString>
 #include <optional>
+
+#include "chain/SourceView.h"
 
 namespace halvora {
 
@@ -22,6 +25,8 @@ struct MainSettings {
   QColor nucInfoColor = kDefaultNucInfoColor;
   QColor elementEditColor = kDefaultElementEditColor;
   bool sortByEnergy = true;
+  SourceView emissionsOf;                      // own lines, or with descendants
+  QString sourceAge = QStringLiteral("30 d");  // the last source age asked for
 };
 
 // Colour text both ways: "$00BBGGRR" or one of the sixteen named standard
@@ -34,7 +39,7 @@ std::optional<QColor> TextToColor(const QString& text);
 // 100 < value < the screen's extent (otherwise the default size stays).
 MainSettings ReadMainSettings(const QString& file, QSize screen);
 
-// Writes the nine keys (replacing the file atomically, keeping any other
+// Writes the eleven keys (replacing the file atomically, keeping any other
 // keys it holds). The geometry values must be set. Returns an empty string
 // on success, otherwise a message naming the file.
 QString WriteMainSettings(const QString& file, const MainSettings& settings);

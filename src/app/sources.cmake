@@ -23,4 +23,5 @@ target_sources(halvora_gui PRIVATE
   src/app/MainWindowChildren.cpp
   src/app/MainWindowFinder.cpp
   src/app/MainWindowTables.cpp
+  src/app/SourceAgeDialog.cpp
 )

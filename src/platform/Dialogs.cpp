@@ -28,6 +28,7 @@ DialogService& Dialogs() {
       [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
       },
+      {},  // the source age: the asking window's own dialog
   };
   return service;
 }

@@ -25,6 +25,9 @@ struct DialogService {
   std::function<bool(const QUrl&)> openUrl;
   // Asks for a file to save to (caption, suggested path, name filter); empty when cancelled.
   std::function<QString(QWidget*, const QString&, const QString&, const QString&)> saveFileName;
+  // Asks for the age of a source, preset with an age text ("30 d"); the age
+  // text confirmed, or empty when cancelled. Unset: the window's own dialog.
+  std::function<std::optional<QString>(const QString&, QWidget*)> sourceAge;
 };
 
 // The current service (the real dialogs unless replaced).

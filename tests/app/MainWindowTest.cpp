@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 #include "app/MainWindow.h"
 #include "app/Settings.h"
@@ -223,7 +224,7 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
     win.close();
   }
   QSettings ini(options.settingsFile, QSettings::IniFormat);
-  EXPECT_EQ(ini.allKeys().size(), 9);
+  EXPECT_EQ(ini.allKeys().size(), 11);
   EXPECT_EQ(ini.value("Graph/Width").toInt(), 612);
   OpenedMainWindow again(options);
   EXPECT_EQ(again.GraphWidth, 612);
@@ -316,6 +317,68 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   ASSERT_TRUE(ClickLine(win, "   Cs-137", 4));
   EXPECT_EQ(win.CurrentElement, "Cesium");
   EXPECT_EQ(win.TabSet()->currentIndex(), 0);
+}
+
+// Options > Emissions of: the gamma page of Cs-137 with Ba-137m's line per
+// decay of Cs-137, in equilibrium or at the age asked for; kept in the settings.
+TEST(MainWindow, EmissionsOfTheSourceFromTheOptionsMenu) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  ScopedRecordingMessages messages;
+  const StartupOptions options = OptionsFor(dir);
+  QStringList asked;
+  std::optional<QString> answer;
+  DialogService fake = Dialogs();
+  fake.sourceAge = [&](const QString& preset, QWidget*) {
+    asked.append(preset);
+    return answer;
+  };
+  ScopedDialogs dialogs(fake);
+  {
+    OpenedMainWindow win(options);
+    win.show();
+    EXPECT_TRUE(win.Action("mnEmissionsOwn")->isChecked());
+    win.SelectElement(55);
+    win.PageControl()->setCurrentIndex(1);
+    ChooseNuclide(win, "Cs-137");
+    win.TabSet()->setCurrentIndex(3);
+    EXPECT_FALSE(win.NucInfo()->toPlainText().contains("661.66"));
+
+    win.Action("mnEmissionsEquilibrium")->trigger();
+    QString page = win.NucInfo()->toPlainText();
+    EXPECT_TRUE(page.contains("Gamma Emissions with Descendants in Equilibrium:\nIntensities per 100 decays of Cs-137"))
+        << page.toStdString();
+    // 94.7 % of the decays of the 100.01 % the branches add up to, times 89.9 %.
+    EXPECT_TRUE(page.contains("    661.66\t   85.1268\t   IT\t   Ba-137m")) << page.toStdString();
+
+    // A cancelled age keeps the choice before it.
+    win.Action("mnEmissionsAge")->trigger();
+    EXPECT_TRUE(win.Action("mnEmissionsEquilibrium")->isChecked());
+    EXPECT_EQ(win.NucInfo()->toPlainText(), page);
+
+    // 10 minutes: Ba-137m (2.552 m) has grown to 1 - 2^(-10 / 2.552) of its equilibrium.
+    answer = QStringLiteral("10 m");
+    win.Action("mnEmissionsAge")->trigger();
+    EXPECT_EQ(asked, QStringList({"30 d", "30 d"}));
+    EXPECT_TRUE(win.Action("mnEmissionsAge")->isChecked());
+    EXPECT_TRUE(win.Action("mnEmissionsAge")->text().contains("10 m"));
+    page = win.NucInfo()->toPlainText();
+    EXPECT_TRUE(page.contains("Gamma Emissions at Source Age 10 m:")) << page.toStdString();
+    const double grown = 85.1268 * (1 - std::pow(2.0, -10 / 2.552));
+    const qsizetype at = page.indexOf("    661.66\t");
+    ASSERT_GE(at, 0);
+    EXPECT_NEAR(page.mid(at + 11, 10).trimmed().toDouble(), grown, 0.01);
+    win.close();
+  }
+  QSettings ini(options.settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(ini.value("Emissions/Of").toString(), "10 m");
+  OpenedMainWindow again(options);
+  EXPECT_TRUE(again.Action("mnEmissionsAge")->isChecked());
+  EXPECT_EQ(again.EmissionsOf.mode, SourceMode::Age);
+  again.Action("mnEmissionsOwn")->trigger();
+  again.Action("mnEmissionsAge")->trigger();
+  EXPECT_EQ(asked.last(), "10 m");  // the last age is offered again
+  EXPECT_TRUE(messages.entries.isEmpty());
 }
 
 TEST(MainWindow, SortChoiceOnThePropertiesPageOnlySetsTheFlag) {
