@@ -65,7 +65,7 @@ TEST(Settings, ColourTextBothWays) {
     EXPECT_EQ(TextToColor(ColorToText(c)), c);
 }
 
-TEST(Settings, WrittenFileHoldsTheNineKeysAndReadsBack) {
+TEST(Settings, WrittenFileHoldsTheElevenKeysAndReadsBack) {
   TempDir dir;
   MainSettings s;
   s.top = 40;
@@ -76,9 +76,12 @@ TEST(Settings, WrittenFileHoldsTheNineKeysAndReadsBack) {
   s.graphHeight = 480;
   s.nucInfoColor = QColor(1, 2, 3);
   s.sortByEnergy = false;
+  s.emissionsOf = *SourceViewFromText(QStringLiteral("equilibrium"));
+  s.sourceAge = QStringLiteral("2 h");
   ASSERT_EQ(WriteMainSettings(IniIn(dir), s), "");
   QSettings ini(IniIn(dir), QSettings::IniFormat);
-  EXPECT_EQ(ini.allKeys().size(), 9);
+  EXPECT_EQ(ini.allKeys().size(), 11);
+  EXPECT_EQ(ini.value("Emissions/Of").toString(), "equilibrium");
   EXPECT_EQ(ini.value("Color/NucInfo").toString(), "$00030201");
   EXPECT_EQ(ini.value("Energy/Sort").toString(), "0");
   const MainSettings back = ReadMainSettings(IniIn(dir), kScreen);
@@ -88,6 +91,15 @@ TEST(Settings, WrittenFileHoldsTheNineKeysAndReadsBack) {
   EXPECT_EQ(back.graphWidth, 640);
   EXPECT_EQ(back.nucInfoColor, QColor(1, 2, 3));
   EXPECT_FALSE(back.sortByEnergy);
+  EXPECT_EQ(back.emissionsOf.mode, SourceMode::Equilibrium);
+  EXPECT_EQ(back.sourceAge, "2 h");
+  // What is neither "own", "equilibrium" nor an age leaves the own lines.
+  ini.setValue("Emissions/Of", "forever");
+  ini.setValue("Emissions/Age", "-3 d");
+  ini.sync();
+  const MainSettings bad = ReadMainSettings(IniIn(dir), kScreen);
+  EXPECT_EQ(bad.emissionsOf.mode, SourceMode::Own);
+  EXPECT_EQ(bad.sourceAge, "30 d");
 }
 
 TEST(Settings, UnwritableProgramDirFallsBackToTheUserDirectory) {
