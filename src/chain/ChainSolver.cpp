@@ -1,6 +1,7 @@
 #include "chain/ChainSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -17,16 +18,20 @@ constexpr int kTaylorTerms = 19;
 // Above this lambda t, exp(-lambda t) underflows and the scaled value is taken
 // through logarithms.
 constexpr double kLargeExponent = 600;
+// The decays of a member whose lambda t reaches this are taken from its
+// balance (atoms it had and received less the atoms it holds) when it holds at
+// most three quarters of what it had and received, so that the subtraction
+// loses at most two bits; below it, and wherever a balance is not that clear,
+// they are summed over the paths like the atoms.
+constexpr double kBalanceFromLambdaTime = 2;
+constexpr double kBalanceMostHeld = 0.75;
 
-const std::vector<double>& InverseFactorials() {
-  static const std::vector<double> table = [] {
-    std::vector<double> t(256);
-    t[0] = 1;
-    for (std::size_t k = 1; k < t.size(); ++k) t[k] = t[k - 1] / double(k);
-    return t;
-  }();
-  return table;
-}
+constexpr std::array<double, 256> kInverseFactorials = [] {
+  std::array<double, 256> t{};
+  t[0] = 1;
+  for (std::size_t k = 1; k < t.size(); ++k) t[k] = t[k - 1] / double(k);
+  return t;
+}();
 
 // The values of one time that every path shares.
 struct TimePoints {
@@ -40,19 +45,15 @@ struct TimePoints {
 
 // The number of Taylor terms after which spread^k / k! < 1e-17: the first k
 // whose limit the spread stays below.
-const std::vector<double>& TaylorLimits() {
-  static const std::vector<double> limits = [] {
-    std::vector<double> l(kTaylorTerms + 1);
-    for (int k = 0; k <= kTaylorTerms; ++k)  // spread^(k+1) / (k+1)! = 1e-17
-      l[std::size_t(k)] = std::pow(1e-17 / InverseFactorials()[std::size_t(k) + 1], 1.0 / (k + 1));
-    l[kTaylorTerms] = INFINITY;
-    return l;
-  }();
-  return limits;
-}
+const std::array<double, kTaylorTerms + 1> kTaylorLimits = [] {
+  std::array<double, kTaylorTerms + 1> l{};
+  for (int k = 0; k < kTaylorTerms; ++k)  // spread^(k+1) / (k+1)! = 1e-17
+    l[std::size_t(k)] = std::pow(1e-17 / kInverseFactorials[std::size_t(k) + 1], 1.0 / (k + 1));
+  l[kTaylorTerms] = INFINITY;
+  return l;
+}();
 int TaylorTerms(double spread, int from = 0) {
-  const double* limit = TaylorLimits().data();
-  while (spread >= limit[from]) ++from;
+  while (spread >= kTaylorLimits[std::size_t(from)]) ++from;
   return from;
 }
 
@@ -74,7 +75,7 @@ class TaylorSeries {
   }
   double Sum(int order, double spread) {
     used_ = std::min(terms_, TaylorTerms(spread, used_));
-    const double* inverseFactorial = InverseFactorials().data() + order;
+    const double* inverseFactorial = kInverseFactorials.data() + order;
     double even = 0, odd = 0;
     int k = used_;
     for (; k >= 1; k -= 2) {
@@ -163,8 +164,29 @@ void ChainSolver::Solve(double seconds, ChainSolution& out) const {
   std::vector<std::pair<int, double>> starts;
   for (int m = 0; m < size_; ++m)
     if (initial_[std::size_t(m)] > 0) starts.emplace_back(m, initial_[std::size_t(m)]);
-  Walk(t, starts, out.atoms.data(), out.decays.data());
+  Walk(t, starts, out.atoms.data(), out.decays.data(), kBalanceFromLambdaTime);
+  if (!DecaysFromBalance(t, out)) {
+    out.atoms.assign(std::size_t(size_), 0);
+    out.decays.assign(std::size_t(size_), 0);
+    Walk(t, starts, out.atoms.data(), out.decays.data(), INFINITY);
+  }
   for (int m = 0; m < size_; ++m) out.leftNetwork += leaves_[std::size_t(m)] * out.decays[std::size_t(m)];
+}
+
+bool ChainSolver::DecaysFromBalance(double t, ChainSolution& out) const {
+  // Parents come before their daughters, so each member's receipts are
+  // complete when it is reached.
+  std::vector<double> received(std::size_t(size_), 0);
+  for (std::size_t m = 0; m < std::size_t(size_); ++m) {
+    if (lambda_[m] > 0 && lambda_[m] * t >= kBalanceFromLambdaTime) {
+      const double had = std::max(0.0, initial_[m]) + received[m];
+      if (!(out.atoms[m] <= kBalanceMostHeld * had)) return false;
+      out.decays[m] = had - out.atoms[m];
+    }
+    for (int e = edgeStart_[m]; e < edgeStart_[m + 1]; ++e)
+      received[std::size_t(edges_[std::size_t(e)].daughter)] += edges_[std::size_t(e)].fraction * out.decays[m];
+  }
+  return true;
 }
 
 std::vector<std::vector<double>> ChainSolver::Curve(const std::vector<double>& times) const {
@@ -186,7 +208,7 @@ std::vector<std::vector<double>> ChainSolver::Curve(const std::vector<double>& t
   }
   const std::size_t n = std::size_t(size_);
   std::vector<double> columns(n * n, 0);  // column j: the atoms after one step from one atom of member j
-  for (int j = 0; j < size_; ++j) Walk(step, {{j, 1.0}}, columns.data() + std::size_t(j) * n, nullptr);
+  for (int j = 0; j < size_; ++j) Walk(step, {{j, 1.0}}, columns.data() + std::size_t(j) * n, nullptr, 0);
   curve.push_back(Solve(times[0]).atoms);
   for (std::size_t k = 1; k < times.size(); ++k) {
     const std::vector<double>& before = curve.back();
@@ -202,8 +224,8 @@ std::vector<std::vector<double>> ChainSolver::Curve(const std::vector<double>& t
   return curve;
 }
 
-void ChainSolver::Walk(double t, const std::vector<std::pair<int, double>>& starts, double* atoms,
-                       double* decayCounts) const {
+void ChainSolver::Walk(double t, const std::vector<std::pair<int, double>>& starts, double* atoms, double* decayCounts,
+                       double decayCountsBelow) const {
   const std::size_t side = std::size_t(size_) + 1;
   std::vector<double> lambdaTime(side), expPoint(side), logLambdaTime(side);
   for (std::size_t m = 0; m < side; ++m) {
@@ -301,7 +323,7 @@ void ChainSolver::Walk(double t, const std::vector<std::pair<int, double>>& star
     const double smallest = lambda_[std::size_t(points[length - 1])];
     const double ratio = smallest == lambda_[target] ? 1 : smallest / lambda_[target];
     atoms[target] += weight * at(table, 0, length - 1) * ratio;
-    if (decayCounts && lambda_[target] > 0) {
+    if (decayCounts && lambda_[target] > 0 && lambda_[target] * t < decayCountsBelow) {
       // The decays: one more point at lambda = 0, after all the others.
       points[length] = size_;
       fillColumn(

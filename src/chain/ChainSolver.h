@@ -50,8 +50,13 @@ class ChainSolver {
 
  private:
   // Adds the path sums of the given starting members and atoms at time t > 0
-  // to atoms and (unless null) decayCounts, per member.
-  void Walk(double t, const std::vector<std::pair<int, double>>& starts, double* atoms, double* decayCounts) const;
+  // to atoms and (unless null) decayCounts, per member; decays only for the
+  // members whose lambda t is below decayCountsBelow.
+  void Walk(double t, const std::vector<std::pair<int, double>>& starts, double* atoms, double* decayCounts,
+            double decayCountsBelow) const;
+  // Fills in the decays that the walk left out from each member's balance;
+  // false where a balance would lose digits.
+  bool DecaysFromBalance(double t, ChainSolution& out) const;
 
   int size_ = 0;
   std::vector<double> lambda_;   // per member, then one more 0 for the point of the decays
