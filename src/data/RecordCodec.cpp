@@ -1,5 +1,6 @@
 #include "data/RecordCodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/Real6.h"
@@ -124,10 +125,10 @@ void DecodeNuclide(const std::uint8_t* b, NuclideRecord& rec) {
   AssignText(rec.Name, b + kNucName);
   rec.AtomicNumber = b[kNucZ];
   AssignText(rec.HalfLife, b + kNucHalfLife);
-  rec.Abundance = DecodeReal6(b + kNucAbundance);
+  rec.Abundance.AssignBytes(b + kNucAbundance);
   AssignText(rec.SpinParity, b + kNucSpin);
-  rec.Sn = DecodeReal6(b + kNucSn);
-  rec.Sp = DecodeReal6(b + kNucSp);
+  rec.Sn.AssignBytes(b + kNucSn);
+  rec.Sp.AssignBytes(b + kNucSp);
   for (const EmissionKind k : kEmissionKinds) {
     rec.Emission[std::size_t(k)].First = GetInt32(b + kNucRanges + 8 * k);
     rec.Emission[std::size_t(k)].End = GetInt32(b + kNucRanges + 8 * k + 4);
@@ -141,10 +142,13 @@ std::string EncodeNuclide(const NuclideRecord& rec, std::uint8_t* b) {
   if (!PutText(rec.Name, b + kNucName)) return "Name";
   b[kNucZ] = rec.AtomicNumber;
   if (!PutText(rec.HalfLife, b + kNucHalfLife)) return "HalfLife";
-  if (!EncodeReal6(rec.Abundance, b + kNucAbundance)) return "Abundance";
+  if (!rec.Abundance.Fits()) return "Abundance";
+  std::copy_n(rec.Abundance.Bytes(), kReal6Size, b + kNucAbundance);
   if (!PutText(rec.SpinParity, b + kNucSpin)) return "SpinParity";
-  if (!EncodeReal6(rec.Sn, b + kNucSn)) return "Sn";
-  if (!EncodeReal6(rec.Sp, b + kNucSp)) return "Sp";
+  if (!rec.Sn.Fits()) return "Sn";
+  std::copy_n(rec.Sn.Bytes(), kReal6Size, b + kNucSn);
+  if (!rec.Sp.Fits()) return "Sp";
+  std::copy_n(rec.Sp.Bytes(), kReal6Size, b + kNucSp);
   for (const EmissionKind k : kEmissionKinds) {
     PutInt32(rec.Emission[std::size_t(k)].First, b + kNucRanges + 8 * k);
     PutInt32(rec.Emission[std::size_t(k)].End, b + kNucRanges + 8 * k + 4);

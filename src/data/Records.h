@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/StoredReal.h"
 #include "data/StoredText.h"
 
 namespace halvora {
@@ -55,9 +56,9 @@ struct NuclideRecord {
   std::uint8_t AtomicNumber = 0;
   StoredText<12> HalfLife;    // "stable", "?" or "value unit"
   StoredText<16> SpinParity;  // (before the numbers, so that no padding is needed)
-  double Abundance = 0;       // percent; <= 0: not naturally occurring
-  double Sn = 0;              // keV; <= 0: unknown
-  double Sp = 0;              // keV; <= 0: unknown
+  StoredReal Abundance;       // percent; <= 0: not naturally occurring
+  StoredReal Sn;              // keV; <= 0: unknown
+  StoredReal Sp;              // keV; <= 0: unknown
   // Alpha, beta, gamma and X-ray ranges in the emission files, by EmissionKind.
   std::array<IndexRange, kEmissionKindCount> Emission{};
   IndexRange Branches;  // range in the decay-branch table
@@ -82,10 +83,9 @@ struct BranchRecord {
   std::int32_t DaughterIndex = -1;  // negative: daughter not in the table
 };
 
-// The records take no more room than their bytes in the files (the nuclide
-// record a few bytes more: its three numbers are doubles, not 6-byte reals).
+// The records take no more room than their bytes in the files.
 static_assert(sizeof(ElementRecord) <= kElementRecSize);
-static_assert(sizeof(NuclideRecord) <= kNuclideRecSize + 4);
+static_assert(sizeof(NuclideRecord) <= kNuclideRecSize);
 static_assert(sizeof(BranchRecord) <= kDaughterRecSize);
 
 }  // namespace halvora

@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "data/Real6.h"
+#include "data/RecordCodec.h"
+#include "data/Records.h"
+#include "data/StoredReal.h"
 #include "data/TextField.h"
 
 using namespace halvora;
@@ -67,6 +70,39 @@ TEST(Real6, ValuesOutsideTheFormat) {
   EXPECT_EQ(bytes[0], 1);  // nothing written
   ASSERT_TRUE(EncodeReal6(std::ldexp(1.0, -140), bytes));
   EXPECT_EQ(DecodeReal6(bytes), 0.0);
+}
+
+// A number of a record is held in the file's six bytes: it reads back as the
+// value the file holds, a value outside the format reads as 0 and the encoder
+// names its field, and a file's zero with stray bytes is plain 0.
+TEST(StoredReal, HoldsTheFilesValueAndMarksWhatDoesNotFit) {
+  for (double v : {0.0, 99.2742, -6153.7, 1e-30, 7.854e25}) {
+    const StoredReal r = v;
+    EXPECT_EQ(double(r), RoundToReal6(v)) << v;
+    EXPECT_TRUE(r.Fits()) << v;
+  }
+  NuclideRecord n;
+  n.Name = "U-238";
+  n.Sn = std::nan("");
+  EXPECT_EQ(double(n.Sn), 0.0);
+  EXPECT_FALSE(n.Sn.Fits());
+  std::uint8_t bytes[kNuclideRecSize];
+  EXPECT_EQ(EncodeNuclide(n, bytes), "Sn");
+  n.Sn = 0;
+  n.Abundance = std::ldexp(1.0, 127);
+  EXPECT_EQ(EncodeNuclide(n, bytes), "Abundance");
+  n.Abundance = 99.2742;
+  n.Sp = 7.5;
+  ASSERT_EQ(EncodeNuclide(n, bytes), "");
+  const NuclideRecord back = DecodeNuclide(bytes);
+  EXPECT_EQ(double(back.Abundance), RoundToReal6(99.2742));
+  EXPECT_EQ(double(back.Sp), 7.5);
+
+  const std::uint8_t strayZero[6] = {0, 0, 0, 0, 0, 0xFF};
+  StoredReal z;
+  z.AssignBytes(strayZero);
+  EXPECT_EQ(double(z), 0.0);
+  EXPECT_TRUE(z.Fits());
 }
 
 TEST(TextField, LengthByteLargerThanTheFieldIsClamped) {
