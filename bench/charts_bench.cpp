@@ -147,7 +147,8 @@ void BM_ChartPaint1920x1080EveryCell(benchmark::State& state) {
 BENCHMARK(BM_ChartPaint1920x1080EveryCell)->Arg(1)->Arg(0)->ArgName("keepTexts")->Unit(benchmark::kMillisecond);
 
 // halvora --render chart FILE.png 3840x2160 without the start-up: the
-// drawing at 4K and the PNG encoding (into memory), and each alone.
+// drawing at 4K and the PNG encoding (into memory), and each alone. Real time
+// is the goal; CPU time counts both threads of the encoder.
 void BM_RenderChart3840x2160(benchmark::State& state) {
   const QSize size(3840, 2160);
   const bool draw = state.range(0) != 0;
@@ -172,6 +173,7 @@ BENCHMARK(BM_RenderChart3840x2160)
     ->Args({1, 0})
     ->Args({0, 1})
     ->ArgNames({"draw", "encode"})
+    ->MeasureProcessCPUTime()  // the encoder deflates in two threads
     ->Unit(benchmark::kMillisecond);
 
 void BM_PeriodicTableDraw(benchmark::State& state) {

@@ -55,6 +55,19 @@ TEST(FastPng, EveryPixelAndTheResolutionSurviveTheRoundTrip) {
   const QByteArray png = Write(flat);
   EXPECT_LT(png.size(), 100000);
   EXPECT_EQ(ReadBack(png).convertToFormat(QImage::Format_RGB32), flat);
+  // A picture large enough to be deflated in two bands: noise in the rows on
+  // both sides of the joint and repeated rows within each band.
+  for (bool alpha : {false, true}) {
+    SCOPED_TRACE(alpha);
+    QImage large(1201, 1001, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    large.fill(qRgba(10, 20, 30, 255));
+    for (int y : {0, 1, 499, 500, 501, 502, 1000})
+      for (int x = 0; x < large.width(); ++x) {
+        const quint32 noise = random.generate();
+        large.setPixel(x, y, alpha ? noise : (noise | 0xFF000000u));
+      }
+    EXPECT_EQ(ReadBack(Write(large)).convertToFormat(large.format()), large);
+  }
 }
 
 TEST(FastPng, NothingToWriteOrNowhereToWriteIt) {
