@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "app/ElementPage.h"
 #include "app/PageFormat.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(NuclearData tables, const StartupOptions& options, QWidge
   connect(sortButton_, &QToolButton::clicked, this, &MainWindow::cycleElementOrder);
   connect(emissionOrderGroup_, &QActionGroup::triggered, this, &MainWindow::setEmissionOrder);
   connect(emissionSourceGroup_, &QActionGroup::triggered, this, &MainWindow::setEmissionSource);
+  connect(Action(QStringLiteral("mnShowUncertainties")), &QAction::toggled, this, &MainWindow::showUncertainties);
   connect(pageControl_, &QTabWidget::currentChanged, this, &MainWindow::showPage);
   connect(Action(QStringLiteral("mnAbout")), &QAction::triggered, this, &MainWindow::showAbout);
 
@@ -103,6 +105,11 @@ void MainWindow::FormCreate() {
   SetBackground(nucInfo_, settings.nucInfoColor);
   SetBackground(elementEdit_, settings.elementEditColor);
   SortByEnergy = settings.sortByEnergy;
+  ShowUncertainties = settings.showUncertainties;
+  {
+    QSignalBlocker quiet(Action(QStringLiteral("mnShowUncertainties")));
+    Action(QStringLiteral("mnShowUncertainties"))->setChecked(ShowUncertainties);
+  }
   ApplyTabColour();
   Action(SortByEnergy ? QStringLiteral("mnSortByEngy") : QStringLiteral("mnSortByInten"))->setChecked(true);
   EmissionsOf = settings.emissionsOf;
@@ -114,6 +121,12 @@ void MainWindow::FormCreate() {
   CurrentElement = QStringLiteral("Actinium");
   CurrentHalfLife = QStringLiteral("10 d");
   if (pageControl_->currentIndex() != 0) pageControl_->setCurrentIndex(0);
+
+  // Damaged uncertainty files are named after the splash has gone; the pages then show none.
+  const LoadResult loaded = LoadUncertainties(ProgramDir.toStdString(), data_, uncertainties_);
+  if (!loaded.ok())
+    uncertaintyError_ = QStringLiteral("The data file %1 is damaged:\r%2\r\rThe pages are shown without uncertainties.")
+                            .arg(QString::fromStdString(loaded.file.string()), QString::fromStdString(loaded.message));
 }
 
 void MainWindow::ApplyStartGeometry() {
@@ -150,6 +163,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (options_.pauseAtFirstShow) QThread::msleep(500);
   CloseSplash();
   firstShow_ = false;
+  if (!uncertaintyError_.isEmpty()) ShowError(QStringLiteral("Halvora"), std::exchange(uncertaintyError_, QString()));
   emit FirstShowDone();
 }
 
@@ -186,6 +200,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   s.sortByEnergy = SortByEnergy;
   s.emissionsOf = EmissionsOf;
   s.sourceAge = SourceAge;
+  s.showUncertainties = ShowUncertainties;
   const QString error = WriteMainSettings(options_.settingsFile, s);
   if (!error.isEmpty()) ShowError(QStringLiteral("Halvora"), error);
   event->accept();
@@ -241,6 +256,15 @@ void MainWindow::SetOrder(ElementOrder order) {
 void MainWindow::sortElementsBy(QAction* item) { SetOrder(static_cast<ElementOrder>(item->data().toInt())); }
 
 void MainWindow::cycleElementOrder() { SetOrder(NextElementOrder(order_)); }
+
+const EvaluatedUncertainties* MainWindow::ShownUncertainties() const {
+  return ShowUncertainties && !uncertainties_.IsEmpty() ? &uncertainties_ : nullptr;
+}
+
+void MainWindow::showUncertainties(bool on) {
+  ShowUncertainties = on;
+  if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
+}
 
 void MainWindow::setEmissionOrder(QAction*) {
   SortByEnergy = Action(QStringLiteral("mnSortByEngy"))->isChecked();

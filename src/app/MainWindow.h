@@ -10,6 +10,7 @@
 #include "chain/SourceView.h"
 #include "data/NuclearData.h"
 #include "data/NuclideValues.h"
+#include "data/UncertaintyFiles.h"
 #include "ui/HelpWindow.h"
 
 class QAction;
@@ -61,6 +62,10 @@ class MainWindow : public QMainWindow {
   bool SortByEnergy = true;
   SourceView EmissionsOf;                      // the lines the emission pages show
   QString SourceAge = QStringLiteral("30 d");  // the last source age asked for
+  bool ShowUncertainties = true;
+  // The uncertainties the pages show: none when the option is off or no
+  // companion file was read.
+  const EvaluatedUncertainties* ShownUncertainties() const;
   int ElementStart = 0;
   int GraphWidth = 0;
   int GraphHeight = 0;
@@ -141,6 +146,7 @@ class MainWindow : public QMainWindow {
   void setEmissionOrder(QAction* item);
   // Own lines, with descendants in equilibrium, or at a source age (asked for).
   void setEmissionSource(QAction* item);
+  void showUncertainties(bool on);
   void showPage(int index);
   void showSelectedNuclide();
   void showNuclideTab(int index);
@@ -220,6 +226,8 @@ class MainWindow : public QMainWindow {
   QActionGroup* emissionSourceGroup_ = nullptr;
   DecayCalculatorDialog* calcDlg_ = nullptr;
   DecayChainWindow* chainWin_ = nullptr;  // made at its first opening, then kept
+  EvaluatedUncertainties uncertainties_;  // read at the start; empty without the companion files
+  QString uncertaintyError_;              // a damaged companion, shown once the window is up
   NuclideValues values_;                  // read with the chain calculator's first opening
   PeriodicTableDialog* perTable_ = nullptr;
   QPointer<HelpWindow> helpWindow_;

@@ -237,6 +237,11 @@ void MainWindow::BuildMenus() {
   }
   Action(QStringLiteral("mnEmissionsOwn"))->setChecked(true);
   options->addSeparator();
+  QAction* uncertainties = item(options, "mnShowUncertainties", QStringLiteral("Show &Uncertainties"));
+  uncertainties->setCheckable(true);
+  uncertainties->setChecked(true);
+  uncertainties->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  options->addSeparator();
   item(options, "mnColour", QStringLiteral("Set Current Background &Colour ..."));
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));

@@ -66,7 +66,7 @@ void MainWindow::DrawNuclideProperties() {
   if (i < 0) return;
   seriesSBut_->setEnabled(true);
   seriesAction_->setEnabled(true);
-  WriteRichPage(nucInfo_, BuildNuclideProperties(data_, i, UserDecimalSeparator()));
+  WriteRichPage(nucInfo_, BuildNuclideProperties(data_, i, UserDecimalSeparator(), ShownUncertainties()));
   CurrentHalfLife = FromRecord(data_.Nuclide(i).HalfLife);
   nuclideList_->setFocus();
 }
@@ -74,8 +74,8 @@ void MainWindow::DrawNuclideProperties() {
 void MainWindow::DrawEmissionPage(EmissionKind kind) {
   const int i = CurrentNuclide();
   if (i < 0) return;
-  const EmissionPage page =
-      BuildEmissionPage(data_, ProgramDir.toStdString(), i, kind, SortByEnergy, UserDecimalSeparator(), EmissionsOf);
+  const EmissionPage page = BuildEmissionPage(data_, ProgramDir.toStdString(), i, kind, SortByEnergy,
+                                              UserDecimalSeparator(), EmissionsOf, ShownUncertainties());
   WriteRichPage(nucInfo_, page.page);
   nuclideList_->setFocus();
   if (!page.error.isEmpty()) ShowError(QStringLiteral("Halvora"), page.error);

@@ -93,12 +93,12 @@ TableResult MainWindow::ShownTable() const {
   const int tab = tabSet_->currentIndex();
   if (!propertiesPage && nuclide >= 0 && tabSet_->isVisible() && tab >= 1 && tab <= 4)
     return EmissionDataTable(data_, ProgramDir.toStdString(), nuclide, kEmissionKinds[std::size_t(tab - 1)],
-                             SortByEnergy, EmissionsOf);
+                             SortByEnergy, EmissionsOf, ShownUncertainties());
   // The element page, the nuclide list and a nuclide's properties: the
   // nuclides of the element shown.
   const int z = ShownElement();
   if (z < 1 || z > kElementCount) return {{}, QStringLiteral("No element is shown.")};
-  return {ElementNuclidesDataTable(data_, z), {}};
+  return {ElementNuclidesDataTable(data_, z, ShownUncertainties()), {}};
 }
 
 QString MainWindow::ShownTableName() const {
@@ -146,7 +146,7 @@ void MainWindow::exportNuclideTable() {
   TableResult table;
   {
     BusyCursor busy;
-    table.table = NuclideDataTable(data_);
+    table.table = NuclideDataTable(data_, ShownUncertainties());
   }
   SaveTableAsCsv(table, QStringLiteral("Nuclides.csv"));
 }

@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "app/PageFormat.h"
+#include "app/UncertaintyCells.h"
+#include "chain/SourceLineUncertainties.h"
 #include "chain/SourceLines.h"
 #include "data/DecayModes.h"
 #include "data/EmissionReader.h"
 #include "data/NuclideQueries.h"
 #include "data/TextField.h"
+#include "data/UncertaintyNotation.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
@@ -24,6 +27,21 @@ QString BranchRow(const std::string& name, const std::string& fraction, const st
          FromRecord(Trimmed(mode));
 }
 
+// The row with the fraction's uncertainty: the fraction aligned on its point
+// in a wider cell (the stored fraction keeps '.').
+QString BranchRow(const std::string& name, const std::string& fraction, const std::string& mode, const Uncertainty& u) {
+  const QString value = NotationText(TextWithUncertainty(Trimmed(fraction), u), QLatin1Char('.'));
+  return QStringLiteral("   ") + PadRight(FromRecord(name), 9) + QLatin1Char('\t') +
+         PointAligned(value + QStringLiteral(" %"), kUncertainCellWidth, kUncertainCellPoint - 2, QLatin1Char('.')) +
+         QStringLiteral("  \t") + FromRecord(Trimmed(mode));
+}
+
+// The branch heading, its fraction column widened with the cells.
+QString BranchHeading(const char* first, bool widened) {
+  return QLatin1String(first) + (widened ? QStringLiteral("\t     Fraction (%)     Decay Mode")
+                                         : QStringLiteral("\t  Fraction (%)    Decay Mode"));
+}
+
 RichPageBuilder NuclideTitle(const NuclideRecord& n) {
   RichPageBuilder b({kCourier, 10, colors::Black, true});
   b.Size(24).Face(kTimes).Color(colors::Navy).Bold(true).Add(FromRecord(n.Name));
@@ -32,8 +50,11 @@ RichPageBuilder NuclideTitle(const NuclideRecord& n) {
 }
 }  // namespace
 
-RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
+RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep, const EvaluatedUncertainties* u) {
   const NuclideRecord& n = data.Nuclide(i);
+  auto of = [&](NuclideUncertainty which) { return u ? u->Nuclide(i, which) : Uncertainty{}; };
+  auto branchOf = [&](int r) { return u ? u->Branch(r) : Uncertainty{}; };
+  const bool widened = u != nullptr;
   RichPageBuilder b = NuclideTitle(n);
   b.Face(kCourier).Size(12).Color(colors::Maroon);
   b.Add(QStringLiteral("Atomic Number :\t") + QString::number(n.AtomicNumber)).LabelColour(15);
@@ -41,10 +62,17 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
   if (n.HalfLife == "stable")
     b.Add(QStringLiteral("Half-Life     :\tStable"));
   else
-    b.Add(QStringLiteral("Half-Life     :\t") + FromRecord(n.HalfLife));
+    b.Add(QStringLiteral("Half-Life     :\t") +
+          (u ? FromRecord(TextWithUncertainty(std::string(n.HalfLife), of(kHalfLifeUncertainty)))
+             : FromRecord(n.HalfLife)));
   b.LabelColour(11);
   if (n.Abundance > 0)
-    b.Add(QStringLiteral("Abundance     :\t") + RecordedDigitsText(n.Abundance, sep) + QStringLiteral(" %"))
+    b.Add(QStringLiteral("Abundance     :\t") +
+          (u ? NotationText(TextWithUncertainty(RecordedDigitsText(n.Abundance, QLatin1Char('.')).toStdString(),
+                                                of(kAbundanceUncertainty)),
+                            sep)
+             : RecordedDigitsText(n.Abundance, sep)) +
+          QStringLiteral(" %"))
         .LabelColour(11);
   else
     b.Add(QStringLiteral(" "));
@@ -55,10 +83,13 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
     b.Add(QStringLiteral("Jp :"));
   b.LabelColour(4);
   b.Size(12);
-  b.Add(n.Sn > 0 ? QStringLiteral("Sn :\t\t\t") + FixedText(n.Sn, 2, sep) + QStringLiteral(" keV")
+  auto separation = [&](double value, NuclideUncertainty which) {
+    return u ? ValueWithUncertainty(value, of(which), 2, sep) : FixedText(value, 2, sep);
+  };
+  b.Add(n.Sn > 0 ? QStringLiteral("Sn :\t\t\t") + separation(n.Sn, kSnUncertainty) + QStringLiteral(" keV")
                  : QStringLiteral("Sn :"))
       .LabelColour(4);
-  b.Add(n.Sp > 0 ? QStringLiteral("Sp :\t\t\t") + FixedText(n.Sp, 2, sep) + QStringLiteral(" keV")
+  b.Add(n.Sp > 0 ? QStringLiteral("Sp :\t\t\t") + separation(n.Sp, kSpUncertainty) + QStringLiteral(" keV")
                  : QStringLiteral("Sp :"))
       .LabelColour(4);
   b.Size(12).Add(kRule);
@@ -68,23 +99,26 @@ RichPage BuildNuclideProperties(const NuclearData& data, int i, QChar sep) {
   for (int p : ParentBranchesOf(data, i)) {
     const BranchRecord& branch = data.Branch(p);
     if (first) {
-      b.Size(12).Color(colors::Maroon).Add(QStringLiteral("   Parent  \t  Fraction (%)    Decay Mode"));
+      b.Size(12).Color(colors::Maroon).Add(BranchHeading("   Parent  ", widened));
       b.Spacer().Size(12).Color(colors::Black);
       first = false;
     }
-    b.Add(BranchRow(branch.ParentName, branch.Fraction, branch.DecayMode));
+    b.Add(widened ? BranchRow(branch.ParentName, branch.Fraction, branch.DecayMode, branchOf(p))
+                  : BranchRow(branch.ParentName, branch.Fraction, branch.DecayMode));
   }
 
   b.Size(12).Add(kRule);
   b.Size(12).Color(colors::Navy).Add(QStringLiteral("Decay Products")).Spacer();
   if (n.BranchFirst() > -1 && n.BranchEnd() - 1 >= n.BranchFirst()) {
-    b.Size(12).Color(colors::Maroon).Add(QStringLiteral("  Daughter \t  Fraction (%)    Decay Mode"));
+    b.Size(12).Color(colors::Maroon).Add(BranchHeading("  Daughter ", widened));
     b.Spacer().Size(12).Color(colors::Black);
     for (int r = n.BranchFirst(); r < n.BranchEnd(); ++r) {
       const BranchRecord& branch = data.Branch(r);
       // Fission has fragments, not one daughter: it says so.
       const bool fission = branch.DaughterIndex < 0 && Trimmed(branch.DecayMode) == "SF";
-      b.Add(BranchRow(fission ? std::string("fission") : DaughterName(data, r), branch.Fraction, branch.DecayMode));
+      const std::string name = fission ? std::string("fission") : DaughterName(data, r);
+      b.Add(widened ? BranchRow(name, branch.Fraction, branch.DecayMode, branchOf(r))
+                    : BranchRow(name, branch.Fraction, branch.DecayMode));
     }
   }
 
@@ -111,8 +145,35 @@ QString EmissionLineText(EmissionKind kind, double energy, double intensity, con
   return line;
 }
 
+QString EmissionLineText(EmissionKind kind, const EmissionLine& l, const LineUncertainty& u, bool sortByEnergy,
+                         QChar sep) {
+  const QString energyCell = PointAligned(ValueWithUncertainty(l.Energy, u.energy, kind == kXray ? 3 : 2, sep),
+                                          kUncertainCellWidth, kUncertainCellPoint, sep);
+  const QString intensityCell =
+      l.Intensity > 0 ? PointAligned(u.intensity.HasNumbers() ? ValueWithUncertainty(l.Intensity, u.intensity, 4, sep)
+                                                              : NonZeroFixedText(l.Intensity, 4, sep),
+                                     kUncertainCellWidth, kUncertainCellPoint, sep)
+                      : QString(kUncertainCellWidth, QLatin1Char(' '));
+  QString line =
+      sortByEnergy ? energyCell + QLatin1Char('\t') + intensityCell : intensityCell + QLatin1Char('\t') + energyCell;
+  if (kind == kXray) line += QStringLiteral("    ");
+  if (kind != kAlpha) line += QStringLiteral("\t   ") + FromRecord(l.Label);
+  return line;
+}
+
+namespace {
+// A heading of the emission page widened with the cells: each of the two
+// number headings centred in the wider cell.
+QString WidenedHeading(const char* heading) {
+  QStringList cells = QString::fromLatin1(heading).split(QLatin1Char('\t'));
+  const QString side((kUncertainCellWidth - 10) / 2, QLatin1Char(' '));
+  for (int k = 0; k < 2 && k < cells.size(); ++k) cells[k] = side + cells[k] + side;
+  return cells.join(QLatin1Char('\t'));
+}
+}  // namespace
+
 EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
-                               bool byEnergy, QChar sep, const SourceView& source) {
+                               bool byEnergy, QChar sep, const SourceView& source, const EvaluatedUncertainties* u) {
   struct Family {
     const char* heading;
     const char* energyFirst[2];
@@ -145,11 +206,12 @@ EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::p
   }
   b.Spacer().Size(12);
   const auto& headings = byEnergy ? f.energyFirst : f.intensityFirst;
+  const QString heading0 = u ? WidenedHeading(headings[0]) : QLatin1String(headings[0]);
+  const QString heading1 = u ? WidenedHeading(headings[1]) : QLatin1String(headings[1]);
   if (withDescendants)
-    b.Add(QLatin1String(headings[0]) + QStringLiteral("\t Emitter"))
-        .Add(QLatin1String(headings[1]) + QLatin1Char('\t'));
+    b.Add(heading0 + QStringLiteral("\t Emitter")).Add(heading1 + QLatin1Char('\t'));
   else
-    b.Add(QLatin1String(headings[0])).Add(QLatin1String(headings[1]));
+    b.Add(heading0).Add(heading1);
   b.Spacer().Size(12).Color(colors::Black);
 
   EmissionPage result;
@@ -160,16 +222,25 @@ EmissionPage BuildEmissionPage(const NuclearData& data, const std::filesystem::p
   } else if (members.empty()) {
     b.Add(QStringLiteral("At this age the source has decayed beyond the range of the arithmetic."));
   } else {
-    QStringList lines;
-    lines.reserve(qsizetype(read.lines.size()));
-    for (const SourceLine& l : read.lines) {
-      QString text = EmissionLineText(kind, l.line.Energy, l.line.Intensity, FromRecord(l.line.Label), byEnergy, sep);
-      if (withDescendants) text += QStringLiteral("\t   ") + FromRecord(data.Nuclide(l.emitter).Name);
-      lines.append(text);
+    // The lines are ordered by their text without uncertainties (fixed
+    // decimals sort as numbers), and shown with them when asked.
+    const LineUncertaintyRead sizes = u ? ReadSourceLineUncertainties(*u, data, kind, members) : LineUncertaintyRead{};
+    if (!sizes.ok()) result.error = QString::fromStdString(sizes.error);
+    const bool withSizes = u && sizes.ok() && sizes.lines.size() == read.lines.size();
+    std::vector<std::pair<QString, QString>> lines;  // (order, text)
+    lines.reserve(read.lines.size());
+    for (std::size_t k = 0; k < read.lines.size(); ++k) {
+      const SourceLine& l = read.lines[k];
+      const QString emitter =
+          withDescendants ? QStringLiteral("\t   ") + FromRecord(data.Nuclide(l.emitter).Name) : QString();
+      QString plain =
+          EmissionLineText(kind, l.line.Energy, l.line.Intensity, FromRecord(l.line.Label), byEnergy, sep) + emitter;
+      QString shown = withSizes ? EmissionLineText(kind, l.line, sizes.lines[k], byEnergy, sep) + emitter : QString();
+      lines.emplace_back(std::move(plain), std::move(shown));
     }
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString& a, const QString& c) { return a.compare(c, Qt::CaseInsensitive) < 0; });
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) b.Add(*it);
+                     [](const auto& a, const auto& c) { return a.first.compare(c.first, Qt::CaseInsensitive) < 0; });
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) b.Add(withSizes ? it->second : it->first);
   }
   result.page = b.Take();
   return result;

@@ -82,6 +82,7 @@ MainSettings ReadMainSettings(const QString& file, QSize screen) {
   if (const auto age = SourceViewFromText(ini.value("Emissions/Age").toString()); age && age->mode == SourceMode::Age)
     s.sourceAge = age->ageText;
   if (const auto view = SourceViewFromText(ini.value("Emissions/Of").toString())) s.emissionsOf = *view;
+  if (auto n = ReadInt(ini, "Options/ShowUncertainties")) s.showUncertainties = *n != 0;
   return s;
 }
 
@@ -98,6 +99,7 @@ QString WriteMainSettings(const QString& file, const MainSettings& s) {
   ini.setValue("Energy/Sort", s.sortByEnergy ? 1 : 0);
   ini.setValue("Emissions/Of", SourceViewText(s.emissionsOf));
   ini.setValue("Emissions/Age", s.sourceAge);
+  ini.setValue("Options/ShowUncertainties", s.showUncertainties ? 1 : 0);
   ini.sync();  // written through a temporary file and renamed: never half a file
   if (ini.status() != QSettings::NoError)
     return QStringLiteral("The settings could not be saved to %1.").arg(QDir::toNativeSeparators(file));

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file Halvora.Ini: window geometry, the shared chart-window
-// size, the two text-box colours, the emission sort order and the source the
-// emission pages show (own lines or with descendants).
+// size, the two text-box colours, the emission sort order, the source the
+// emission pages show (own lines or with descendants) and whether the pages
+// show the uncertainties.
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -27,6 +28,7 @@ struct MainSettings {
   bool sortByEnergy = true;
   SourceView emissionsOf;                      // own lines, or with descendants
   QString sourceAge = QStringLiteral("30 d");  // the last source age asked for
+  bool showUncertainties = true;               // the evaluated uncertainties on the pages
 };
 
 // Colour text both ways: "$00BBGGRR" or one of the sixteen named standard
@@ -39,7 +41,7 @@ std::optional<QColor> TextToColor(const QString& text);
 // 100 < value < the screen's extent (otherwise the default size stays).
 MainSettings ReadMainSettings(const QString& file, QSize screen);
 
-// Writes the eleven keys (replacing the file atomically, keeping any other
+// Writes the twelve keys (replacing the file atomically, keeping any other
 // keys it holds). The geometry values must be set. Returns an empty string
 // on success, otherwise a message naming the file.
 QString WriteMainSettings(const QString& file, const MainSettings& settings);

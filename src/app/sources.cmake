@@ -1,6 +1,7 @@
 # Sources of src/app: core files to halvora_core, windows to halvora_gui.
 target_sources(halvora_core PRIVATE
   src/app/PageFormat.cpp
+  src/app/UncertaintyCells.cpp
   src/app/Settings.cpp
   src/app/DataLocation.cpp
   src/app/ElementList.cpp

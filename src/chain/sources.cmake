@@ -8,6 +8,7 @@ target_sources(halvora_core PRIVATE
   src/chain/SourceView.cpp
   src/chain/SourceMembers.cpp
   src/chain/SourceLines.cpp
+  src/chain/SourceLineUncertainties.cpp
 )
 target_sources(halvora_core PRIVATE
   src/chain/InventoryTableModel.cpp

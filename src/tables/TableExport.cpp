@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "app/NuclidePages.h"
+#include "chain/SourceLineUncertainties.h"
 #include "chain/SourceLines.h"
 #include "data/EmissionReader.h"
 #include "data/NuclearData.h"
 #include "data/NuclideQueries.h"
 #include "data/Real6.h"
 #include "data/TextField.h"
+#include "data/UncertaintyNotation.h"
 #include "platform/RecordText.h"
 #include "series/SeriesWalk.h"
 
@@ -82,6 +84,44 @@ const char* const kEnergyHeader[kEmissionKindCount] = {"Energy (keV)", "Endpoint
                                                        "Energy (keV)"};
 const char* const kLabelHeader[kEmissionKindCount] = {"Mode", "Mode", "Mode", "Assignment"};
 
+QString UncertaintyCell(const Uncertainty& u) { return QString::fromStdString(UncertaintyColumnText(u)); }
+
+// The half-life's uncertainty in seconds: its size in the unit of the text
+// scaled as the text's number is to its seconds.
+QString HalfLifeUncertaintyCell(const QString& text, const Uncertainty& u) {
+  if (!u.HasNumbers()) return UncertaintyCell(u);
+  const std::optional<double> seconds = HalfLifeSeconds(text);
+  QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
+  while (!number.isEmpty() && !number[0].isDigit()) number.remove(0, 1);
+  const double value = number.toDouble();
+  if (!seconds || !(value > 0)) return {};
+  const double scale = *seconds / value;
+  Uncertainty inSeconds = u;
+  inSeconds.plus *= scale;
+  inSeconds.minus *= scale;
+  return UncertaintyCell(inSeconds);
+}
+
+// The header and a row with the uncertainty columns put beside their values.
+QStringList WithNuclideUncertainties(QStringList row, const NuclearData& data, int i, const EvaluatedUncertainties& u) {
+  const QString halfLife = Text(data.Nuclide(i).HalfLife);
+  // From the back, so that the positions before stay as they are.
+  row.insert(10, UncertaintyCell(u.Nuclide(i, kSpUncertainty)));
+  row.insert(9, UncertaintyCell(u.Nuclide(i, kSnUncertainty)));
+  row.insert(7, UncertaintyCell(u.Nuclide(i, kAbundanceUncertainty)));
+  row.insert(6, HalfLifeUncertaintyCell(halfLife, u.Nuclide(i, kHalfLifeUncertainty)));
+  return row;
+}
+QStringList NuclideHeader(bool withUncertainties) {
+  QStringList header = kNuclideHeader;
+  if (!withUncertainties) return header;
+  header.insert(10, QStringLiteral("S(p) uncertainty (keV)"));
+  header.insert(9, QStringLiteral("S(n) uncertainty (keV)"));
+  header.insert(7, QStringLiteral("Abundance uncertainty (%)"));
+  header.insert(6, QStringLiteral("Half-life uncertainty (s)"));
+  return header;
+}
+
 QStringList LineRow(EmissionKind kind, const EmissionLine& line) {
   return {RecordNumber(line.Energy), Positive(line.Intensity), kind == kAlpha ? QStringLiteral("a") : Text(line.Label)};
 }
@@ -123,30 +163,42 @@ std::optional<double> HalfLifeSeconds(const QString& halfLifeText) {
   return std::nullopt;
 }
 
-DataTable NuclideDataTable(const NuclearData& data) {
-  DataTable table{kNuclideHeader, {}};
+DataTable NuclideDataTable(const NuclearData& data, const EvaluatedUncertainties* u) {
+  DataTable table{NuclideHeader(u != nullptr), {}};
   table.rows.reserve(data.NuclideCount());
-  for (int i = 0; i < data.NuclideCount(); ++i) table.rows.append(NuclideRow(data, i));
+  for (int i = 0; i < data.NuclideCount(); ++i)
+    table.rows.append(u ? WithNuclideUncertainties(NuclideRow(data, i), data, i, *u) : NuclideRow(data, i));
   return table;
 }
 
-DataTable ElementNuclidesDataTable(const NuclearData& data, int z) {
-  DataTable table{kNuclideHeader, {}};
+DataTable ElementNuclidesDataTable(const NuclearData& data, int z, const EvaluatedUncertainties* u) {
+  DataTable table{NuclideHeader(u != nullptr), {}};
   const IndexRange run = NuclidesOfElement(data, z);
-  for (int i = run.First; i < run.End; ++i) table.rows.append(NuclideRow(data, i));
+  for (int i = run.First; i < run.End; ++i)
+    table.rows.append(u ? WithNuclideUncertainties(NuclideRow(data, i), data, i, *u) : NuclideRow(data, i));
   return table;
 }
 
 TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
-                              bool byEnergy, const SourceView& source) {
+                              bool byEnergy, const SourceView& source, const EvaluatedUncertainties* u) {
   TableResult result;
   result.table.header = {QLatin1String(kEnergyHeader[kind]), QStringLiteral("Intensity (%)"),
                          QLatin1String(kLabelHeader[kind])};
+  if (u) {
+    result.table.header.insert(2, QStringLiteral("Intensity uncertainty (%)"));
+    result.table.header.insert(1, QStringLiteral("Energy uncertainty (keV)"));
+  }
   const bool withDescendants = source.WithDescendants();
   if (withDescendants) result.table.header.append(QStringLiteral("Emitter"));
-  const SourceLinesResult read = ReadSourceLines(dataDir, data, kind, SourceMembers(data, i, source));
+  const std::vector<SourceMember> members = SourceMembers(data, i, source);
+  const SourceLinesResult read = ReadSourceLines(dataDir, data, kind, members);
   if (!read.ok()) {
     result.error = QString::fromStdString(read.error);
+    return result;
+  }
+  const LineUncertaintyRead sizes = u ? ReadSourceLineUncertainties(*u, data, kind, members) : LineUncertaintyRead{};
+  if (!sizes.ok()) {
+    result.error = QString::fromStdString(sizes.error);
     return result;
   }
   // The page orders its lines by their text, last first: keep that order.
@@ -162,6 +214,13 @@ TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::pa
                    [](const auto& a, const auto& c) { return a.first.compare(c.first, Qt::CaseInsensitive) < 0; });
   for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
     QStringList row = LineRow(kind, it->second->line);
+    if (u) {
+      const std::size_t k = std::size_t(it->second - read.lines.data());
+      const LineUncertainty none;
+      const LineUncertainty& s = k < sizes.lines.size() ? sizes.lines[k] : none;
+      row.insert(2, UncertaintyCell(s.intensity));
+      row.insert(1, UncertaintyCell(s.energy));
+    }
     if (withDescendants) row.append(Text(data.Nuclide(it->second->emitter).Name));
     result.table.rows.append(row);
   }

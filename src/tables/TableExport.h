@@ -12,6 +12,7 @@
 #include "app/ReferenceTables.h"
 #include "chain/SourceView.h"
 #include "data/Records.h"
+#include "data/UncertaintyFiles.h"
 #include "platform/CsvWriter.h"
 #include "search/SearchRules.h"
 
@@ -32,10 +33,15 @@ std::optional<double> HalfLifeSeconds(const QString& halfLifeText);
 
 // Every nuclide of the table, in table order: name, Z, A, isomer number,
 // half-life text, half-life in seconds, abundance, spin-parity, S(n), S(p) and
-// the decay branches ("b- 100% Ni-60; ...").
-DataTable NuclideDataTable(const NuclearData& data);
+// the decay branches ("b- 100% Ni-60; ..."). With `uncertainties` an
+// uncertainty column stands beside the half-life in seconds, the abundance,
+// S(n) and S(p): the size in the value's unit ("+0.3-0.2" when asymmetric),
+// "<", ">" or "~" for a limit or approximate value, "#" after a value from
+// systematics, empty when the evaluation gives none.
+DataTable NuclideDataTable(const NuclearData& data, const EvaluatedUncertainties* uncertainties = nullptr);
 // The nuclides of element z, as the nuclide list shows them.
-DataTable ElementNuclidesDataTable(const NuclearData& data, int z);
+DataTable ElementNuclidesDataTable(const NuclearData& data, int z,
+                                   const EvaluatedUncertainties* uncertainties = nullptr);
 
 struct TableResult {
   DataTable table;
@@ -45,8 +51,10 @@ struct TableResult {
 // The emission lines of one kind of nuclide i, in the order of its page.
 // With descendants (source), the lines of the source nuclide i makes, in
 // percent per decay of i, with a last column "Emitter".
+// With `uncertainties` an uncertainty column follows the energy and the intensity.
 TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::path& dataDir, int i, EmissionKind kind,
-                              bool sortByEnergy, const SourceView& source = {});
+                              bool sortByEnergy, const SourceView& source = {},
+                              const EvaluatedUncertainties* uncertainties = nullptr);
 
 // The nuclides found by an emission search (rows as the found list holds
 // them), each with every line of the kind that matches the bounds. With

@@ -155,17 +155,24 @@ TEST(MainWindowTables, ExportAndCopyTheTableShown) {
   for (const QStringList& r : rows.mid(1)) EXPECT_TRUE(r[0].startsWith("Ac-")) << r[0].toStdString();
   EXPECT_EQ(asked.last(), QStringLiteral("Actinium Nuclides.csv"));
 
-  // A nuclide's gamma page: its lines.
+  // A nuclide's gamma page: its lines, each value with its uncertainty
+  // (dec-027_Co_060.endf: DER 4 eV, DRI 6.0E-6 with FD 1), and without them
+  // when the option is off.
   ASSERT_TRUE(win.FindName("Co-60"));
   win.TabSet()->setCurrentIndex(3);
   rows = exported();
   ASSERT_EQ(rows.size(), 7);
-  EXPECT_EQ(rows[0][0], QStringLiteral("Energy (keV)"));
-  EXPECT_EQ(rows[3], (QStringList{"1332.492", "99.9826", "b-"}));
+  EXPECT_EQ(rows[0], (QStringList{"Energy (keV)", "Energy uncertainty (keV)", "Intensity (%)",
+                                  "Intensity uncertainty (%)", "Mode"}));
+  EXPECT_EQ(rows[3], (QStringList{"1332.492", "0.004", "99.9826", "0.0006", "b-"}));
   EXPECT_EQ(asked.last(), QStringLiteral("Co-60 Gammas.csv"));
+  win.Action("mnShowUncertainties")->trigger();
+  rows = exported();
+  EXPECT_EQ(rows[3], (QStringList{"1332.492", "99.9826", "b-"}));
   win.Action("mnCopyTable")->trigger();
   const QStringList copied = QApplication::clipboard()->text().split('\n');
   EXPECT_EQ(copied.value(3), QStringLiteral("1332.492\t99.9826\tb-"));
+  win.Action("mnShowUncertainties")->trigger();
 
   // The nuclide's properties: the nuclides of its element.
   win.TabSet()->setCurrentIndex(0);

@@ -221,15 +221,19 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
     win.GraphWidth = 612;
     win.Action("mnSortByInten")->trigger();
     EXPECT_FALSE(win.SortByEnergy);
+    EXPECT_TRUE(win.Action("mnShowUncertainties")->isChecked());  // on by default
+    win.Action("mnShowUncertainties")->trigger();
     win.close();
   }
   QSettings ini(options.settingsFile, QSettings::IniFormat);
-  EXPECT_EQ(ini.allKeys().size(), 11);
+  EXPECT_EQ(ini.allKeys().size(), 12);
   EXPECT_EQ(ini.value("Graph/Width").toInt(), 612);
   OpenedMainWindow again(options);
   EXPECT_EQ(again.GraphWidth, 612);
   EXPECT_FALSE(again.SortByEnergy);
   EXPECT_TRUE(again.Action("mnSortByInten")->isChecked());
+  EXPECT_FALSE(again.Action("mnShowUncertainties")->isChecked());
+  EXPECT_FALSE(again.ShowUncertainties);
   EXPECT_EQ(again.width(), 680);
   EXPECT_EQ(again.x(), 30);
 }

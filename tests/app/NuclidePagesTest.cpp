@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "app/NuclidePages.h"
 #include "app/PageFormat.h"
+#include "app/UncertaintyCells.h"
 #include "data/EmissionReader.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
@@ -253,4 +256,76 @@ TEST(EmissionPages, RealValuesNeverReadAsZero) {
   EXPECT_GT(abundances, 250);
   const RichPage he3 = BuildNuclideProperties(data, halvora::testing::RealNuclide("He-3"), QLatin1Char('.'));
   EXPECT_GE(IndexOfLine(he3, "Abundance     :\t0.0002 %"), 0) << he3.PlainText().toStdString();
+}
+
+// With the uncertainties: the values of the evaluations (nubase_4.mas20.txt
+// "30.04 y 0.04"; dec-027_Co_060.endf 1332.492 keV with DER 4 eV, RI 0.999826
+// with DRI 6E-6), the cells aligned on the decimal point in the user's
+// separator, and the lines in the order they have without uncertainties.
+TEST(UncertaintyPages, RealCaesium137AndCobalt60) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  EvaluatedUncertainties u;
+  ASSERT_TRUE(LoadUncertainties(halvora::testing::RecordDir(), data, u).ok());
+  const int cs = halvora::testing::RealNuclide("Cs-137");
+  const RichPage properties = BuildNuclideProperties(data, cs, QLatin1Char(','), &u);
+  EXPECT_GE(IndexOfLine(properties, "Half-Life     :\t30.04(4) y"), 0) << properties.PlainText().toStdString();
+  const int daughters = IndexOfLine(properties, "  Daughter \t     Fraction (%)     Decay Mode");
+  ASSERT_GT(daughters, 0) << properties.PlainText().toStdString();
+  const QString first = properties.lines[daughters + 2].text, second = properties.lines[daughters + 3].text;
+  EXPECT_TRUE(first.startsWith("   Ba-137m  \t")) << first.toStdString();
+  EXPECT_EQ(first.indexOf('.'), second.indexOf('.')) << first.toStdString() << " / " << second.toStdString();
+
+  const int co = halvora::testing::RealNuclide("Co-60");
+  for (const bool byEnergy : {true, false}) {
+    const EmissionPage plain = BuildEmissionPage(data, halvora::testing::RecordDir(), co, kGamma, byEnergy, ',');
+    const EmissionPage page = BuildEmissionPage(data, halvora::testing::RecordDir(), co, kGamma, byEnergy, ',', {}, &u);
+    ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+    ASSERT_EQ(page.page.lines.size(), plain.page.lines.size());
+    bool found = false;
+    for (qsizetype k = 0; k < page.page.lines.size(); ++k) {
+      const QString line = page.page.lines[k].text;
+      const QStringList cells = line.split('\t');
+      if (cells.size() < 3 || !cells[0].contains(',')) continue;
+      // Same line as without uncertainties (same order), cells aligned on the point.
+      const auto number = [](QString cell) {
+        cell = cell.trimmed().remove(QRegularExpression(QStringLiteral("\\(.*\\)")));
+        return cell.replace(',', '.').toDouble();
+      };
+      EXPECT_NEAR(number(cells[0]), number(plain.page.lines[k].text.split('\t')[0]), 0.01) << line.toStdString();
+      EXPECT_EQ(cells[0].size(), kUncertainCellWidth) << line.toStdString();
+      EXPECT_EQ(cells[0].indexOf(','), kUncertainCellPoint) << line.toStdString();
+      EXPECT_EQ(cells[1].indexOf(','), kUncertainCellPoint) << line.toStdString();
+      if (line.contains("1332,492(4)")) {
+        found = true;
+        EXPECT_TRUE(line.contains("99,9826(6)")) << line.toStdString();
+      }
+    }
+    EXPECT_TRUE(found) << page.page.PlainText().toStdString();
+  }
+}
+
+// A source in equilibrium: Cs-137's page shows Ba-137m's 661.657 keV line
+// (dec-056_Ba_137m.endf: DER 3 eV) with its emitter, its intensity uncertainty
+// scaled with the intensity.
+TEST(UncertaintyPages, RealCaesium137SourceInEquilibrium) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  EvaluatedUncertainties u;
+  ASSERT_TRUE(LoadUncertainties(halvora::testing::RecordDir(), data, u).ok());
+  SourceView equilibrium;
+  equilibrium.mode = SourceMode::Equilibrium;
+  const EmissionPage page = BuildEmissionPage(
+      data, halvora::testing::RecordDir(), halvora::testing::RealNuclide("Cs-137"), kGamma, true, '.', equilibrium, &u);
+  ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
+  bool found = false;
+  for (const RichLine& line : page.page.lines) {
+    if (!line.text.contains("661.657(3)")) continue;
+    found = true;
+    const QStringList cells = line.text.split('\t');
+    ASSERT_GE(cells.size(), 4) << line.text.toStdString();
+    EXPECT_TRUE(cells[1].contains('(')) << line.text.toStdString();
+    EXPECT_EQ(cells.last().trimmed(), "Ba-137m");
+  }
+  EXPECT_TRUE(found) << page.page.PlainText().toStdString();
 }

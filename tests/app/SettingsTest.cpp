@@ -65,7 +65,7 @@ TEST(Settings, ColourTextBothWays) {
     EXPECT_EQ(TextToColor(ColorToText(c)), c);
 }
 
-TEST(Settings, WrittenFileHoldsTheElevenKeysAndReadsBack) {
+TEST(Settings, WrittenFileHoldsTheTwelveKeysAndReadsBack) {
   TempDir dir;
   MainSettings s;
   s.top = 40;
@@ -78,10 +78,12 @@ TEST(Settings, WrittenFileHoldsTheElevenKeysAndReadsBack) {
   s.sortByEnergy = false;
   s.emissionsOf = *SourceViewFromText(QStringLiteral("equilibrium"));
   s.sourceAge = QStringLiteral("2 h");
+  s.showUncertainties = false;
   ASSERT_EQ(WriteMainSettings(IniIn(dir), s), "");
   QSettings ini(IniIn(dir), QSettings::IniFormat);
-  EXPECT_EQ(ini.allKeys().size(), 11);
+  EXPECT_EQ(ini.allKeys().size(), 12);
   EXPECT_EQ(ini.value("Emissions/Of").toString(), "equilibrium");
+  EXPECT_EQ(ini.value("Options/ShowUncertainties").toString(), "0");
   EXPECT_EQ(ini.value("Color/NucInfo").toString(), "$00030201");
   EXPECT_EQ(ini.value("Energy/Sort").toString(), "0");
   const MainSettings back = ReadMainSettings(IniIn(dir), kScreen);
@@ -100,6 +102,10 @@ TEST(Settings, WrittenFileHoldsTheElevenKeysAndReadsBack) {
   const MainSettings bad = ReadMainSettings(IniIn(dir), kScreen);
   EXPECT_EQ(bad.emissionsOf.mode, SourceMode::Own);
   EXPECT_EQ(bad.sourceAge, "30 d");
+  EXPECT_FALSE(back.showUncertainties);
+  // Without the key (a file of an earlier version) the uncertainties are shown.
+  TempDir empty;
+  EXPECT_TRUE(ReadMainSettings(IniIn(empty), kScreen).showUncertainties);
 }
 
 TEST(Settings, UnwritableProgramDirFallsBackToTheUserDirectory) {
