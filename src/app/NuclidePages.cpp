@@ -163,11 +163,12 @@ QString EmissionLineText(EmissionKind kind, const EmissionLine& l, const LineUnc
 
 namespace {
 // A heading of the emission page widened with the cells: each of the two
-// number headings centred in the wider cell.
+// number headings moved over the decimal point and filled out to the cell's
+// width, so that the tab after it reaches the same stop as the cells' tabs.
 QString WidenedHeading(const char* heading) {
   QStringList cells = QString::fromLatin1(heading).split(QLatin1Char('\t'));
-  const QString side((kUncertainCellWidth - 10) / 2, QLatin1Char(' '));
-  for (int k = 0; k < 2 && k < cells.size(); ++k) cells[k] = side + cells[k] + side;
+  for (int k = 0; k < 2 && k < cells.size(); ++k)
+    cells[k] = PadRight(QStringLiteral("   ") + cells[k], kUncertainCellWidth);
   return cells.join(QLatin1Char('\t'));
 }
 }  // namespace

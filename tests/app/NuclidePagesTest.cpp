@@ -282,6 +282,13 @@ TEST(UncertaintyPages, RealCaesium137AndCobalt60) {
     const EmissionPage page = BuildEmissionPage(data, halvora::testing::RecordDir(), co, kGamma, byEnergy, ',', {}, &u);
     ASSERT_TRUE(page.error.isEmpty()) << page.error.toStdString();
     ASSERT_EQ(page.page.lines.size(), plain.page.lines.size());
+    // The headings fill the cells' width, so that their tabs reach the same stops.
+    for (const RichLine& line : page.page.lines) {
+      if (!line.text.contains("(keV)")) continue;
+      const QStringList cells = line.text.split('\t');
+      EXPECT_EQ(cells[0].size(), kUncertainCellWidth) << line.text.toStdString();
+      EXPECT_EQ(cells[1].size(), kUncertainCellWidth) << line.text.toStdString();
+    }
     bool found = false;
     for (qsizetype k = 0; k < page.page.lines.size(); ++k) {
       const QString line = page.page.lines[k].text;
