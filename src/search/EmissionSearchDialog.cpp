@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "platform/Messages.h"
+#include "platform/NumberFormat.h"
 #include "platform/Palette.h"
 #include "search/SearchPictures.h"
 
@@ -67,7 +69,7 @@ EmissionSearchDialog::EmissionSearchDialog(const NuclearData& tables, QWidget* p
     : QDialog(parent), data_(tables) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(537, 452);
+  setFixedSize(880, 452);
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
   setWindowTitle(QStringLiteral("Search for Photon Emission"));
   BuildControls();
@@ -128,34 +130,51 @@ void EmissionSearchDialog::BuildControls() {
   percentLabel_->setToolTip(probHint);
 
   searchButton_ = button(QStringLiteral("Start Search"), SearchButtonPicture::Search, QRect(272, 50, 233, 29));
-  searchButton_->setToolTip(QStringLiteral("Search for Elements that emitt a Particle with this Energy"));
+  searchButton_->setToolTip(QStringLiteral("Search for Nuclides that emit a Particle with this Energy"));
   // Return in a field starts the search; on a focused button it presses that button.
   searchButton_->setDefault(true);
 
-  searchListHeading_ = label(QStringLiteral("Elements to Search"), 43, 96, maroon);
-  foundListHeading_ = label(QStringLiteral("Elements Found with Photon"), 331, 96, maroon);
+  // A source emits its descendants' lines too: Cs-137 is found by Ba-137m's 661.66 keV line.
+  descendantsBox_ = new QCheckBox(QStringLiteral("Include &descendants in equilibrium"), this);
+  descendantsBox_->setObjectName(QStringLiteral("DescendantsBox"));
+  descendantsBox_->setFont(labelFont);
+  descendantsBox_->setPalette(navy);
+  descendantsBox_->setToolTip(
+      QStringLiteral("Find a nuclide by the lines of its descendants too, per decay of the nuclide, as a source in "
+                     "equilibrium emits them"));
+  descendantsBox_->setGeometry(536, 18, 330, 24);
+  byIntensityBox_ = new QCheckBox(QStringLiteral("Order found by &intensity"), this);
+  byIntensityBox_->setObjectName(QStringLiteral("ByIntensityBox"));
+  byIntensityBox_->setFont(labelFont);
+  byIntensityBox_->setPalette(navy);
+  byIntensityBox_->setToolTip(QStringLiteral("The found nuclide with the strongest matching line first"));
+  byIntensityBox_->setGeometry(536, 54, 330, 24);
 
-  auto list = [&](int left) {
+  searchListHeading_ = label(QStringLiteral("Nuclides to Search"), 43, 96, maroon);
+  foundListHeading_ = label(QStringLiteral("Nuclides Found with Photon"), 344, 96, maroon);
+
+  auto list = [&](int left, int width) {
     auto* l = new QListWidget(this);
-    l->setGeometry(left, 120, 169, 325);
+    l->setGeometry(left, 120, width, 325);
     l->setFont(PixelFont(QStringLiteral("Courier New"), 13, false));
     l->setItemDelegate(new RowHeightDelegate(l));
     l->setUniformItemSizes(true);
     return l;
   };
-  searchList_ = list(24);
+  searchList_ = list(24, 169);
   searchList_->setSortingEnabled(true);
   searchList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  foundList_ = list(344);
+  foundList_ = list(344, 520);
+  foundList_->setToolTip(QStringLiteral("Each nuclide found with its strongest matching line"));
   foundList_->setSelectionMode(QAbstractItemView::SingleSelection);
   foundList_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
   transferButton_ = button(QStringLiteral("Transfer List"), SearchButtonPicture::Transfer, QRect(208, 136, 121, 33));
-  transferButton_->setToolTip(QStringLiteral("Transfer Elements from Found List to Search List"));
+  transferButton_->setToolTip(QStringLiteral("Transfer Nuclides from Found List to Search List"));
   removeButton_ = button(QStringLiteral("Remove"), SearchButtonPicture::Remove, QRect(208, 192, 121, 33));
-  removeButton_->setToolTip(QStringLiteral("Remove highligted Elements in Search List"));
+  removeButton_->setToolTip(QStringLiteral("Remove highlighted Nuclides in Search List"));
   allButton_ = button(QStringLiteral("Replace All"), SearchButtonPicture::ReplaceAll, QRect(208, 240, 121, 33));
-  allButton_->setToolTip(QStringLiteral("Enter ALL Elements into Search List"));
+  allButton_->setToolTip(QStringLiteral("Enter ALL Nuclides into Search List"));
 
   gauge_ = new SearchProgress(this);
   gauge_->setGeometry(208, 302, 121, 23);
@@ -171,7 +190,9 @@ void EmissionSearchDialog::BuildControls() {
   setTabOrder(energyEdit_, rangeEdit_);
   setTabOrder(rangeEdit_, intensityEdit_);
   setTabOrder(intensityEdit_, searchButton_);
-  setTabOrder(searchButton_, searchList_);
+  setTabOrder(searchButton_, descendantsBox_);
+  setTabOrder(descendantsBox_, byIntensityBox_);
+  setTabOrder(byIntensityBox_, searchList_);
   setTabOrder(searchList_, transferButton_);
   setTabOrder(transferButton_, removeButton_);
   setTabOrder(removeButton_, allButton_);
@@ -198,6 +219,7 @@ void EmissionSearchDialog::BuildControls() {
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(copyFoundAction_, &QAction::triggered, this, [this] { copyResults(1); });
   connect(copySearchAction_, &QAction::triggered, this, [this] { copyResults(2); });
+  connect(byIntensityBox_, &QCheckBox::toggled, this, &EmissionSearchDialog::showFound);
   AddTableCommands();
 }
 
@@ -207,7 +229,7 @@ void EmissionSearchDialog::Prepare(const std::filesystem::path& dataDir, Emissio
   setWindowTitle(QStringLiteral("Search for ") + word + QStringLiteral(" Emission"));
   energyLabel_->setText(word + QStringLiteral(" Energy:"));
   energyLabel_->adjustSize();
-  foundListHeading_->setText(QStringLiteral("Elements Found with ") + word);
+  foundListHeading_->setText(QStringLiteral("Nuclides Found with ") + word);
   foundListHeading_->adjustSize();
   dataDir_ = dataDir;
 }
@@ -277,10 +299,16 @@ void EmissionSearchDialog::removeSelectedResults() {
 
 void EmissionSearchDialog::transferList() {
   if (foundList_->count() == 0) return;
-  const QStringList rows = Rows(foundList_);
+  // The found rows carry their lines; the search list takes the nuclides.
+  QStringList rows;
+  for (const QString& row : Rows(foundList_)) {
+    const int i = NuclideIndexOfRow(row);
+    if (i >= 0 && i < data_.NuclideCount()) rows.append(NuclideRowText(data_, i));
+  }
   searchList_->clear();
   searchList_->addItems(rows);
   foundList_->clear();
+  foundHits_.clear();
 }
 
 void EmissionSearchDialog::SetSearchControls(bool searching) {
@@ -320,20 +348,26 @@ void EmissionSearchDialog::runSearch() {
   SetSearchControls(true);
   stopButton_->setFocus();
   foundList_->clear();
+  foundHits_.clear();
 
   const QStringList rows = Rows(searchList_);  // the search list cannot change while the search runs
   const int rowCount = int(rows.size());
   foundBounds_ = input.bounds;
-  const SearchRunResult result = RunEmissionSearch(data_, file, kind_, input.bounds, rows, [&](int row, bool) {
-    gauge_->setProgress(SearchGaugePercent(row, rowCount));
-    emit rowSearched(row, gauge_->progress());
-    QCoreApplication::processEvents();
-    return stopFlag_ == 0;
-  });
+  foundWithDescendants_ = descendantsBox_->isChecked();
+  const SearchRunResult result = RunEmissionSearch(
+      data_, file, kind_, input.bounds, rows,
+      [&](int row, bool) {
+        gauge_->setProgress(SearchGaugePercent(row, rowCount));
+        emit rowSearched(row, gauge_->progress());
+        QCoreApplication::processEvents();
+        return stopFlag_ == 0;
+      },
+      foundWithDescendants_);
 
   // The rows found are shown only now: the found list stays empty, and still,
   // while the search runs.
-  foundList_->addItems(result.found);
+  foundHits_ = result.hits;
+  showFound();
   file.Close();
   SetSearchControls(false);
   okButton_->setFocus();
@@ -343,6 +377,15 @@ void EmissionSearchDialog::runSearch() {
     ShowError(QStringLiteral("Data File Error"), QStringLiteral("The search stopped: a data file cannot be read.\r") +
                                                      QString::fromStdString(result.error));
   }
+}
+
+void EmissionSearchDialog::showFound() {
+  const std::vector<SearchHit> hits = byIntensityBox_->isChecked() ? HitsByIntensity(foundHits_) : foundHits_;
+  QStringList rows;
+  rows.reserve(qsizetype(hits.size()));
+  for (const SearchHit& hit : hits) rows.append(FoundRowText(data_, hit, UserDecimalSeparator()));
+  foundList_->clear();
+  foundList_->addItems(rows);
 }
 
 void EmissionSearchDialog::stopSearch() {

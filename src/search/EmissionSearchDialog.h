@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "data/NuclearData.h"
 #include "data/Records.h"
@@ -13,6 +14,7 @@
 #include "search/SearchRules.h"
 
 class QAction;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -74,6 +76,8 @@ class EmissionSearchDialog : public QDialog {
   SearchProgress* Gauge() const { return gauge_; }
   QPushButton* StopButton() const { return stopButton_; }
   QPushButton* OkButton() const { return okButton_; }
+  QCheckBox* DescendantsBox() const { return descendantsBox_; }
+  QCheckBox* ByIntensityBox() const { return byIntensityBox_; }
   QAction* CopyFoundAction() const { return copyFoundAction_; }
   QAction* CopySearchAction() const { return copySearchAction_; }
   QAction* ExportFoundCsvAction() const { return exportFoundCsvAction_; }
@@ -95,6 +99,9 @@ class EmissionSearchDialog : public QDialog {
   // tab-separated text for a spreadsheet.
   void exportFoundAsCsv();
   void copyFoundTable();
+  // Fills the found list from the last search's hits, in the order searched
+  // or strongest line first.
+  void showFound();
   // Escape: refused while a search runs, as closing is.
   void reject() override;
 
@@ -119,6 +126,8 @@ class EmissionSearchDialog : public QDialog {
   bool shown_ = false;
   std::optional<BusyCursor> busy_;
   std::optional<SearchBounds> foundBounds_;  // the bounds of the last search run
+  bool foundWithDescendants_ = false;        // whether that search took the descendants
+  std::vector<SearchHit> foundHits_;         // what it found, in the order searched
 
   // The controls (their object names are the historic control names).
   QFrame* bevel_ = nullptr;
@@ -143,6 +152,8 @@ class EmissionSearchDialog : public QDialog {
   SearchProgress* gauge_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QPushButton* okButton_ = nullptr;
+  QCheckBox* descendantsBox_ = nullptr;
+  QCheckBox* byIntensityBox_ = nullptr;
   QAction* copyFoundAction_ = nullptr;
   QAction* copySearchAction_ = nullptr;
   QAction* exportFoundCsvAction_ = nullptr;

@@ -34,7 +34,8 @@ bool EmissionSearchDialog::FoundLines(DataTable& table) {
     return false;
   }
   BusyCursor busy;
-  const TableResult found = SearchResultsDataTable(data_, dataDir_, kind_, *foundBounds_, Rows(foundList_));
+  const TableResult found =
+      SearchResultsDataTable(data_, dataDir_, kind_, *foundBounds_, Rows(foundList_), foundWithDescendants_);
   if (!found.error.isEmpty()) {
     ShowError(QStringLiteral("Data File Error"), found.error);
     return false;

@@ -221,19 +221,10 @@ QString FoundRowText(const NuclearData& data, const SearchHit& hit, QChar sep) {
   return row;
 }
 
-void OrderHitsByIntensity(QStringList& rows, std::vector<SearchHit>& hits) {
-  std::vector<std::size_t> order(hits.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::stable_sort(order.begin(), order.end(),
-                   [&hits](std::size_t a, std::size_t b) { return hits[a].intensity > hits[b].intensity; });
-  QStringList orderedRows;
-  std::vector<SearchHit> orderedHits;
-  for (std::size_t k : order) {
-    orderedRows.append(rows.value(qsizetype(k)));
-    orderedHits.push_back(hits[k]);
-  }
-  rows = orderedRows;
-  hits = orderedHits;
+std::vector<SearchHit> HitsByIntensity(std::vector<SearchHit> hits) {
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const SearchHit& a, const SearchHit& b) { return a.intensity > b.intensity; });
+  return hits;
 }
 
 }  // namespace halvora

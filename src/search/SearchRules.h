@@ -116,7 +116,7 @@ SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, E
 // "via" and the descendant.
 QString FoundRowText(const NuclearData& data, const SearchHit& hit, QChar decimalSeparator);
 
-// Orders rows and hits together, strongest line first (ties in the order searched).
-void OrderHitsByIntensity(QStringList& rows, std::vector<SearchHit>& hits);
+// The hits strongest line first (ties in the order searched).
+std::vector<SearchHit> HitsByIntensity(std::vector<SearchHit> hits);
 
 }  // namespace halvora

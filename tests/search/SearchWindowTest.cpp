@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/Messages.h"
 #include "search/EmissionSearchDialog.h"
 #include "support/Fixtures.h"
+#include "support/RealData.h"
 
 // Readable failure output for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -45,6 +49,13 @@ QStringList Rows(const QListWidget* list) {
   return rows;
 }
 
+// The nuclide rows of the found list, without the lines that follow them.
+QStringList FoundNuclides(const NuclearData& data, const QListWidget* list) {
+  QStringList rows;
+  for (const QString& row : Rows(list)) rows.append(NuclideRowText(data, NuclideIndexOfRow(row)));
+  return rows;
+}
+
 void Enter(EmissionSearchDialog& win, const QString& e, const QString& r, const QString& p) {
   win.EnergyEdit()->setText(e);
   win.RangeEdit()->setText(r);
@@ -62,10 +73,10 @@ TEST(SearchWindow, CaptionsFollowTheKindAndTheListsStartFull) {
   const struct {
     EmissionKind kind;
     const char *caption, *label, *head;
-  } cases[] = {{kAlpha, "Search for Alpha Emission", "Alpha Energy:", "Elements Found with Alpha"},
-               {kBeta, "Search for Beta Emission", "Beta Energy:", "Elements Found with Beta"},
-               {kGamma, "Search for Gamma Emission", "Gamma Energy:", "Elements Found with Gamma"},
-               {kXray, "Search for X-Ray Emission", "X-Ray Energy:", "Elements Found with X-Ray"}};
+  } cases[] = {{kAlpha, "Search for Alpha Emission", "Alpha Energy:", "Nuclides Found with Alpha"},
+               {kBeta, "Search for Beta Emission", "Beta Energy:", "Nuclides Found with Beta"},
+               {kGamma, "Search for Gamma Emission", "Gamma Energy:", "Nuclides Found with Gamma"},
+               {kXray, "Search for X-Ray Emission", "X-Ray Energy:", "Nuclides Found with X-Ray"}};
   for (const auto& c : cases) {
     EmissionSearchDialog win(s.data);
     win.Prepare(s.dir.path(), c.kind);
@@ -119,7 +130,7 @@ TEST(SearchWindow, SearchDisablesTheControlsAndTheGaugeNeverShows100) {
   EXPECT_TRUE(messages.entries.isEmpty());
   QStringList expected = AllNuclideRows(s.data);
   expected.removeAt(2);
-  EXPECT_EQ(Rows(win.FoundList()), expected);
+  EXPECT_EQ(FoundNuclides(s.data, win.FoundList()), expected);
 }
 
 TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgnored) {
@@ -150,7 +161,7 @@ TEST(SearchWindow, StopEndsTheLoopAfterTheCurrentNuclideAndAStartMeanwhileIsIgno
   });
   win.runSearch();
   EXPECT_EQ(rows, (std::vector<int>{0, 1}));
-  EXPECT_EQ(Rows(win.FoundList()), AllNuclideRows(s.data).mid(0, 2));
+  EXPECT_EQ(FoundNuclides(s.data, win.FoundList()), AllNuclideRows(s.data).mid(0, 2));
   EXPECT_TRUE(Idle(win));
 
   // A new start after the loop has ended runs the whole list again.
@@ -218,7 +229,8 @@ TEST(SearchWindow, ReadFailureStopsTheSearchWithTheFileNamed) {
   EXPECT_EQ(messages.entries[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages.entries[0].text.contains(QString::fromStdString((s.dir.path() / "Gammas.rec").string())))
       << messages.entries[0].text.toStdString();
-  EXPECT_EQ(Rows(win.FoundList()), (QStringList{NuclideRowText(broken, 0), NuclideRowText(broken, 1)}));
+  EXPECT_EQ(FoundNuclides(broken, win.FoundList()),
+            (QStringList{NuclideRowText(broken, 0), NuclideRowText(broken, 1)}));
   EXPECT_TRUE(Idle(win));
 }
 
@@ -243,7 +255,7 @@ TEST(SearchWindow, ListButtons) {
   // Searching the narrowed list, then transferring the found rows.
   Enter(win, "661.66", "1", "0.01");
   win.SearchButton()->click();
-  EXPECT_EQ(Rows(win.FoundList()), (QStringList{all[0], all[3], all[5]}));
+  EXPECT_EQ(FoundNuclides(s.data, win.FoundList()), (QStringList{all[0], all[3], all[5]}));
   win.TransferButton()->click();
   EXPECT_EQ(Rows(win.SearchList()), (QStringList{all[0], all[3], all[5]}));
   EXPECT_EQ(win.FoundList()->count(), 0);
@@ -279,7 +291,7 @@ TEST(SearchWindow, ContextMenuCopiesEitherListWithItsHeading) {
 
   win.CopyFoundAction()->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            "Elements Found with Emssions: 1332.5 +/-0.5 keV\r\n" + NuclideRowText(s.data, 2) + "\r\n");
+            "Elements Found with Emssions: 1332.5 +/-0.5 keV\r\n" + win.FoundList()->item(0)->text() + "\r\n");
   win.CopySearchAction()->trigger();
   const QString search = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(search.startsWith("Elements to Search for Emssions: 1332.5 +/-0.5 keV\r\n"));
@@ -311,3 +323,50 @@ TEST(SearchWindow, ShowSearchReturnsTheFoundRowLeftSelected) {
 }
 
 }  // namespace
+
+// With descendants in equilibrium, the 661.66 keV line finds Cs-137 through
+// Ba-137m at 85.1 % per decay of Cs-137; the rows show the strongest matching
+// line and can be ordered by it; Transfer List passes on the nuclides alone.
+TEST(SearchWindow, DescendantsFindTheSourceAndTheRowsShowItsStrongestLine) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *halvora::testing::RealData();
+  ScopedRecordingMessages messages;
+  EmissionSearchDialog win(data);
+  win.Prepare(halvora::testing::RecordDir(), kGamma);
+  win.show();
+  Enter(win, "661.66", "0.5", "5");
+  win.SearchButton()->click();
+  const int cs = halvora::testing::RealNuclide("Cs-137");
+  const auto rowOf = [&](const QStringList& rows) {
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const QString& r) { return NuclideIndexOfRow(r) == cs; });
+    return row == rows.end() ? QString() : *row;
+  };
+  EXPECT_TRUE(rowOf(Rows(win.FoundList())).isEmpty());
+  win.DescendantsBox()->setChecked(true);
+  win.SearchButton()->click();
+  const QStringList rows = Rows(win.FoundList());
+  const QString csRow = rowOf(rows);
+  EXPECT_TRUE(csRow.contains(QRegularExpression("Cs-137 +661.66 keV +85.14 % +30.0\\d* y +via Ba-137m$")))
+      << csRow.toStdString();
+
+  // Strongest first: the intensities fall down the list.
+  win.ByIntensityBox()->setChecked(true);
+  QList<double> intensities;
+  static const QRegularExpression kIntensity(" keV +([0-9.]+) %");
+  for (const QString& r : Rows(win.FoundList())) intensities.append(kIntensity.match(r).captured(1).toDouble());
+  ASSERT_EQ(intensities.size(), rows.size());
+  EXPECT_TRUE(std::is_sorted(intensities.rbegin(), intensities.rend()));
+  EXPECT_GT(intensities.front(), 85);
+
+  // The table of the found lines names each line's emitter.
+  win.CopyFoundTableAction()->trigger();
+  EXPECT_TRUE(
+      QGuiApplication::clipboard()->text().startsWith("Nuclide\tZ\tEnergy (keV)\tIntensity (%)\tMode\tEmitter"));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Cs-137\t55\t661.657\t85.1353"));
+
+  win.TransferButton()->click();
+  EXPECT_EQ(Rows(win.SearchList()).size(), rows.size());
+  EXPECT_TRUE(Rows(win.SearchList()).contains(NuclideRowText(data, cs)));
+  EXPECT_TRUE(messages.entries.isEmpty());
+}
