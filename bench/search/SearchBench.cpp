@@ -1,4 +1,5 @@
-// The emission search over every nuclide of the table (no stop).
+// The emission search over every nuclide of the table (no stop), by the
+// nuclides' own lines and with their descendants in equilibrium.
 //   bench_search            the record files of the build (build/bin), or a
 //                           synthetic set of 3712 nuclides when there are none
 // Environment: HALVORA_DATA_DIR names another directory of record files.
@@ -76,21 +77,27 @@ const BenchData& Data() {
   return b;
 }
 
-// The matching alone: open the file, search every nuclide, close it.
-void BM_SearchMatching(benchmark::State& state) {
+// The matching alone: open the file, search every nuclide, close it; with
+// descendants, every nuclide as a source in equilibrium (its members and their
+// activity ratios, and its members' lines).
+void BM_SearchMatching(benchmark::State& state, bool withDescendants) {
   const BenchData& b = Data();
   const SearchInputCheck input = CheckSearchInput("661.66", "1", "0.01");
   const QStringList rows = AllNuclideRows(b.data);
+  std::size_t found = 0;
   for (auto _ : state) {
     EmissionFile file;
     if (!file.Open(b.dir, kGamma)) state.SkipWithError(file.error().c_str());
-    const SearchRunResult result = RunEmissionSearch(b.data, file, kGamma, input.bounds, rows);
-    benchmark::DoNotOptimize(result.found.size());
+    const SearchRunResult result = RunEmissionSearch(b.data, file, kGamma, input.bounds, rows, {}, withDescendants);
+    found = std::size_t(result.found.size());
+    benchmark::DoNotOptimize(found);
     if (result.searched != int(rows.size())) state.SkipWithError("the search did not finish");
   }
   state.counters["nuclides"] = double(rows.size());
+  state.counters["found"] = double(found);
 }
-BENCHMARK(BM_SearchMatching)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchMatching, own, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchMatching, descendants, true)->Unit(benchmark::kMillisecond);
 
 // The window's "Start Search": the controls, the gauge, the found list and the
 // message processing after every nuclide.
