@@ -103,20 +103,20 @@ int DumpNuclide(const ModeContext& c, const QStringList& args) {
     if (page == 1)
       throw BadArgument(QStringLiteral("the reference page is not a table; --format csv needs another page"));
     if (page == 0) {
-      DataTable one = NuclideDataTable(c.data);
+      DataTable one = NuclideDataTable(c.data, c.uncertainties);
       one.rows = {one.rows.at(i)};
       return WriteCsv(c, one);
     }
-    return WriteCsv(c,
-                    EmissionDataTable(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy, source));
+    return WriteCsv(c, EmissionDataTable(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy, source,
+                                         c.uncertainties));
   }
   if (page == 0) {
-    c.out << BuildNuclideProperties(c.data, i, UserDecimalSeparator()).PlainText() << '\n';
+    c.out << BuildNuclideProperties(c.data, i, UserDecimalSeparator(), c.uncertainties).PlainText() << '\n';
   } else if (page == 1) {
     c.out << BuildReferencePage().PlainText() << '\n';
   } else {
     const EmissionPage e = BuildEmissionPage(c.data, c.dataDir, i, kEmissionKinds[std::size_t(page - 2)], byEnergy,
-                                             UserDecimalSeparator(), source);
+                                             UserDecimalSeparator(), source, c.uncertainties);
     c.out << e.page.PlainText() << '\n';
     if (!e.error.isEmpty()) {
       c.err << "halvora: " << e.error << '\n';
@@ -196,7 +196,7 @@ int DumpSeriesMode(const ModeContext& c, const QStringList& args) {
 }
 
 int DumpNuclidesMode(const ModeContext& c, const QStringList&) {
-  const DataTable table = NuclideDataTable(c.data);
+  const DataTable table = NuclideDataTable(c.data, c.uncertainties);
   if (WantsCsv(c)) return WriteCsv(c, table);
   c.out << TabSeparatedText(table);
   return kExitOk;
@@ -350,9 +350,10 @@ const std::vector<Mode>& Modes() {
   static const std::vector<Mode> modes = {
       {true, "element", "Z", 1, 1, false, DumpElement},
       {true, "nuclide",
-       "NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity] [--descendants equilibrium|AGE]", 1,
-       2, true, DumpNuclide},
-      {true, "nuclides", "", 0, 0, true, DumpNuclidesMode},
+       "NAME [properties|alphas|betas|gammas|xrays|ref] [--sort energy|intensity] [--descendants equilibrium|AGE] "
+       "[--uncertainties]",
+       1, 2, true, DumpNuclide},
+      {true, "nuclides", "[--uncertainties]", 0, 0, true, DumpNuclidesMode},
       {true, "densities", "", 0, 0, true, DumpDensities},
       {true, "abundance", "solar|surface|ocean", 1, 1, true, DumpAbundance},
       {true, "decay", "HALFLIFE A0 [Y D H M S]", 2, 7, false, DumpDecayMode},
@@ -369,6 +370,11 @@ const std::vector<Mode>& Modes() {
        false, RenderInventoryGraphMode},
   };
   return modes;
+}
+
+// The pages that show the evaluated uncertainties with --uncertainties.
+bool TakesUncertainties(const QString& name) {
+  return name == QLatin1String("nuclide") || name == QLatin1String("nuclides");
 }
 
 QString UsageLine(const Mode& m) {
@@ -401,6 +407,8 @@ int RunMode(const ModeContext& context, bool dump, const QStringList& words) {
     try {
       if (!context.descendants.isEmpty() && name != QLatin1String("nuclide") && name != QLatin1String("search"))
         throw BadArgument(QStringLiteral("--descendants is for --dump nuclide and --dump search"));
+      if (context.uncertaintiesAsked && !TakesUncertainties(name))
+        throw BadArgument(QStringLiteral("--uncertainties is for --dump nuclide and --dump nuclides"));
       if (args.size() < m.fewest || args.size() > m.most)
         throw BadArgument(m.fewest == m.most && m.fewest == 0
                               ? QStringLiteral("%1 takes no words").arg(name)
@@ -445,7 +453,9 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   const QCommandLineOption progeny(QStringLiteral("export-progeny"),
                                    QStringLiteral("Write the decay branches with their predicted daughters to <file>."),
                                    QStringLiteral("file"));
-  for (const auto& o : {dataDir, quit, dump, render, sort, scroll, format, progeny}) parser.addOption(o);
+  const QCommandLineOption uncertainties(QStringLiteral("uncertainties"),
+                                         QStringLiteral("Print the --dump pages with the evaluated uncertainties."));
+  for (const auto& o : {dataDir, quit, dump, render, sort, scroll, format, progeny, uncertainties}) parser.addOption(o);
   parser.addPositionalArgument(QStringLiteral("args"), QStringLiteral("The words of --dump or --render."),
                                QStringLiteral("[args...]"));
 
@@ -508,6 +518,8 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   result.format = parser.value(format);
   if (parser.isSet(format) && !parser.isSet(dump)) return Usage(err, QStringLiteral("--format is for --dump."));
   if (descendantsGiven && !parser.isSet(dump)) return Usage(err, QStringLiteral("--descendants is for --dump."));
+  result.uncertainties = parser.isSet(uncertainties);
+  if (result.uncertainties && !parser.isSet(dump)) return Usage(err, QStringLiteral("--uncertainties is for --dump."));
   result.exportProgeny = parser.value(progeny);
   const QStringList words = parser.positionalArguments();
   if (parser.isSet(dump))
@@ -529,7 +541,28 @@ int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) 
     err << "halvora: " << QString::fromStdString(loaded.message) << '\n';
     return kExitFailed;
   }
-  const ModeContext context{data, dataDir, command.sort, command.scroll, command.format, out, err, command.descendants};
+  // The uncertainty files only when asked for: without them a page prints as it always has.
+  EvaluatedUncertainties uncertainties;
+  if (command.uncertainties) {
+    const LoadResult read = LoadUncertainties(dataDir, data, uncertainties);
+    if (!read.ok()) {
+      err << "halvora: " << QString::fromStdString(read.message) << '\n';
+      return kExitFailed;
+    }
+    if (uncertainties.IsEmpty())
+      err << "halvora: no uncertainty files in " << QString::fromStdString(dataDir.string())
+          << "; the pages are printed without uncertainties.\n";
+  }
+  const ModeContext context{data,
+                            dataDir,
+                            command.sort,
+                            command.scroll,
+                            command.format,
+                            out,
+                            err,
+                            command.descendants,
+                            uncertainties.IsEmpty() ? nullptr : &uncertainties,
+                            command.uncertainties};
   if (!command.dump.isEmpty()) return RunMode(context, true, command.dump);
   if (!command.exportProgeny.isEmpty()) {
     const QString error = WriteProgenyFile(command.exportProgeny, ProgenyLines(data));

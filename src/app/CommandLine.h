@@ -11,17 +11,19 @@
 namespace halvora {
 
 class NuclearData;
+class EvaluatedUncertainties;
 
 struct CommandLine {
   QString dataDir;  // --data-dir or HALVORA_DATA_DIR; empty: the executable's directory
   bool quitAfterStartup = false;
-  QStringList dump;       // --dump WHAT [ARGS...]
-  QStringList render;     // --render WHAT [ARGS...]
-  QString sort;           // --sort energy|intensity
-  QString scroll;         // --scroll B,S
-  QString format;         // --format text|csv
-  QString exportProgeny;  // --export-progeny FILE
-  QString descendants;    // --descendants [equilibrium|AGE]: "equilibrium" or the age; empty when not given
+  QStringList dump;            // --dump WHAT [ARGS...]
+  QStringList render;          // --render WHAT [ARGS...]
+  QString sort;                // --sort energy|intensity
+  QString scroll;              // --scroll B,S
+  QString format;              // --format text|csv
+  QString exportProgeny;       // --export-progeny FILE
+  QString descendants;         // --descendants [equilibrium|AGE]: "equilibrium" or the age; empty when not given
+  bool uncertainties = false;  // --uncertainties
   bool Headless() const { return !dump.isEmpty() || !render.isEmpty() || !exportProgeny.isEmpty(); }
 };
 
@@ -44,6 +46,10 @@ struct ModeContext {
   QTextStream& out;
   QTextStream& err;
   QString descendants = {};  // --descendants: empty, "equilibrium" or a source age ("30 d")
+  // --uncertainties: the evaluated uncertainties the pages show; null when
+  // not asked for or when no uncertainty file was found.
+  const EvaluatedUncertainties* uncertainties = nullptr;
+  bool uncertaintiesAsked = false;  // --uncertainties was given
 };
 
 // Runs one mode: `words` are the words after --dump (dump true) or --render,

@@ -175,7 +175,7 @@ std::string UncertaintyColumnText(const Uncertainty& u) {
   if (!UsableNumbers(u)) return u.HasNumbers() ? mark : std::string(Sign(u.kind)).append(mark);
   const auto number = [](double x) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.6g", x);
+    std::snprintf(text, sizeof text, "%.10g", x);
     return std::string(text);
   };
   std::string s;

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "app/CommandLine.h"
+#include "data/UncertaintyFiles.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
 
@@ -230,4 +231,61 @@ TEST(CommandLine, DescendantsOnTheEmissionPagesAndTheSearch) {
     EXPECT_EQ(r.status, 2) << m.words.join(' ').toStdString();
     EXPECT_TRUE(r.err.startsWith(QLatin1String(m.err))) << r.err.toStdString();
   }
+}
+
+// --uncertainties: the values of the evaluations on the pages and in the CSV
+// tables (nubase_4.mas20.txt: Cs-137 "30.04 y 0.04", 0.04 y = 1262304 s;
+// dec-027_Co_060.endf: 1332.492 keV, DER 4 eV, RI 0.999826, DRI 6E-6).
+TEST(CommandLine, UncertaintiesOnTheDumps) {
+  REQUIRE_REAL_DATA();
+  const Outcome cs = Halvora({"--dump", "nuclide", "Cs-137", "--uncertainties"});
+  EXPECT_EQ(cs.status, 0) << cs.err.toStdString();
+  EXPECT_TRUE(cs.out.contains("Half-Life     :\t30.04(4) y\n")) << cs.out.toStdString();
+  EXPECT_TRUE(Halvora({"--dump", "nuclide", "Cs-137"}).out.contains("Half-Life     :\t30.04 y\n"));
+  const Outcome co = Halvora({"--dump", "nuclide", "Co-60", "gammas", "--uncertainties"});
+  EXPECT_TRUE(co.out.contains("\n  1332.492(4)   \t    99.9826(6)  \t   b-\n")) << co.out.toStdString();
+  const Outcome csv = Halvora({"--dump", "nuclides", "--uncertainties", "--format", "csv"});
+  EXPECT_TRUE(
+      csv.out.startsWith("Nuclide,Z,A,Isomer,Half-life,Half-life (s),Half-life uncertainty (s),Abundance (%),"
+                         "Abundance uncertainty (%),Spin-parity,S(n) (keV),S(n) uncertainty (keV),S(p) (keV),"
+                         "S(p) uncertainty (keV),Decay branches\r\n"))
+      << csv.out.left(300).toStdString();
+  EXPECT_TRUE(csv.out.contains("\r\nCs-137,55,137,0,30.04 y,947990304,1262304,,,7/2+,8278.2353,1.8662,"))
+      << csv.out.toStdString().substr(0, 200);
+
+  const struct {
+    QStringList words;
+    const char* err;
+  } mistakes[] = {
+      {{"--uncertainties"}, "halvora: --uncertainties is for --dump."},
+      {{"--dump", "element", "27", "--uncertainties"}, "halvora: --uncertainties is for --dump nuclide"},
+  };
+  for (const auto& m : mistakes) {
+    const Outcome r = Halvora(m.words);
+    EXPECT_EQ(r.status, 2) << m.words.join(' ').toStdString();
+    EXPECT_TRUE(r.err.startsWith(QLatin1String(m.err))) << r.err.toStdString();
+  }
+}
+
+// Without the uncertainty files the pages print as they always have, with a
+// note; a damaged one is a failure that names it.
+TEST(CommandLine, UncertaintyFilesMissingOrDamaged) {
+  halvora::testing::TempDir dir;
+  halvora::testing::Fixture f;
+  const int cs = f.AddNuclide("Cs-137", 55, "30.04 y");
+  f.AddBranch(cs, f.AddNuclide("Ba-137", 56), "100", "b-");
+  f.Write(dir.path());
+  const QString data = QString::fromStdString(dir.path().string());
+  const Outcome plain = Halvora({"--data-dir", data, "--dump", "nuclide", "Cs-137"});
+  const Outcome missing = Halvora({"--data-dir", data, "--dump", "nuclide", "Cs-137", "--uncertainties"});
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_EQ(missing.out, plain.out);
+  EXPECT_TRUE(missing.err.contains("no uncertainty files")) << missing.err.toStdString();
+
+  halvora::testing::WriteBytes(dir.path() / kDaughterUncertaintyFile, EncodeUncertaintyFile(1, {}));
+  const Outcome damaged = Halvora({"--data-dir", data, "--dump", "nuclide", "Cs-137", "--uncertainties"});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_TRUE(damaged.err.contains("DaughterUncertainties.rec: the file holds 0 records; Daughter.rec holds 1."))
+      << damaged.err.toStdString();
+  EXPECT_TRUE(damaged.out.isEmpty());
 }
