@@ -361,7 +361,11 @@ TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const
                                const SeriesRoot& root, int horzPos, int vertPos) {
   TextPlacer placer;
   const QFontMetrics metrics(SeriesFont(14), painter.device());
+  // A nuclide reached along many routes has one symbol: reserved once.
+  std::vector<bool> reserved(std::size_t(data.NuclideCount()), false);
   for (const SeriesMember& m : walk.Members) {
+    if (reserved[std::size_t(m.Nuclide)]) continue;
+    reserved[std::size_t(m.Nuclide)] = true;
     const QPoint place = ChartPlace(root, m.A, m.Z, horzPos, vertPos);
     if (!ChartMemberShown(place)) continue;
     const QString symbol = FromRecord(SymbolOf(data.Nuclide(m.Nuclide).Name));
