@@ -147,6 +147,42 @@ TEST(EmissionPages, OrderByEnergyAndByIntensity) {
   EXPECT_EQ(intensities, QStringList({"28.5300", "26.5000", "20.8700", "2.0000", ""}));  // no intensity: last
 }
 
+// With descendants the lines of parent and daughter sort together, each with
+// its emitter in the last column; a source too old to hold any parent says so.
+TEST(EmissionPages, SourceLinesSortTogetherAndNameTheirEmitter) {
+  TempDir dir;
+  Fixture f;
+  const int parent = f.AddNuclide("Sr-90", 38, "28.91 y");
+  const int daughter = f.AddNuclide("Y-90", 39, "64.05 h");
+  const int end = f.AddNuclide("Zr-90", 40);
+  f.AddBranch(parent, daughter, "100", "b-");
+  f.AddBranch(daughter, end, "100", "b-");
+  f.AddLine(parent, kBeta, 546.0, 100, "b-");
+  f.AddLine(daughter, kBeta, 2280.1, 99.98, "b-");
+  f.AddLine(daughter, kBeta, 519.4, 0.02, "b-");
+  f.Write(dir.path());
+  const NuclearData data = f.Build();
+
+  const EmissionPage page = BuildEmissionPage(data, dir.path(), parent, kBeta, false, QLatin1Char('.'),
+                                              *SourceViewFromText(QStringLiteral("equilibrium")));
+  ASSERT_TRUE(page.error.isEmpty());
+  const QStringList text = page.page.PlainText().split('\n');
+  EXPECT_EQ(text.value(2), "Beta Emissions with Descendants in Equilibrium:");
+  EXPECT_EQ(text.value(3), "Intensities per 100 decays of Sr-90");
+  const int top = int(text.indexOf("     (%)     \t Energy (keV)\t  Mode \t")) + 2;
+  ASSERT_GE(top, 2) << page.page.PlainText().toStdString();
+  QStringList rows;
+  for (int i = top; i < text.size() && !text[i].isEmpty(); ++i) rows.append(text[i].simplified());
+  // Y-90 at 28.91 y / (28.91 y - 64.05 h) = 1.000253 per decay of Sr-90.
+  EXPECT_EQ(rows, QStringList({"100.0053 2280.10 b- Y-90", "100.0000 546.00 b- Sr-90", "0.0200 519.40 b- Y-90"}));
+
+  const EmissionPage old = BuildEmissionPage(data, dir.path(), daughter, kBeta, true, QLatin1Char('.'),
+                                             *SourceViewFromText(QStringLiteral("1E6 y")));
+  EXPECT_TRUE(old.error.isEmpty());
+  EXPECT_TRUE(old.page.PlainText().contains("At this age the source has decayed beyond the range of the arithmetic."));
+  EXPECT_FALSE(old.page.PlainText().contains("2280.10"));
+}
+
 TEST(EmissionPages, EmptyKindAndUnreadableFile) {
   TempDir dir;
   CaesiumData d;

@@ -177,3 +177,35 @@ TEST(SourceLines, AnOldSourceReachesEquilibrium) {
 
 }  // namespace
 }  // namespace halvora
+
+namespace halvora {
+namespace {
+
+// Every nuclide of the data in the two source modes: the parent first with
+// ratio 1, every ratio finite and above the cut, each member once.
+TEST(SourceLines, EveryNuclideAsASource) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  int withDescendants = 0;
+  for (const char* text : {"equilibrium", "1 d"}) {
+    const SourceView view = *SourceViewFromText(QLatin1String(text));
+    for (int i = 0; i < data.NuclideCount(); ++i) {
+      const std::vector<SourceMember> members = SourceMembers(data, i, view);
+      if (members.empty()) continue;  // decayed beyond the range of double at 1 d
+      ASSERT_EQ(members[0].nuclide, i) << data.Nuclide(i).Name;
+      ASSERT_EQ(members[0].activityRatio, 1.0);
+      std::vector<bool> seen(std::size_t(data.NuclideCount()), false);
+      for (const SourceMember& m : members) {
+        ASSERT_FALSE(seen[std::size_t(m.nuclide)]) << data.Nuclide(i).Name << " " << data.Nuclide(m.nuclide).Name;
+        seen[std::size_t(m.nuclide)] = true;
+        ASSERT_TRUE(std::isfinite(m.activityRatio) && m.activityRatio >= kSmallestActivityRatio)
+            << text << " " << data.Nuclide(i).Name << " " << data.Nuclide(m.nuclide).Name << " " << m.activityRatio;
+      }
+      withDescendants += members.size() > 1;
+    }
+  }
+  EXPECT_GT(withDescendants, 1000);
+}
+
+}  // namespace
+}  // namespace halvora
