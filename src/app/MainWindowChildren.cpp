@@ -53,7 +53,11 @@ void MainWindow::openDecayCalculator() {
   if (!calcDlg_) return;
   const QListWidgetItem* item = nuclideList_->currentItem();
   const bool selected = item && item->isSelected();
-  calcDlg_->SeedAndShow(selected, selected ? item->text() : QString(), CurrentElement, CurrentHalfLife);
+  // The half-life's uncertainty goes with it when the pages show uncertainties.
+  const int nuclide = selected ? CurrentNuclide() : -1;
+  const double relative =
+      nuclide >= 0 && ShownUncertainties() ? ShownUncertainties()->RelativeHalfLife(nuclide, data_) : 0;
+  calcDlg_->SeedAndShow(selected, selected ? item->text() : QString(), CurrentElement, CurrentHalfLife, relative);
 }
 
 void MainWindow::openDecayChain() {

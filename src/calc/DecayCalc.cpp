@@ -137,7 +137,7 @@ bool DecayTimeDays(const DecayFields& fields, double& days, int& failedField) {
   return SumTime(fields, days, failedField, overflowField, values);
 }
 
-DecayResult CalcFinal(const DecayFields& fields, double halfLifeDays) {
+DecayResult CalcFinal(const DecayFields& fields, double halfLifeDays, double halfLifeRelativeUncertainty) {
   DecayResult r;
   double t = 0;
   if (!DecayTimeDays(fields, t, r.failedTimeField)) {
@@ -171,6 +171,14 @@ DecayResult CalcFinal(const DecayFields& fields, double halfLifeDays) {
   r.lines << QStringLiteral("Final Activity:  ");
   r.lines << QStringLiteral("  ") + FormatGeneral(a, 5) + QStringLiteral(" Bq") + QStringLiteral("  =  ") +
                  FormatGeneral(a / kBqPerCi, 8) + QStringLiteral(" Ci");
+  if (halfLifeRelativeUncertainty > 0 && std::isfinite(halfLifeRelativeUncertainty) && a != 0) {
+    // d(ln A)/d(ln T) = lambda t = ln 2 t / T.
+    const double relative = double(std::log(2.0L) * ratio) * halfLifeRelativeUncertainty;
+    r.activityUncertainty = std::fabs(a) * relative;
+    if (relative > 0 && std::isfinite(r.activityUncertainty))
+      r.lines << QStringLiteral("  \u00B1 ") + FormatGeneral(r.activityUncertainty, 2) + QStringLiteral(" Bq  (") +
+                     FormatGeneral(relative * 100, 2) + QStringLiteral(" %, from the half-life)");
+  }
   if (std::fabs(*a0) > 1e-300) {
     const double percent = a / *a0 * 100;
     if (!std::isfinite(percent)) return fault();

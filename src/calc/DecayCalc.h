@@ -68,14 +68,21 @@ struct DecayResult {
   double totalDays = 0;
   double origActivity = 0;
   double finalActivity = 0;
+  // The first-order uncertainty of the final activity from the half-life's
+  // uncertainty, in Bq: dA = A lambda t dT/T; 0 when the half-life has none.
+  double activityUncertainty = 0;
 };
 
 // The result list of the calculator for the given fields and half-life:
 // the final activity in Bq and Ci, the percentage left (when the original
 // activity is not 0) and the total decay time in the largest unit in which it
 // is at least 0.5. Division by zero, overflow and invalid operations (a
-// half-life of 0, say) are reported as Fault.
-DecayResult CalcFinal(const DecayFields& fields, double halfLifeDays);
+// half-life of 0, say) are reported as Fault. With the half-life's relative
+// uncertainty dT/T (above 0) the line after the activity gives the activity's
+// first-order uncertainty from it, "  ± 0.46 Bq  (0.092 %, from the
+// half-life)": dA/A = lambda t dT/T, the decay time counted in half-lives
+// times ln 2.
+DecayResult CalcFinal(const DecayFields& fields, double halfLifeDays, double halfLifeRelativeUncertainty = 0);
 
 // The total decay time in days of the five time fields; on an unreadable
 // field returns false and its index (0 years .. 4 seconds) in failedField.

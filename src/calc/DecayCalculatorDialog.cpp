@@ -305,6 +305,7 @@ void DecayCalculatorDialog::FormShow() {
 }
 
 void DecayCalculatorDialog::EnterTypedMode() {
+  halfLifeRelativeUncertainty_ = 0;  // a typed half-life has no evaluated uncertainty
   SetLabelText(heading_, QString());
   SetLabelText(elementLabel_, kUserSelected);
   SetLabelText(halfLifeLabel_, QString());
@@ -313,7 +314,7 @@ void DecayCalculatorDialog::EnterTypedMode() {
 }
 
 void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclideListLine, const QString& currentElement,
-                                 const QString& currentHalfLife) {
+                                 const QString& currentHalfLife, double halfLifeRelativeUncertainty) {
   {
     // The seeding sets the fields itself and recalculates once at the end.
     const QSignalBlocker b1(yearsEdit_), b2(daysEdit_), b3(hoursEdit_), b4(minutesEdit_), b5(secondsEdit_),
@@ -334,12 +335,14 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
       SetLabelText(halfLifeError_, kHalfLifeFormatText);
       halfLifeError_->setVisible(!seed.numberRead);
       halfLifeDays_ = seed.days;
+      halfLifeRelativeUncertainty_ = halfLifeRelativeUncertainty;
     } else {
       EnterTypedMode();
       halfLifeUnitBox_->setCurrentIndex(IndexOf(TimeUnit::Days));
       halfLifeEdit_->setText(QStringLiteral("100"));
       halfLifeError_->hide();
       halfLifeDays_ = 100.0;
+      halfLifeRelativeUncertainty_ = 0;
     }
   }
   // An open dialog shows the seeded fields at once; a hidden one calculates
@@ -348,8 +351,9 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
 }
 
 void DecayCalculatorDialog::SeedAndShow(bool nuclideRowSelected, const QString& nuclideListLine,
-                                        const QString& currentElement, const QString& currentHalfLife) {
-  Seed(nuclideRowSelected, nuclideListLine, currentElement, currentHalfLife);
+                                        const QString& currentElement, const QString& currentHalfLife,
+                                        double halfLifeRelativeUncertainty) {
+  Seed(nuclideRowSelected, nuclideListLine, currentElement, currentHalfLife, halfLifeRelativeUncertainty);
   if (!isVisible()) {
     show();
   } else {
@@ -379,7 +383,7 @@ void DecayCalculatorDialog::CalcFinal() {
   resultList_->clear();
   timeError_->hide();
   faultLabel_->hide();
-  const DecayResult r = halvora::CalcFinal(Fields(), halfLifeDays_);
+  const DecayResult r = halvora::CalcFinal(Fields(), halfLifeDays_, halfLifeRelativeUncertainty_);
   if (r.status == DecayResult::Status::TimeError) {
     timeError_->show();
     return;

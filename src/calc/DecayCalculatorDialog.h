@@ -29,14 +29,15 @@ class DecayCalculatorDialog : public QDialog {
   // selection (nuclideRowSelected: a row of the nuclide list is selected;
   // nuclideListLine: its text; currentElement and currentHalfLife: the main
   // window's CurrentElement and CurrentHalfLife) and shows it modeless, or
-  // brings it to the front when it is already shown.
+  // brings it to the front when it is already shown. halfLifeRelativeUncertainty:
+  // dT/T of the nuclide's half-life (0: none), for the result's uncertainty.
   void SeedAndShow(bool nuclideRowSelected, const QString& nuclideListLine, const QString& currentElement,
-                   const QString& currentHalfLife);
+                   const QString& currentHalfLife, double halfLifeRelativeUncertainty = 0);
   // The seeding alone: the time fields to 0, and the nuclide's half-life, or
   // the typed half-life mode with 100 days when there is no nuclide or it has
   // no half-life ("stable", "?"). The activity fields keep their contents.
   void Seed(bool nuclideRowSelected, const QString& nuclideListLine, const QString& currentElement,
-            const QString& currentHalfLife);
+            const QString& currentHalfLife, double halfLifeRelativeUncertainty = 0);
 
   // The half-life in days that a calculation uses.
   double HalfLifeDays() const { return halfLifeDays_; }
@@ -112,7 +113,8 @@ class DecayCalculatorDialog : public QDialog {
   void EnterTypedMode();
 
   double halfLifeDays_ = 100;
-  bool updating_ = true;  // re-entrance guard of the change handlers; set until the first show
+  double halfLifeRelativeUncertainty_ = 0;  // dT/T of the nuclide's half-life; 0 for a typed one
+  bool updating_ = true;                    // re-entrance guard of the change handlers; set until the first show
   int todayYear_, todayMonth_, todayDay_;
   // Day-first order of the date dialog; the system's short date format when unset.
   std::optional<bool> dayFirstOverride_;

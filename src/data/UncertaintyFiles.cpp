@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -127,6 +128,16 @@ bool EvaluatedUncertainties::IsEmpty() const {
 Uncertainty EvaluatedUncertainties::Nuclide(int i, NuclideUncertainty which) const {
   if (i < 0 || i >= int(nuclides_.size())) return {};
   return nuclides_[std::size_t(i)][std::size_t(which)];
+}
+
+double EvaluatedUncertainties::RelativeHalfLife(int i, const NuclearData& data) const {
+  const Uncertainty u = Nuclide(i, kHalfLifeUncertainty);
+  if (!u.HasNumbers() || i < 0 || i >= data.NuclideCount()) return 0;
+  const std::string text(data.Nuclide(i).HalfLife);
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == '~' || text[start] == '<' || text[start] == '>')) ++start;
+  const double value = std::strtod(text.c_str() + start, nullptr);
+  return value > 0 && std::isfinite(value) ? u.Larger() / value : 0;
 }
 
 Uncertainty EvaluatedUncertainties::Branch(int r) const {

@@ -63,6 +63,10 @@ class EvaluatedUncertainties {
   bool IsEmpty() const;
 
   Uncertainty Nuclide(int i, NuclideUncertainty which) const;
+  // dT/T of nuclide i: the half-life's uncertainty (the larger side) over the
+  // number of its text ("30.04 y" with 0.04 gives 0.0013316); 0 when there is
+  // none with numbers or the text holds no number above 0.
+  double RelativeHalfLife(int i, const NuclearData& data) const;
   Uncertainty Branch(int r) const;
   // The uncertainties of the lines of range, read from the companion file (an
   // absent companion gives no lines and no error).

@@ -37,6 +37,8 @@
 #include "charts/PeriodicTable.h"
 #include "charts/PeriodicTableDialog.h"
 #include "data/NuclideQueries.h"
+#include "data/NuclideValues.h"
+#include "data/UncertaintyFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "series/DecaySeriesWindow.h"
@@ -612,6 +614,33 @@ TEST(MainWindow, CalculatorIsSeededWithTheNuclideShownAndGraphsOpenWindows) {
   win.Action("mnDecayCalc")->trigger();
   EXPECT_EQ(calc->ElementLabel()->text(), "User Selected");
   EXPECT_TRUE(calc->HalfLifeEdit()->isVisible());
+}
+
+// With the uncertainties shown, the calculator carries the half-life's to the
+// final activity: 30.08(5) y, 1000 Bq, 60 y: A = 250.92 Bq, dA/A = ln 2 x
+// 60/30.08 x 0.05/30.08 = 0.2298 %, dA = 0.577 Bq. Without them, no line.
+TEST(MainWindow, CalculatorShowsTheUncertaintyFromTheHalfLife) {
+  TempDir dir;
+  ChainData().Write(dir.path());
+  NuclearData tables;
+  ASSERT_TRUE(LoadRecordFiles(dir.path(), tables).ok());
+  std::vector<NuclideValueRecord> values;
+  for (const NuclideRecord& n : tables.Nuclides()) values.push_back({std::string(n.Name), 100, 0});
+  values[std::size_t(FindNuclide(tables, "Cs-137"))].Uncertainties[kHalfLifeUncertainty] = Uncertainty::Of(0.05);
+  halvora::testing::WriteBytes(dir.path() / kNuclideValuesFile, EncodeNuclideValues(values));
+  OpenedMainWindow win(OptionsFor(dir));
+  win.show();
+  win.SelectNuclide(FindNuclide(win.Data(), "Cs-137"));
+  win.Action("mnDecayCalc")->trigger();
+  DecayCalculatorDialog* calc = win.CalcDlg();
+  calc->BecquerelEdit()->setText("1000");
+  calc->YearsEdit()->setText("60");
+  EXPECT_EQ(calc->ResultLines().value(2), QString::fromUtf8("  \u00B1 0.58 Bq  (0.23 %, from the half-life)"))
+      << calc->ResultLines().join('\n').toStdString();
+  win.Action("mnShowUncertainties")->trigger();
+  win.Action("mnDecayCalc")->trigger();
+  calc->YearsEdit()->setText("60");
+  EXPECT_FALSE(calc->ResultLines().join('\n').contains(QChar(0x00B1))) << calc->ResultLines().join('\n').toStdString();
 }
 
 // The decay chain calculator opens with the main window's nuclide from the

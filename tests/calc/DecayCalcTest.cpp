@@ -115,6 +115,25 @@ TEST(CalcFinal, OneHalfLifeHalvesTheActivity) {
   EXPECT_DOUBLE_EQ(r.finalActivity, 1.85e10);
 }
 
+// The half-life's uncertainty carried to the activity: Cs-137, 30.04(4) y in
+// NUBASE2020, after two half-lives dA/A = ln 2 x 2 x 0.04/30.04 = 0.1846 %;
+// the same size as half the spread of the activities with T - dT and T + dT.
+TEST(CalcFinal, HalfLifeUncertaintyCarriedToTheActivity) {
+  const double days = 30.04 * kDaysPerYear, relative = 0.04 / 30.04;
+  const DecayResult r = CalcFinal(Fields("1000", "60.08"), days, relative);
+  ASSERT_EQ(r.status, DecayResult::Status::Ok);
+  EXPECT_NEAR(r.finalActivity, 250, 1e-9);
+  EXPECT_EQ(r.lines.value(2), QString::fromUtf8("  \u00B1 0.46 Bq  (0.18 %, from the half-life)"));
+  const double spread = (CalcFinal(Fields("1000", "60.08"), days * (1 + relative)).finalActivity -
+                         CalcFinal(Fields("1000", "60.08"), days * (1 - relative)).finalActivity) /
+                        2;
+  EXPECT_NEAR(r.activityUncertainty, spread, spread * 1e-4);
+  EXPECT_NEAR(r.activityUncertainty, 250 * std::log(2.0) * 2 * relative, 1e-9);
+  // No decay time, no uncertainty from the half-life; no uncertainty given, no line.
+  EXPECT_EQ(CalcFinal(Fields("1000"), days, relative).lines.size(), 5);
+  EXPECT_EQ(CalcFinal(Fields("1000", "60.08"), days).lines.size(), 5);
+}
+
 TEST(CalcFinal, TimeFieldsAddUp) {
   // 1 year + 1 day + 12 hours + 720 minutes + 43200 seconds = 367.75 days
   const DecayResult r = CalcFinal(Fields("100", "1", "1", "12", "720", "43200"), 367.75);
