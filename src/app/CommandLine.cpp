@@ -281,6 +281,7 @@ int DumpInventoryMode(const ModeContext& c, const QStringList& args) {
   NuclideValues values;
   const auto calc = InventoryOf(c, a, values);
   if (!calc) return kExitFailed;
+  calc->SetWithUncertainties(c.uncertaintiesAsked);
   if (WantsCsv(c)) return WriteCsv(c, InventoryDataTable(calc->At(a.seconds)));
   c.out << InventoryTable(calc->At(a.seconds));
   return kExitOk;
@@ -360,8 +361,8 @@ const std::vector<Mode>& Modes() {
       {true, "dates", "D1 D2", 2, 2, false, DumpDatesMode},
       {true, "search", "alpha|beta|gamma|xray E R P [--descendants]", 4, 4, true, DumpSearchMode},
       {true, "series", "NAME", 1, 1, true, DumpSeriesMode},
-      {true, "inventory", "TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...]", 4, kMostInventoryWords, true,
-       DumpInventoryMode},
+      {true, "inventory", "TIME NAME AMOUNT UNIT [NAME AMOUNT UNIT ...] [--uncertainties]", 4, kMostInventoryWords,
+       true, DumpInventoryMode},
       {false, "decay-graph", "FILE.png HALFLIFE A0 [Y D H M S]", 3, 8, false, RenderDecayGraphMode},
       {false, "series", "NAME chain|chart FILE.png [WIDTHxHEIGHT]", 3, 4, false, RenderSeriesMode},
       {false, "periodic-table", "FILE.png", 1, 1, false, RenderPeriodicTableMode},
@@ -374,7 +375,7 @@ const std::vector<Mode>& Modes() {
 
 // The pages that show the evaluated uncertainties with --uncertainties.
 bool TakesUncertainties(const QString& name) {
-  return name == QLatin1String("nuclide") || name == QLatin1String("nuclides");
+  return name == QLatin1String("nuclide") || name == QLatin1String("nuclides") || name == QLatin1String("inventory");
 }
 
 QString UsageLine(const Mode& m) {
@@ -408,7 +409,7 @@ int RunMode(const ModeContext& context, bool dump, const QStringList& words) {
       if (!context.descendants.isEmpty() && name != QLatin1String("nuclide") && name != QLatin1String("search"))
         throw BadArgument(QStringLiteral("--descendants is for --dump nuclide and --dump search"));
       if (context.uncertaintiesAsked && !TakesUncertainties(name))
-        throw BadArgument(QStringLiteral("--uncertainties is for --dump nuclide and --dump nuclides"));
+        throw BadArgument(QStringLiteral("--uncertainties is for --dump nuclide, nuclides and inventory"));
       if (args.size() < m.fewest || args.size() > m.most)
         throw BadArgument(m.fewest == m.most && m.fewest == 0
                               ? QStringLiteral("%1 takes no words").arg(name)

@@ -21,6 +21,7 @@
 #include "app/PageFormat.h"
 #include "app/Settings.h"
 #include "app/SourceAgeDialog.h"
+#include "chain/DecayChainWindow.h"
 #include "charts/PeriodicTableDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
@@ -263,6 +264,7 @@ const EvaluatedUncertainties* MainWindow::ShownUncertainties() const {
 
 void MainWindow::showUncertainties(bool on) {
   ShowUncertainties = on;
+  if (chainWin_) chainWin_->SetShowUncertainties(on);
   if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
 }
 

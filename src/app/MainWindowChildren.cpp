@@ -77,6 +77,7 @@ void MainWindow::OpenDecayChainWith(const QString& nuclide, const QString& amoun
   if (!chainWin_) {
     LoadNuclideValues(options_.dataDir.toStdString(), data_, values_);
     chainWin_ = new DecayChainWindow(data_, values_, this);
+    chainWin_->SetShowUncertainties(ShowUncertainties);
   }
   // A name the data does not know (a typed half-life) leaves the source row empty.
   QString name = nuclide.trimmed().section(QLatin1Char(' '), 0, 0);

@@ -298,6 +298,12 @@ std::optional<double> DecayChainWindow::DecaySeconds() const {
   return days * kSecondsPerDay;
 }
 
+void DecayChainWindow::SetShowUncertainties(bool on) {
+  if (showUncertainties_ == on) return;
+  showUncertainties_ = on;
+  Recalculate();
+}
+
 void DecayChainWindow::Recalculate() {
   recalcTimer_->stop();
   bool ok = true;
@@ -357,6 +363,7 @@ void DecayChainWindow::Recalculate() {
   }
   try {
     calc_ = std::make_unique<InventoryCalculation>(data_, values_, entries);
+    calc_->SetWithUncertainties(showUncertainties_);
   } catch (const InventoryError& e) {
     calc_.reset();
     model_->Clear();

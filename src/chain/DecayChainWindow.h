@@ -61,6 +61,9 @@ class DecayChainWindow : public QWidget {
 
   // Recalculates now (the edits do it after a short pause).
   void Recalculate();
+  // Whether the activities carry their uncertainty from the half-lives (the
+  // main window's Show Uncertainties); recalculates.
+  void SetShowUncertainties(bool on);
   // The decay time of the fields in seconds, when they are readable.
   std::optional<double> DecaySeconds() const;
 
@@ -85,6 +88,7 @@ class DecayChainWindow : public QWidget {
 
   const NuclearData& data_;
   const NuclideValues& values_;
+  bool showUncertainties_ = true;
   std::vector<SourceRow> rows_;
   QGridLayout* sourceGrid_ = nullptr;
   QLineEdit* timeEdits_[5] = {};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chain/ChainNetwork.h"
+#include "data/UncertaintyFiles.h"
 #include "platform/RecordText.h"
 
 namespace halvora {
@@ -95,12 +96,50 @@ InventoryCalculation::InventoryCalculation(const NuclearData& data, const Nuclid
     starts.push_back(e.nuclide);
   }
   network_ = BuildChainNetwork(data, starts);
-  std::vector<double> initial(std::size_t(network_.Size()), 0);
+  initial_.assign(std::size_t(network_.Size()), 0);
+  fromActivity_.assign(std::size_t(network_.Size()), 0);
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    initial[std::size_t(network_.MemberOf(entries[k].nuclide))] += atoms[k];
+    const std::size_t m = std::size_t(network_.MemberOf(entries[k].nuclide));
+    initial_[m] += atoms[k];
+    if (IsActivityUnit(entries[k].unit)) fromActivity_[m] += atoms[k];
     initialAtoms_ += atoms[k];
   }
-  solver_ = std::make_unique<ChainSolver>(network_, initial);
+  relativeUncertainty_.assign(std::size_t(network_.Size()), 0);
+  if (values.HasUncertainties())
+    for (int m = 0; m < network_.Size(); ++m) {
+      const int nuclide = network_.members[std::size_t(m)].nuclide;
+      relativeUncertainty_[std::size_t(m)] =
+          RelativeHalfLifeUncertainty(std::string(data.Nuclide(nuclide).HalfLife),
+                                      values.Records()[std::size_t(nuclide)].Uncertainties[kHalfLifeUncertainty]);
+    }
+  solver_ = std::make_unique<ChainSolver>(network_, initial_);
+}
+
+std::vector<double> InventoryCalculation::ActivityUncertainties(double seconds) const {
+  const std::size_t n = std::size_t(network_.Size());
+  std::vector<double> variance(n, 0);
+  for (std::size_t j = 0; j < n; ++j) {
+    const double r = relativeUncertainty_[j], lambda = network_.members[j].lambda;
+    if (!(r > 0) || !(lambda > 0) || r >= 1) continue;
+    // The activities with T_j (1 + r) and T_j (1 - r); half their difference.
+    std::vector<double> activity[2];
+    for (int side = 0; side < 2; ++side) {
+      ChainNetwork moved = network_;
+      const double movedLambda = lambda / (side == 0 ? 1 + r : 1 - r);
+      moved.members[j].lambda = movedLambda;
+      std::vector<double> initial = initial_;
+      initial[j] += fromActivity_[j] * (lambda / movedLambda - 1);  // the same activity given
+      const ChainSolution s = ChainSolver(moved, initial).Solve(seconds);
+      activity[side].resize(n);
+      for (std::size_t i = 0; i < n; ++i) activity[side][i] = moved.members[i].lambda * s.atoms[i];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      const double d = (activity[0][i] - activity[1][i]) / 2;
+      if (std::isfinite(d)) variance[i] += d * d;
+    }
+  }
+  for (double& v : variance) v = std::sqrt(v);
+  return variance;
 }
 
 InventoryState InventoryCalculation::At(double seconds) const {
@@ -126,6 +165,10 @@ InventoryState InventoryCalculation::At(double seconds) const {
     state.rows.push_back(row);
   }
   for (InventoryRow& row : state.rows) row.share = state.totalActivity > 0 ? row.activity / state.totalActivity : NAN;
+  if (withUncertainties_) {
+    const std::vector<double> sizes = ActivityUncertainties(seconds);
+    for (std::size_t m = 0; m < sizes.size(); ++m) state.rows[m].activityUncertainty = sizes[m];
+  }
   return state;
 }
 

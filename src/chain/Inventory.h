@@ -4,6 +4,7 @@
 // atoms, activity, mass and decays.
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -71,6 +72,10 @@ struct InventoryRow {
   double mass = 0;      // g; NaN when the atomic mass is not known
   double share = 0;     // of the total activity, 0..1; NaN when nothing is active
   double decays = 0;    // between 0 and t
+  // The first-order uncertainty of the activity from the uncertainties of
+  // the members' half-lives, in Bq; NaN when not asked for (see
+  // InventoryCalculation::SetWithUncertainties).
+  double activityUncertainty = NAN;
 };
 
 struct InventoryState {
@@ -86,6 +91,14 @@ class InventoryCalculation {
   InventoryCalculation(const NuclearData& data, const NuclideValues& values,
                        const std::vector<InventoryEntry>& entries);
 
+  // With uncertainties, At() gives each member's activity uncertainty: the
+  // half-lives' uncertainties of NuclideValues.rec (when it holds them)
+  // carried one member at a time, each half-life moved up and down by its
+  // uncertainty (a central difference) with the amounts given as activities
+  // kept, and the contributions added in quadrature. A single nuclide gives
+  // dA/A = lambda t dT/T. Two more solutions per member with an uncertainty.
+  void SetWithUncertainties(bool on) { withUncertainties_ = on; }
+
   InventoryState At(double seconds) const;
   // The activity in Bq of every member at each time (see ChainSolver::Curve).
   std::vector<std::vector<double>> ActivityCurve(const std::vector<double>& times) const;
@@ -100,6 +113,13 @@ class InventoryCalculation {
   ChainNetwork network_;
   std::unique_ptr<ChainSolver> solver_;
   double initialAtoms_ = 0;
+  std::vector<double> initial_;              // atoms per member at time 0
+  std::vector<double> fromActivity_;         // the part of them given as an activity (scales as 1/lambda)
+  std::vector<double> relativeUncertainty_;  // dT/T per member; 0 when none is known
+  bool withUncertainties_ = false;
+
+  // The activity uncertainty of every member at `seconds` (see SetWithUncertainties).
+  std::vector<double> ActivityUncertainties(double seconds) const;
 };
 
 }  // namespace halvora

@@ -27,13 +27,24 @@ const QColor kPalette[] = {QColor(0, 0, 200),   QColor(200, 0, 0),    QColor(0, 
 
 }  // namespace
 
+// Whether the rows carry activity uncertainties (the calculation was asked for them).
+bool HasUncertainties(const InventoryState& state) {
+  return std::any_of(state.rows.begin(), state.rows.end(),
+                     [](const InventoryRow& r) { return !std::isnan(r.activityUncertainty); });
+}
+
 QString InventoryTable(const InventoryState& state) {
-  QString text = QStringLiteral("Nuclide\tHalf-life\tAtoms\tActivity (Bq)\tMass (g)\tDecays\n");
+  const bool uncertain = HasUncertainties(state);
+  QString text = uncertain ? QStringLiteral(
+                                 "Nuclide\tHalf-life\tAtoms\tActivity (Bq)\tActivity uncertainty (Bq)\tMass "
+                                 "(g)\tDecays\n")
+                           : QStringLiteral("Nuclide\tHalf-life\tAtoms\tActivity (Bq)\tMass (g)\tDecays\n");
   for (const InventoryRow& r : state.rows) {
     if (!(r.atoms > 0) && !std::isnan(r.atoms)) continue;  // a fault would show as "nan", not vanish
     text += r.name + QLatin1Char('\t') + r.halfLife + QLatin1Char('\t') + Number(r.atoms) + QLatin1Char('\t') +
-            Number(r.activity) + QLatin1Char('\t') + Number(r.mass) + QLatin1Char('\t') + Number(r.decays) +
-            QLatin1Char('\n');
+            Number(r.activity) + QLatin1Char('\t') +
+            (uncertain ? Number(r.activityUncertainty, 2) + QLatin1Char('\t') : QString()) + Number(r.mass) +
+            QLatin1Char('\t') + Number(r.decays) + QLatin1Char('\n');
   }
   if (state.leftNetwork > 0)
     text += QStringLiteral("Left the network\t\t") + Number(state.leftNetwork) + QLatin1Char('\n');
@@ -44,14 +55,21 @@ DataTable InventoryDataTable(const InventoryState& state) {
   DataTable table;
   table.header = {QStringLiteral("Nuclide"),       QStringLiteral("Half-life"), QStringLiteral("Atoms"),
                   QStringLiteral("Activity (Bq)"), QStringLiteral("Mass (g)"),  QStringLiteral("Decays")};
+  const bool uncertain = HasUncertainties(state);
+  if (uncertain) table.header.insert(4, QStringLiteral("Activity uncertainty (Bq)"));
   for (const InventoryRow& r : state.rows) {
     if (!(r.atoms > 0) && !std::isnan(r.atoms)) continue;
-    table.rows.append(
-        {r.name, r.halfLife, CsvNumber(r.atoms), CsvNumber(r.activity), CsvNumber(r.mass), CsvNumber(r.decays)});
+    QStringList row = {
+        r.name, r.halfLife, CsvNumber(r.atoms), CsvNumber(r.activity), CsvNumber(r.mass), CsvNumber(r.decays)};
+    if (uncertain) row.insert(4, CsvNumber(r.activityUncertainty));
+    table.rows.append(row);
   }
-  if (state.leftNetwork > 0)
-    table.rows.append(
-        {QStringLiteral("Left the network"), QString(), CsvNumber(state.leftNetwork), QString(), QString(), QString()});
+  if (state.leftNetwork > 0) {
+    QStringList row = {
+        QStringLiteral("Left the network"), QString(), CsvNumber(state.leftNetwork), QString(), QString(), QString()};
+    if (uncertain) row.insert(4, QString());
+    table.rows.append(row);
+  }
   return table;
 }
 
@@ -86,7 +104,12 @@ QString Cell(const InventoryRow& r, int column, int digits) {
 }
 }  // namespace
 
-QString InventoryCell(const InventoryRow& row, int column) { return Cell(row, column, 6); }
+QString InventoryCell(const InventoryRow& row, int column) {
+  // The activity with its uncertainty from the half-lives beside it.
+  if (column == 3 && row.activityUncertainty > 0)
+    return Cell(row, column, 6) + QStringLiteral(" \u00B1 ") + Number(row.activityUncertainty, 2);
+  return Cell(row, column, 6);
+}
 
 QString InventoryText(const InventoryState& state, const std::vector<int>& rowOrder, bool csv) {
   const QChar separator = csv ? QLatin1Char(',') : QLatin1Char('\t');

@@ -19,7 +19,8 @@ namespace halvora {
 // Activity (Bq), Mass (g), Decays" (tab-separated), one row per member with
 // atoms above zero, parents before daughters, numbers as C "%.12g" ("?" for
 // a mass that is not known), then "Left the network", an empty half-life and
-// those atoms when there are any.
+// those atoms when there are any. Rows with activity uncertainties get the
+// column "Activity uncertainty (Bq)" after the activity ("%.2g").
 QString InventoryTable(const InventoryState& state);
 // The same rows as a table for CSV: numbers in full precision, empty cells
 // for values that are not known.
@@ -28,8 +29,9 @@ DataTable InventoryDataTable(const InventoryState& state);
 // The calculator window's columns, header first: Nuclide, Half-life, Atoms,
 // Activity (Bq), Activity (Ci), Mass (g), Share (%), Decays.
 QStringList InventoryColumnTitles();
-// One cell of a row as the window's table and its copies show it ("%.6g"
-// numbers, the share with 3 decimals, "?" where unknown).
+// One cell of a row as the window's table shows it ("%.6g" numbers, the
+// share with 3 decimals, "?" where unknown; the activity followed by " ± " and
+// its uncertainty from the half-lives, "%.2g", when it has one).
 QString InventoryCell(const InventoryRow& row, int column);
 // Tab-separated (for the clipboard) or CSV (comma-separated, fields with a
 // comma or quote in quotes) text of the given rows with the header, numbers

@@ -130,14 +130,18 @@ Uncertainty EvaluatedUncertainties::Nuclide(int i, NuclideUncertainty which) con
   return nuclides_[std::size_t(i)][std::size_t(which)];
 }
 
-double EvaluatedUncertainties::RelativeHalfLife(int i, const NuclearData& data) const {
-  const Uncertainty u = Nuclide(i, kHalfLifeUncertainty);
-  if (!u.HasNumbers() || i < 0 || i >= data.NuclideCount()) return 0;
-  const std::string text(data.Nuclide(i).HalfLife);
+double RelativeHalfLifeUncertainty(const std::string& text, const Uncertainty& u) {
+  if (!u.HasNumbers()) return 0;
   std::size_t start = 0;
   while (start < text.size() && (text[start] == '~' || text[start] == '<' || text[start] == '>')) ++start;
   const double value = std::strtod(text.c_str() + start, nullptr);
-  return value > 0 && std::isfinite(value) ? u.Larger() / value : 0;
+  const double relative = u.Larger() / value;
+  return value > 0 && std::isfinite(relative) ? relative : 0;
+}
+
+double EvaluatedUncertainties::RelativeHalfLife(int i, const NuclearData& data) const {
+  if (i < 0 || i >= data.NuclideCount()) return 0;
+  return RelativeHalfLifeUncertainty(std::string(data.Nuclide(i).HalfLife), Nuclide(i, kHalfLifeUncertainty));
 }
 
 Uncertainty EvaluatedUncertainties::Branch(int r) const {

@@ -42,6 +42,11 @@ std::string DecodeUncertainty(const std::uint8_t* bytes, Uncertainty& u);
 // `flat` holds them record after record.
 std::vector<std::uint8_t> EncodeUncertaintyFile(int perRecord, const std::vector<Uncertainty>& flat);
 
+// dT/T of a half-life text ("30.04 y", "~11 ms") and its uncertainty in the
+// text's unit: the larger side over the text's number; 0 without numbers or
+// without a number above 0.
+double RelativeHalfLifeUncertainty(const std::string& halfLifeText, const Uncertainty& u);
+
 struct LineUncertainty {
   Uncertainty energy;
   Uncertainty intensity;

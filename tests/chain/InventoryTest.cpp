@@ -116,6 +116,30 @@ TEST(InventoryRealData, Molybdenum99GeneratorAfter20Hours) {
   EXPECT_NEAR(s.rows[0].activity, 1e9 * std::exp(-l1 * t), 1e-3);
 }
 
+// The half-lives' uncertainties carried to the activities, against closed
+// forms: Cs-137 (30.04(4) y in NUBASE2020) given as 1000 Bq, after 60.08 y
+// dA/A = lambda t dT/T = ln 2 x 2 x 0.04/30.04; U-238 (4.463(3) Gy) given as
+// 1 g, after 1000 y dA/A = |1 - lambda t| dT/T, lambda t about 1.6E-7.
+TEST(InventoryRealData, ActivityUncertaintiesFromTheHalfLives) {
+  REQUIRE_REAL_DATA();
+  const NuclearData& data = *RealData();
+  ASSERT_TRUE(RealValues().HasUncertainties());
+  InventoryCalculation cs(data, RealValues(), {{RealNuclide("Cs-137"), 1000, AmountUnit::Bq}});
+  EXPECT_TRUE(std::isnan(cs.At(60.08 * kChainSecondsPerYear).rows[0].activityUncertainty));  // not asked for
+  cs.SetWithUncertainties(true);
+  const InventoryState s = cs.At(60.08 * kChainSecondsPerYear);
+  EXPECT_NEAR(s.rows[0].activity, 250, 1e-6);
+  EXPECT_NEAR(s.rows[0].activityUncertainty, 250 * std::log(2.0) * 2 * 0.04 / 30.04, 1e-6);
+  EXPECT_EQ(InventoryCell(s.rows[0], 3), QString::fromUtf8("250 \u00B1 0.46"));
+  EXPECT_FALSE(InventoryCell(s.rows[0], 2).contains(QChar(0x00B1)));  // the atoms stand alone
+
+  InventoryCalculation u(data, RealValues(), {{RealNuclide("U-238"), 1, AmountUnit::g}});
+  u.SetWithUncertainties(true);
+  const InventoryState su = u.At(1000 * kChainSecondsPerYear);
+  const double lambdaT = std::log(2.0) * 1000 / 4.463e9;
+  EXPECT_NEAR(su.rows[0].activityUncertainty / su.rows[0].activity, (1 - lambdaT) * 0.003 / 4.463, 1e-9);
+}
+
 TEST(InventoryRealData, CommandLineTable) {
   REQUIRE_REAL_DATA();
   const auto run = RunModeOn(*RealData(), true,
