@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/TextField.h"
+
 namespace halvora {
 
 namespace {
@@ -53,6 +55,12 @@ bool EmissionFile::Open(const std::filesystem::path& dir, EmissionKind kind) {
     Close();
     return false;
   }
+  if (size % std::uintmax_t(recordSize_) != 0) {
+    error_ = path_.string() + ": the file size of " + std::to_string(size) + " bytes is not a whole number of " +
+             std::to_string(recordSize_) + "-byte records (is it the file of another kind of line?).";
+    Close();
+    return false;
+  }
   recordCount_ = std::int64_t(size / std::uintmax_t(recordSize_));
   error_.clear();
   return true;
@@ -60,7 +68,7 @@ bool EmissionFile::Open(const std::filesystem::path& dir, EmissionKind kind) {
 
 bool EmissionFile::ReadRecords(std::int32_t first, std::int32_t count, std::vector<std::uint8_t>& buffer) {
   const std::int64_t end = std::int64_t(first) + count;
-  if (end > recordCount_) {
+  if (first < 0 || count < 0 || end > recordCount_) {
     error_ = path_.string() + ": record " + std::to_string(end - 1) + " is past the end of the file (" +
              std::to_string(recordCount_) + " records).";
     return false;
@@ -72,6 +80,14 @@ bool EmissionFile::ReadRecords(std::int32_t first, std::int32_t count, std::vect
         path_.string() + ": records " + std::to_string(first) + " to " + std::to_string(end - 1) + " cannot be read.";
     return false;
   }
+  if (kind_ != kAlpha)
+    for (std::int32_t r = 0; r < count; ++r)
+      if (TextLengthOverflows(buffer.data() + std::size_t(r) * std::size_t(recordSize_) + kEmissionLabelOffset,
+                              kLabelMaxLen)) {
+        error_ = path_.string() + ", record " + std::to_string(first + r) +
+                 ": the length of Label is larger than its field.";
+        return false;
+      }
   return true;
 }
 

@@ -11,6 +11,7 @@ namespace halvora {
 constexpr int kAlphaRecSize = 22;
 constexpr int kEmissionRecSize = 32;
 constexpr int kLabelMaxLen = 9;
+constexpr int kEmissionLabelOffset = 22;  // its length byte; beta, gamma and X-ray records
 
 // One emission line, as a reader hands it on. Label is empty for alphas.
 struct EmissionLine {

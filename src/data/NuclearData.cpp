@@ -1,38 +1,60 @@
 #include "data/NuclearData.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
+#include "data/EmissionReader.h"
 #include "data/RecordCodec.h"
 
 namespace halvora {
 
 namespace {
 
-std::string RecordRef(const char* file, int index, const std::string& name = {}) {
-  std::string s = std::string(file) + ", record " + std::to_string(index);
+std::string RecordRef(const std::string& file, int index, const std::string& name = {}) {
+  std::string s = file + ", record " + std::to_string(index);
   if (!name.empty()) s += " (" + name + ")";
   return s;
 }
 
 // Checks the size of a record file and returns its record count.
-int RecordCount(const char* file, std::size_t bytes, int recordSize) {
-  if (bytes == 0) throw DataError(std::string(file) + ": the file is empty.");
+int RecordCount(const std::string& file, std::size_t bytes, int recordSize) {
+  if (bytes == 0) throw DataError(file + ": the file is empty.");
   if (bytes % std::size_t(recordSize) != 0)
-    throw DataError(std::string(file) + ": the file size of " + std::to_string(bytes) +
-                    " bytes is not a whole number of " + std::to_string(recordSize) + "-byte records.");
+    throw DataError(file + ": the file size of " + std::to_string(bytes) + " bytes is not a whole number of " +
+                    std::to_string(recordSize) + "-byte records.");
   return int(bytes / std::size_t(recordSize));
 }
 
-// `where` names the record; it is called only when there is a fault to report.
+// What is wrong with a range of the `records` records of `target`; empty
+// when nothing is. Admitted: (-1, -1) for none, or 0 <= First <= End <=
+// records. (Compared, never subtracted: no value of a file can overflow.)
+std::string RangeFault(const IndexRange& range, std::int64_t records, const std::string& target) {
+  if (range.First == -1 && range.End == -1) return {};
+  if (range.First < 0) return "starts before the first record of " + target;
+  if (range.End < range.First) return "runs backwards";
+  if (range.End > records)
+    return "runs past the end of " + target + ", which holds " + std::to_string(records) + " records";
+  return {};
+}
+
+// A range of a record that must lie within the records of `target`: the
+// message names both files, since either may be the damaged one.
+inline bool RangeIsSound(const IndexRange& range, std::int64_t records) {
+  return (range.First == -1 && range.End == -1) ||
+         (range.First >= 0 && range.First <= range.End && range.End <= records);
+}
 template <typename Where>
-void CheckRange(const IndexRange& range, int tableSize, const char* what, Where where) {
-  if (range.IsEmpty()) return;
-  if (range.End > tableSize)
-    throw DataError(where() + ": the " + what + " range " + std::to_string(range.First) + ".." +
-                    std::to_string(range.End) + " runs past the " + std::to_string(tableSize) +
-                    " records of the table.");
+[[noreturn]] void RangeError(const IndexRange& range, std::int64_t records, const char* field, const char* target,
+                             Where where) {
+  const std::string fault = RangeFault(range, records, target);
+  throw DataError(where() + ": the " + field + " range " + std::to_string(range.First) + ".." +
+                  std::to_string(range.End) + " " + fault + ".");
 }
 
 }  // namespace
@@ -81,12 +103,15 @@ struct OpenFile {
 
 OpenFile OpenForReading(const std::filesystem::path& path) {
   OpenFile f;
-  f.name = path.filename().string();
-  f.file.reset(std::fopen(path.c_str(), "rb"));
-  if (!f.file) throw DataError(f.name + ": the file cannot be opened.");
+  f.name = path.string();
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) throw DataError(f.name + ": the file size cannot be read.");
+  if (ec) throw DataError(f.name + ": the file size cannot be read (" + ec.message() + ").");
+  if (size > kMostRecordFileBytes)
+    throw DataError(f.name + ": the file is " + std::to_string(size) + " bytes, more than any record file (at most " +
+                    std::to_string(kMostRecordFileBytes) + ").");
+  f.file.reset(std::fopen(path.c_str(), "rb"));
+  if (!f.file) throw DataError(f.name + ": the file cannot be opened (" + std::strerror(errno) + ").");
   f.size = std::size_t(size);
   return f;
 }
@@ -94,7 +119,7 @@ OpenFile OpenForReading(const std::filesystem::path& path) {
 // Reads the whole file with one call into buffer (at least f.size bytes).
 void ReadInto(OpenFile& f, std::uint8_t* buffer) {
   if (f.size > 0 && std::fread(buffer, 1, f.size, f.file.get()) != f.size)
-    throw DataError(f.name + ": the file cannot be read.");
+    throw DataError(f.name + ": the file cannot be read (it is shorter than its size or unreadable).");
   f.file.reset();
 }
 
@@ -111,34 +136,100 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
   return std::vector<std::uint8_t>(bytes.data.get(), bytes.data.get() + bytes.size);
 }
 
+namespace {
+
+// Why a record file cannot be used before it is opened: missing, not a
+// regular file, or in a directory that cannot be read. Empty when it can.
+std::string NotAFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return path.string() + ": the file is missing.";
+  if (ec) return path.string() + ": the file cannot be reached (" + ec.message() + ").";
+  if (status.type() == std::filesystem::file_type::directory)
+    return path.string() + ": a directory stands where the file should be.";
+  if (status.type() != std::filesystem::file_type::regular) return path.string() + ": this is not a regular file.";
+  return {};
+}
+
+// The record counts of the four emission files, by kind; -1 for a file that
+// is absent (the pages of that kind then say so when they are shown).
+std::array<std::int64_t, kEmissionKindCount> EmissionRecordCounts(const std::filesystem::path& dir,
+                                                                  std::filesystem::path& current) {
+  std::array<std::int64_t, kEmissionKindCount> counts{};
+  for (const EmissionKind kind : kEmissionKinds) {
+    counts[std::size_t(kind)] = -1;
+    const std::optional<std::filesystem::path> found = FindEmissionFile(dir, kind);
+    if (!found) {
+      const std::string why = NotAFile(dir / EmissionFileName(kind));
+      if (why.find("is missing") == std::string::npos) {
+        current = dir / EmissionFileName(kind);
+        throw DataError(why);
+      }
+      continue;
+    }
+    current = *found;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*found, ec);
+    if (ec) throw DataError(found->string() + ": the file size cannot be read (" + ec.message() + ").");
+    if (size > kMostRecordFileBytes)
+      throw DataError(found->string() + ": the file is " + std::to_string(size) +
+                      " bytes, more than any record file (at most " + std::to_string(kMostRecordFileBytes) + ").");
+    const int recordSize = EmissionRecordSize(kind);
+    if (size % std::uintmax_t(recordSize) != 0)
+      throw DataError(found->string() + ": the file size of " + std::to_string(size) +
+                      " bytes is not a whole number of " + std::to_string(recordSize) +
+                      "-byte records (is it the file of another kind of line?).");
+    counts[std::size_t(kind)] = std::int64_t(size / std::uintmax_t(recordSize));
+  }
+  return counts;
+}
+
+const char* RangeFieldName(EmissionKind kind) {
+  switch (kind) {
+    case kAlpha:
+      return "alpha (AlphaFirst..AlphaEnd)";
+    case kBeta:
+      return "beta (BetaFirst..BetaEnd)";
+    case kGamma:
+      return "gamma (GammaFirst..GammaEnd)";
+    case kXray:
+      return "X-ray (XrayFirst..XrayEnd)";
+  }
+  return "emission";
+}
+
+}  // namespace
+
 LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) {
   const std::filesystem::path paths[3] = {dir / kElementFile, dir / kNuclideFile, dir / kDaughterFile};
   for (const auto& path : paths) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-      return {LoadStatus::MissingFile, path, path.filename().string() + ": the file is missing."};
+    const std::string why = NotAFile(path);
+    if (!why.empty())
+      return {why.find("is missing") != std::string::npos ? LoadStatus::MissingFile : LoadStatus::Corrupt, path, why};
   }
 
-  const char* current = kElementFile;
+  std::filesystem::path current = paths[0];
   try {
     // The three files are opened and measured first, then read one after the
     // other into one buffer as large as the largest: the tables are the only
     // other memory a load fills.
     OpenFile elementFile = OpenForReading(paths[0]);
-    current = kNuclideFile;
+    current = paths[1];
     OpenFile nuclideFile = OpenForReading(paths[1]);
-    current = kDaughterFile;
+    current = paths[2];
     OpenFile branchFile = OpenForReading(paths[2]);
 
-    current = kElementFile;
-    const int elementRecords = RecordCount(kElementFile, elementFile.size, kElementRecSize);
+    current = paths[0];
+    const int elementRecords = RecordCount(elementFile.name, elementFile.size, kElementRecSize);
     if (elementRecords < kElementCount)
-      throw DataError(std::string(kElementFile) + ": the file holds " + std::to_string(elementRecords) +
-                      " element records; " + std::to_string(kElementCount) + " are needed.");
-    current = kNuclideFile;
-    const int nuclideCount = RecordCount(kNuclideFile, nuclideFile.size, kNuclideRecSize);
-    current = kDaughterFile;
-    const int branchCount = RecordCount(kDaughterFile, branchFile.size, kDaughterRecSize);
+      throw DataError(elementFile.name + ": the file holds " + std::to_string(elementRecords) + " element records; " +
+                      std::to_string(kElementCount) + " are needed.");
+    current = paths[1];
+    const int nuclideCount = RecordCount(nuclideFile.name, nuclideFile.size, kNuclideRecSize);
+    current = paths[2];
+    const int branchCount = RecordCount(branchFile.name, branchFile.size, kDaughterRecSize);
+    // Only the sizes of the emission files: their records are read for a page.
+    const std::array<std::int64_t, kEmissionKindCount> lineCounts = EmissionRecordCounts(dir, current);
 
     const auto buffer =
         std::make_unique_for_overwrite<std::uint8_t[]>(std::max({elementFile.size, nuclideFile.size, branchFile.size}));
@@ -146,62 +237,70 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     const std::uint8_t* const nuclideBytes = buffer.get();
     const std::uint8_t* const branchBytes = buffer.get();
 
-    current = kElementFile;
+    current = paths[0];
     ReadInto(elementFile, buffer.get());
     std::vector<ElementRecord> elements;
     elements.reserve(kElementCount);
     for (int k = 0; k < kElementCount; ++k) {
       const std::uint8_t* rec = elementBytes + std::size_t(k) * kElementRecSize;
-      const std::string where = RecordRef(kElementFile, k, "element " + std::to_string(k + 1));
+      const std::string where = RecordRef(elementFile.name, k, "element " + std::to_string(k + 1));
       if (auto field = OverlongElementField(rec); field)
         throw DataError(where + ": the length of " + std::string(field) + " is larger than its field.");
       elements.push_back(DecodeElement(rec));
       const int first = elements.back().FirstNuclide;
       if (first < -1 || first >= nuclideCount)
-        throw DataError(where + ": FirstNuclide " + std::to_string(first) + " is outside the nuclide table (0.." +
-                        std::to_string(nuclideCount - 1) + ").");
+        throw DataError(where + ": FirstNuclide " + std::to_string(first) + " lies outside the " +
+                        std::to_string(nuclideCount) + " records of " + kNuclideFile + ".");
     }
 
-    current = kNuclideFile;
+    current = paths[1];
     ReadInto(nuclideFile, buffer.get());
     std::vector<NuclideRecord> nuclides;
     nuclides.reserve(std::size_t(nuclideCount));
     for (int i = 0; i < nuclideCount; ++i) {
       const std::uint8_t* rec = nuclideBytes + std::size_t(i) * kNuclideRecSize;
       if (auto field = OverlongNuclideField(rec); field)
-        throw DataError(RecordRef(kNuclideFile, i) + ": the length of " + std::string(field) +
+        throw DataError(RecordRef(nuclideFile.name, i) + ": the length of " + std::string(field) +
                         " is larger than its field.");
       NuclideRecord& n = nuclides.emplace_back();
       DecodeNuclide(rec, n);
-      auto where = [&] { return RecordRef(kNuclideFile, i, n.Name); };
+      auto where = [&] { return RecordRef(nuclideFile.name, i, n.Name); };
       if (n.AtomicNumber < 1 || n.AtomicNumber > kElementCount)
         throw DataError(where() + ": AtomicNumber " + std::to_string(n.AtomicNumber) + " is outside 1.." +
                         std::to_string(kElementCount) + ".");
-      CheckRange(n.Branches, branchCount, "decay-branch", where);
+      if (!RangeIsSound(n.Branches, branchCount))
+        RangeError(n.Branches, branchCount, "decay-branch (BranchFirst..BranchEnd)", kDaughterFile, where);
+      for (const EmissionKind kind : kEmissionKinds) {
+        // Without its file a kind's ranges can only be checked for form.
+        const std::int64_t lines = lineCounts[std::size_t(kind)] >= 0 ? lineCounts[std::size_t(kind)] : INT32_MAX;
+        if (!RangeIsSound(n.EmissionRange(kind), lines))
+          RangeError(n.EmissionRange(kind), lines, RangeFieldName(kind), EmissionFileName(kind), where);
+      }
     }
 
-    current = kDaughterFile;
+    current = paths[2];
     ReadInto(branchFile, buffer.get());
     std::vector<BranchRecord> branches;
     branches.reserve(std::size_t(branchCount));
     for (int i = 0; i < branchCount; ++i) {
       const std::uint8_t* rec = branchBytes + std::size_t(i) * kDaughterRecSize;
       if (auto field = OverlongDaughterField(rec); field)
-        throw DataError(RecordRef(kDaughterFile, i) + ": the length of " + std::string(field) +
+        throw DataError(RecordRef(branchFile.name, i) + ": the length of " + std::string(field) +
                         " is larger than its field.");
       DecodeDaughter(rec, branches.emplace_back());
-      if (branches.back().DaughterIndex >= nuclideCount)
-        throw DataError(RecordRef(kDaughterFile, i, branches.back().ParentName) + ": DaughterIndex " +
-                        std::to_string(branches.back().DaughterIndex) + " is outside the nuclide table (0.." +
-                        std::to_string(nuclideCount - 1) + ").");
+      const std::int32_t daughter = branches.back().DaughterIndex;
+      if (daughter < -1 || daughter >= nuclideCount)
+        throw DataError(RecordRef(branchFile.name, i, branches.back().ParentName) + ": DaughterIndex " +
+                        std::to_string(daughter) + " lies outside the " + std::to_string(nuclideCount) +
+                        " records of " + kNuclideFile + " (-1: a daughter outside the table).");
     }
 
     data.Assign(std::move(elements), std::move(nuclides), std::move(branches));
     return {};
   } catch (const DataError& e) {
-    return {LoadStatus::Corrupt, dir / current, e.what()};
+    return {LoadStatus::Corrupt, current, e.what()};
   } catch (const std::bad_alloc&) {
-    return {LoadStatus::Corrupt, dir / current, std::string(current) + ": not enough memory to read the file."};
+    return {LoadStatus::Corrupt, current, current.string() + ": not enough memory to read the file."};
   }
 }
 

@@ -58,6 +58,10 @@ inline constexpr const char* kElementFile = "Table.rec";
 inline constexpr const char* kNuclideFile = "Nuclide.rec";
 inline constexpr const char* kDaughterFile = "Daughter.rec";
 
+// No record file is larger (the largest real one holds about 2 MB): a larger
+// one is refused by its size, before anything is read.
+inline constexpr std::uintmax_t kMostRecordFileBytes = std::uintmax_t{256} << 20;
+
 // Checks that Table.rec, Nuclide.rec and Daughter.rec exist in dir (in that
 // order, before opening any), then reads them. The nuclide and branch tables
 // take their size from their files; Table.rec must hold at least 111 records

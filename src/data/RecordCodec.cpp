@@ -215,7 +215,7 @@ EmissionLine DecodeEmission(EmissionKind kind, const std::uint8_t* b) {
   EmissionLine line;
   line.Energy = DecodeReal6(b + 10);
   line.Intensity = DecodeReal6(b + 16);
-  if (kind != kAlpha) line.Label = DecodeText(b + 22, kLabelMaxLen);
+  if (kind != kAlpha) line.Label = DecodeText(b + kEmissionLabelOffset, kLabelMaxLen);
   return line;
 }
 
@@ -223,7 +223,7 @@ std::string EncodeEmission(EmissionKind kind, const EmissionLine& line, std::uin
   std::memset(b, 0, std::size_t(EmissionRecordSize(kind)));
   if (!EncodeReal6(line.Energy, b + 10)) return "Energy";
   if (!EncodeReal6(line.Intensity, b + 16)) return "Intensity";
-  if (kind != kAlpha && !EncodeText(line.Label, b + 22, kLabelMaxLen)) return "Label";
+  if (kind != kAlpha && !EncodeText(line.Label, b + kEmissionLabelOffset, kLabelMaxLen)) return "Label";
   if (kind == kAlpha && !line.Label.empty()) return "Label";
   return {};
 }

@@ -42,13 +42,14 @@ enum EmissionKind : int { kAlpha = 0, kBeta = 1, kGamma = 2, kXray = 3 };
 constexpr int kEmissionKindCount = 4;
 constexpr std::array<EmissionKind, kEmissionKindCount> kEmissionKinds = {kAlpha, kBeta, kGamma, kXray};
 
-// A half-open range of record numbers. Empty when First < 0 or End - 1 < First.
+// A half-open range of record numbers; (-1, -1) when there are none. The
+// loader admits only that or 0 <= First <= End <= the records of the file.
 struct IndexRange {
   std::int32_t First = -1;
   std::int32_t End = -1;
-  bool IsEmpty() const { return First < 0 || End - 1 < First; }
-  // The count a page shows: End - First as stored.
-  std::int32_t StoredCount() const { return End - First; }
+  bool IsEmpty() const { return First < 0 || End <= First; }
+  // The count a page shows: End - First as stored (0 for none).
+  std::int64_t StoredCount() const { return First < 0 ? 0 : std::int64_t(End) - First; }
 };
 
 struct NuclideRecord {

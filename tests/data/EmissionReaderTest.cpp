@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/EmissionReader.h"
+#include "data/NuclearData.h"
 #include "support/Fixtures.h"
 
 using namespace halvora;
@@ -73,6 +74,28 @@ TEST(ReadEmissionLines, MissingFileIsAnError) {
   const EmissionReadResult r = ReadEmissionLines(dir.path(), kAlpha, f.nuclides[0]);
   EXPECT_FALSE(r.ok());
   EXPECT_NE(r.error.find("Alphas.rec"), std::string::npos);
+}
+
+// A label length byte beyond its field and a file of another kind's layout
+// are errors that name the file, never lines with stray bytes.
+TEST(ReadEmissionLines, DamagedFilesAreErrorsNamingTheFile) {
+  TempDir dir;
+  Fixture f = WithLines();
+  f.Write(dir.path());
+  auto bytes = ReadWholeFile(dir.path() / "Xrays.rec");
+  bytes[std::size_t(kEmissionRecSize) + kEmissionLabelOffset] = 255;  // Co-60's line
+  halvora::testing::WriteBytes(dir.path() / "Xrays.rec", bytes);
+  EXPECT_TRUE(ReadEmissionLines(dir.path(), kXray, f.nuclides[0]).ok());
+  const EmissionReadResult label = ReadEmissionLines(dir.path(), kXray, f.nuclides[1]);
+  EXPECT_FALSE(label.ok());
+  EXPECT_NE(label.error.find("Xrays.rec, record 1: the length of Label"), std::string::npos) << label.error;
+
+  std::filesystem::copy_file(dir.path() / "Betas.rec", dir.path() / "Alphas.rec",
+                             std::filesystem::copy_options::overwrite_existing);
+  const EmissionReadResult swapped = ReadEmissionLines(dir.path(), kAlpha, f.nuclides[0]);
+  EXPECT_FALSE(swapped.ok());
+  EXPECT_NE(swapped.error.find("Alphas.rec: the file size of 32 bytes is not a whole number"), std::string::npos)
+      << swapped.error;
 }
 
 TEST(FindEmissionFile, MatchesTheNameWithoutRegardToCase) {

@@ -22,9 +22,21 @@ Fixture CarbonCalcium() {
   (void)c12;
   f.AddBranch(c14, n14, "100", "b-");
   f.AddBranch(ca41, k41, "100", "e");
+  f.AddLine(c14, kBeta, 156.476, 100, "b-");
+  f.AddLine(ca41, kXray, 3.31, 4.1, "Ka1");
+  f.AddLine(ca41, kXray, 3.59, 0.5, "Kb");
   (void)ca40;
   return f;
 }
+
+// Writes a little-endian 32-bit integer into a record file's bytes.
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t value) {
+  for (int k = 0; k < 4; ++k) b[at + std::size_t(k)] = std::uint8_t(std::uint32_t(value) >> (8 * k));
+}
+// The byte of a nuclide record's range field: First of an emission kind
+// (End 4 bytes on), and First of its branch range.
+std::size_t RangeAt(int record, EmissionKind kind) { return std::size_t(record * kNuclideRecSize + 60 + 8 * kind); }
+std::size_t BranchRangeAt(int record) { return std::size_t(record * kNuclideRecSize + 92); }
 
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& p) { return ReadWholeFile(p); }
 
@@ -99,6 +111,38 @@ TEST(LoadRecordFiles, CorruptFilesGiveAnErrorNamingFileAndRecord) {
       {"branch range past the table", kNuclideFile, "record 1 (C-14)", [](auto& b) { b[kNuclideRecSize + 96] = 9; }},
       {"first nuclide past the table", kElementFile, "element 7", [](auto& b) { b[6 * kElementRecSize + 160] = 50; }},
       {"atomic number zero", kNuclideFile, "record 3 (Ca-40)", [](auto& b) { b[3 * kNuclideRecSize + 9] = 0; }},
+      // Ranges are checked whole, against the records of the file they index.
+      {"branch range backwards", kNuclideFile,
+       "record 1 (C-14): the decay-branch (BranchFirst..BranchEnd) range 5..1 "
+       "runs backwards",
+       [](auto& b) { Put32(b, BranchRangeAt(1), 5); }},
+      {"gamma range backwards", kNuclideFile, "record 4 (Ca-41): the gamma (GammaFirst..GammaEnd) range 1..0 runs",
+       [](auto& b) {
+         Put32(b, RangeAt(4, kGamma), 1);
+         Put32(b, RangeAt(4, kGamma) + 4, 0);
+       }},
+      {"X-ray range below the first record", kNuclideFile, "X-ray (XrayFirst..XrayEnd) range -2..-1 starts before",
+       [](auto& b) { Put32(b, RangeAt(0, kXray), -2); }},
+      {"X-ray range past the file", kNuclideFile,
+       "range 0..1073741824 runs past the end of Xrays.rec, which holds 2 records",
+       [](auto& b) { Put32(b, RangeAt(4, kXray) + 4, 1 << 30); }},
+      {"none with an end", kNuclideFile, "range -1..2147483647 starts before",
+       [](auto& b) { Put32(b, RangeAt(0, kAlpha) + 4, INT32_MAX); }},
+      {"end at the lowest integer", kNuclideFile, "range 0..-2147483648 runs backwards",
+       [](auto& b) { Put32(b, RangeAt(1, kBeta) + 4, INT32_MIN); }},
+      {"daughter index below -1", kDaughterFile, "record 0 (C-14): DaughterIndex -100",
+       [](auto& b) { Put32(b, 32, -100); }},
+      // A file shortened by whole records: the error names it and the file
+      // whose indexes now point past its end.
+      {"branch file one record short", kDaughterFile,
+       "Nuclide.rec, record 4 (Ca-41): the decay-branch (BranchFirst..BranchEnd) range 1..2 runs past the end of "
+       "Daughter.rec",
+       [](auto& b) { b.resize(b.size() - kDaughterRecSize); }},
+      {"nuclide file three records short", kNuclideFile,
+       "Table.rec, record 18 (element 19): FirstNuclide 5 lies outside the 3 records of Nuclide.rec",
+       [](auto& b) { b.resize(b.size() - 3 * kNuclideRecSize); }},
+      {"emission file of another layout", "Alphas.rec", "not a whole number of 22-byte records",
+       [](auto& b) { b.resize(32); }},
   };
   for (const Corruption& c : cases) {
     TempDir dir;
@@ -110,6 +154,42 @@ TEST(LoadRecordFiles, CorruptFilesGiveAnErrorNamingFileAndRecord) {
     const LoadResult r = LoadRecordFiles(dir.path(), data);
     EXPECT_EQ(r.status, LoadStatus::Corrupt) << c.what;
     EXPECT_NE(r.message.find(c.file), std::string::npos) << c.what << ": " << r.message;
+    EXPECT_NE(r.message.find(c.mustMention), std::string::npos) << c.what << ": " << r.message;
+    EXPECT_NE(r.message.find(dir.path().string()), std::string::npos) << c.what << ": " << r.message;
+    EXPECT_FALSE(data.IsLoaded()) << c.what;
+  }
+}
+
+// What stands in the place of a file, or a file too large to be one of ours.
+TEST(LoadRecordFiles, WhatIsNotARecordFileIsNamedForWhatItIs) {
+  struct Case {
+    const char* what;
+    const char* file;
+    LoadStatus status;
+    const char* mustMention;
+  };
+  const Case cases[] = {
+      {"missing", kNuclideFile, LoadStatus::MissingFile, "Nuclide.rec: the file is missing."},
+      {"directory", kElementFile, LoadStatus::Corrupt, "Table.rec: a directory stands where the file should be."},
+      {"huge", kDaughterFile, LoadStatus::Corrupt, "Daughter.rec: the file is 1073741824 bytes, more than any"},
+      {"huge emission file", "Gammas.rec", LoadStatus::Corrupt, "Gammas.rec: the file is 1073741824 bytes"},
+      {"emission directory", "Betas.rec", LoadStatus::Corrupt, "Betas.rec: a directory stands"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    CarbonCalcium().Write(dir.path());
+    const std::filesystem::path path = dir.path() / c.file;
+    std::filesystem::remove(path);
+    if (std::string(c.what).find("directory") != std::string::npos) std::filesystem::create_directory(path);
+    if (std::string(c.what).find("huge") != std::string::npos) {
+      WriteBytes(path, {});
+      std::filesystem::resize_file(path, std::uintmax_t{1} << 30);  // sparse: takes no room
+    }
+    NuclearData data;
+    const LoadResult r = LoadRecordFiles(dir.path(), data);
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.file, path) << c.what;
+    EXPECT_NE(r.message.find(path.string()), std::string::npos) << c.what << ": " << r.message;
     EXPECT_NE(r.message.find(c.mustMention), std::string::npos) << c.what << ": " << r.message;
     EXPECT_FALSE(data.IsLoaded()) << c.what;
   }
