@@ -64,9 +64,15 @@ DecayArguments DecayArgumentsFrom(const QStringList& args) {
   if (HasNoHalfLife(a.halfLifeText))
     throw BadArgument(QStringLiteral("half-life \"%1\": nothing decays").arg(a.halfLifeText));
   const HalfLifeSeed seed = SeedHalfLife(a.halfLifeText);
+  // The calculator window falls back on 888 days for a record's unreadable
+  // half-life; a half-life typed on the command line is refused instead.
   if (!seed.numberRead)
-    a.warning = QStringLiteral("cannot read the number of half-life \"%1\"; 888 days used, as the calculator does")
-                    .arg(a.halfLifeText);
+    throw BadArgument(
+        QStringLiteral("cannot read the half-life \"%1\": expected a number and a unit, such as \"30.08 y\"")
+            .arg(a.halfLifeText));
+  // (A leading sign would be taken for a qualifier such as "~" and dropped.)
+  if (!(seed.days > 0) || a.halfLifeText.trimmed().startsWith(QLatin1Char('-')))
+    throw BadArgument(QStringLiteral("the half-life \"%1\" must be greater than zero").arg(a.halfLifeText));
   a.halfLifeDays = seed.days;
   a.fields.bq = args[1];
   QString* times[5] = {&a.fields.years, &a.fields.days, &a.fields.hours, &a.fields.minutes, &a.fields.seconds};

@@ -58,7 +58,7 @@ int ChoiceArgument(const QString& word, const QStringList& choices, const QStrin
 
 // HALFLIFE A0 [Y D H M S] of the decay modes: the calculator's fields, the
 // missing time fields "0". Throws for a half-life that does not decay
-// ("stable", "?"); an unreadable half-life number gives 888 days and a warning.
+// ("stable", "?"), cannot be read or is not above zero.
 DecayArguments DecayArgumentsFrom(const QStringList& words);
 
 }  // namespace halvora

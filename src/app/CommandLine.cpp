@@ -148,7 +148,6 @@ int DumpAbundance(const ModeContext& c, const QStringList& args) {
 
 int DumpDecayMode(const ModeContext& c, const QStringList& args) {
   const DecayArguments a = DecayArgumentsFrom(args);
-  if (!a.warning.isEmpty()) c.err << "halvora: " << a.warning << '\n';
   return DumpDecay(a, c.out, c.err);
 }
 
@@ -204,7 +203,6 @@ int DumpNuclidesMode(const ModeContext& c, const QStringList&) {
 
 int RenderDecayGraphMode(const ModeContext& c, const QStringList& args) {
   const DecayArguments a = DecayArgumentsFrom(args.mid(1));
-  if (!a.warning.isEmpty()) c.err << "halvora: " << a.warning << '\n';
   DecayGraphRequest request;
   QString error;
   if (!MakeDecayGraphRequest(a, request, error)) throw BadArgument(error);
@@ -465,8 +463,21 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   // The parser knows no options with an optional value: it is taken out here.
   QStringList rest;
   bool descendantsGiven = false;
+  // A negative number ("-5", "-.5") is an argument, not a short option: it
+  // passes the parser as a stand-in and is put back afterwards.
+  QStringList negatives;
+  const auto standIn = [](qsizetype k) { return QStringLiteral("\x1F%1").arg(k); };
+  const auto putBack = [&](const QString& word) {
+    return word.startsWith(QChar(0x1F)) ? negatives.value(word.mid(1).toLongLong()) : word;
+  };
   for (qsizetype k = 0; k < arguments.size(); ++k) {
     const QString& word = arguments[k];
+    if (k > 0 && word.size() > 1 && word[0] == QLatin1Char('-') &&
+        (word[1].isDigit() || (word[1] == QLatin1Char('.') && word.size() > 2 && word[2].isDigit()))) {
+      rest.append(standIn(negatives.size()));
+      negatives.append(word);
+      continue;
+    }
     if (k == 0 || (word != QLatin1String("--descendants") && !word.startsWith(QLatin1String("--descendants=")))) {
       rest.append(word);
       continue;
@@ -506,23 +517,29 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
   }
   if (parser.isSet(dump) && parser.isSet(render))
     return Usage(err, QStringLiteral("--dump and --render cannot be used together."));
+  for (const QCommandLineOption& once : {dataDir, sort, scroll, format, progeny})
+    if (parser.values(once).size() > 1)
+      return Usage(err, QStringLiteral("--%1 given more than once.").arg(once.names().constFirst()));
+  if (parser.isSet(progeny) && parser.value(progeny).isEmpty())
+    return Usage(err, QStringLiteral("--export-progeny needs a file name."));
 
   const QByteArray env = qgetenv("HALVORA_DATA_DIR");
   if (parser.isSet(dataDir))
-    result.dataDir = parser.value(dataDir);
+    result.dataDir = putBack(parser.value(dataDir));
   else if (!env.isEmpty())
     result.dataDir = QString::fromLocal8Bit(env);
 
   result.quitAfterStartup = parser.isSet(quit);
-  result.sort = parser.value(sort);
-  result.scroll = parser.value(scroll);
-  result.format = parser.value(format);
+  result.sort = putBack(parser.value(sort));
+  result.scroll = putBack(parser.value(scroll));
+  result.format = putBack(parser.value(format));
   if (parser.isSet(format) && !parser.isSet(dump)) return Usage(err, QStringLiteral("--format is for --dump."));
   if (descendantsGiven && !parser.isSet(dump)) return Usage(err, QStringLiteral("--descendants is for --dump."));
   result.uncertainties = parser.isSet(uncertainties);
   if (result.uncertainties && !parser.isSet(dump)) return Usage(err, QStringLiteral("--uncertainties is for --dump."));
-  result.exportProgeny = parser.value(progeny);
-  const QStringList words = parser.positionalArguments();
+  result.exportProgeny = putBack(parser.value(progeny));
+  QStringList words = parser.positionalArguments();
+  for (QString& word : words) word = putBack(word);
   if (parser.isSet(dump))
     result.dump = words;
   else if (parser.isSet(render))

@@ -8,6 +8,7 @@
 #include "data/NuclideQueries.h"
 #include "data/TextField.h"
 #include "platform/RecordText.h"
+#include "platform/SaveTarget.h"
 
 namespace halvora {
 
@@ -46,6 +47,8 @@ QStringList ProgenyLines(const NuclearData& data, const std::function<void(int)>
 }
 
 QString WriteProgenyFile(const QString& path, const QStringList& lines) {
+  if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
+    return QStringLiteral("the progeny list was not written: %1").arg(problem);
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly)) {
     for (const QString& line : lines) file.write(ToRecord(line).c_str()), file.write("\r\n");

@@ -20,7 +20,6 @@ struct DecayArguments {
   QString halfLifeText;
   double halfLifeDays = 0;
   DecayFields fields;  // activity in Bq and the five time fields; missing ones "0"
-  QString warning;     // for standard error: the half-life number could not be read
 };
 
 // Prints the calculator's result lines. Returns 0 done, 1 an arithmetic

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/NumberFormat.h"
+#include "platform/SaveTarget.h"
 #include "plot/PlotPainter.h"
 
 namespace halvora {
@@ -251,6 +252,10 @@ int RenderDecayGraph(const DecayGraphRequest& request, const QString& pngFile, Q
     image = DecayGraphImage(request);
   } catch (const PlotError& e) {
     err << "Cannot draw the decay graph: " << e.Text() << Qt::endl;
+    return 1;
+  }
+  if (const QString problem = SaveTargetProblem(pngFile); !problem.isEmpty()) {
+    err << "Cannot write the graph picture: " << problem << Qt::endl;
     return 1;
   }
   QImageWriter writer(pngFile, "png");

@@ -32,6 +32,7 @@
 #include "chain/InventoryTableModel.h"
 #include "platform/Messages.h"
 #include "platform/NumberFormat.h"
+#include "platform/SaveTarget.h"
 #include "plot/PlotWidget.h"
 
 namespace halvora {
@@ -446,6 +447,10 @@ void DecayChainWindow::exportCsv() {
   }
   const QString file = chooseCsvFile ? chooseCsvFile(this) : QString();
   if (file.isEmpty()) return;
+  if (const QString problem = SaveTargetProblem(file); !problem.isEmpty()) {
+    ShowError(QStringLiteral("Export CSV"), QStringLiteral("Cannot write %1: %2").arg(file, problem));
+    return;
+  }
   QSaveFile out(file);
   const QByteArray bytes = InventoryText(model_->State(), RowOrder(false), true).toUtf8();
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())

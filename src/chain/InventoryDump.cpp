@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/SaveTarget.h"
 #include "plot/PlotPainter.h"
 
 namespace halvora {
@@ -266,6 +267,10 @@ int RenderInventoryGraph(const InventoryCalculation& calc, double seconds, const
     image = InventoryGraphImage(calc, seconds, size);
   } catch (const PlotError& e) {
     err << "halvora: cannot draw the inventory graph: " << e.Text() << Qt::endl;
+    return 1;
+  }
+  if (const QString problem = SaveTargetProblem(pngFile); !problem.isEmpty()) {
+    err << "halvora: cannot write the graph picture: " << problem << Qt::endl;
     return 1;
   }
   QImageWriter writer(pngFile, "png");

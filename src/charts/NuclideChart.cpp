@@ -16,6 +16,7 @@
 #include "platform/FastPng.h"
 #include "platform/Palette.h"
 #include "platform/RecordText.h"
+#include "platform/SaveTarget.h"
 
 namespace halvora {
 
@@ -314,6 +315,11 @@ bool WriteChartPng(const QImage& picture, QIODevice* device) { return WriteFastP
 int RenderChart(const NuclearData& data, const QString& file, QSize size, ChartScroll scroll, QTextStream& err) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     err << "halvora: drawing the chart needs the graphical application\n";
+    err.flush();
+    return 1;
+  }
+  if (const QString problem = SaveTargetProblem(file); !problem.isEmpty()) {
+    err << "halvora: cannot write the picture: " << problem << "\n";
     err.flush();
     return 1;
   }

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "platform/SaveTarget.h"
+
 namespace halvora {
 
 QString CsvNumber(double value) {
@@ -57,6 +59,8 @@ QString TabSeparatedText(const DataTable& table) {
 }
 
 QString WriteCsvFile(const QString& path, const DataTable& table) {
+  if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
+    return QStringLiteral("Cannot write \"%1\": %2").arg(path, problem);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
   const QByteArray bytes = CsvText(table).toUtf8();

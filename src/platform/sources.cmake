@@ -6,6 +6,7 @@ target_sources(halvora_core PRIVATE
   src/platform/Canvas.cpp
   src/platform/Contrast.cpp
   src/platform/FastPng.cpp
+  src/platform/SaveTarget.cpp
   src/platform/NumberFormat.cpp
   src/platform/CsvWriter.cpp
 )

@@ -6,6 +6,7 @@
 
 #include "data/TextField.h"
 #include "platform/RecordText.h"
+#include "platform/SaveTarget.h"
 #include "series/SeriesDraw.h"
 #include "series/SeriesWalk.h"
 
@@ -43,6 +44,10 @@ int RenderSeries(const NuclearData& data, int index, SeriesViewKind view, const 
   state.VertPos = InitialVertPos(state.View, ranges);
   SeriesDrawResult drawn;
   const QImage picture = SeriesPicture(client, data, state, &drawn);
+  if (const QString problem = SaveTargetProblem(file); !problem.isEmpty()) {
+    err << "halvora: cannot write the picture: " << problem << Qt::endl;
+    return 1;
+  }
   QImageWriter writer(file, "png");
   if (!writer.write(picture)) {
     err << "halvora: cannot write " << QDir::toNativeSeparators(file) << ": " << writer.errorString() << Qt::endl;

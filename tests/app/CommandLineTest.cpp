@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFileInfo>
 #include <QImage>
 
 #include "app/CommandLine.h"
@@ -127,6 +129,10 @@ TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
   halvora::testing::TempDir dir;
   const QString png = QString::fromStdString((dir.path() / "p.png").string());
   const QString nowhere = QString::fromStdString((dir.path() / "no" / "p.png").string());
+  // Names that exist but are no regular files: never replaced by a file.
+  const QString folder = QString::fromStdString(dir.path().string());
+  const QString pipe = QString::fromStdString((dir.path() / "pipe").string());
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
   struct Case {
     QStringList words;
     int status;
@@ -162,7 +168,17 @@ TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
       {{"--dump", "search", "gamma", "661.66", "1", "101"}, 2, "halvora: Probability is outside allowable range"},
       {{"--dump", "search", "neutron", "1", "1", "1"}, 2, "halvora: unknown emission kind \"neutron\""},
       {{"--render", "decay-graph", png, "30.08 y", "lots", "1"}, 2, "halvora: Error in Original Activity!"},
-      {{"--render", "decay-graph", png, "x y", "1000", "1"}, 0, "halvora: cannot read the number of half-life"},
+      {{"--render", "decay-graph", png, "x y", "1000", "1"}, 2, "halvora: cannot read the half-life \"x y\""},
+      {{"--dump", "decay", "1e999 y", "1000", "1"}, 2, "halvora: cannot read the half-life \"1e999 y\""},
+      {{"--dump", "decay", "", "1000", "1"}, 2, "halvora: cannot read the half-life \"\""},
+      {{"--dump", "decay", "0 y", "1000", "1"}, 2, "halvora: the half-life \"0 y\" must be greater than zero"},
+      {{"--dump", "search", "gamma", "-5", "1", "0.01"}, 2, "halvora: Particle Energy is outside allowable range"},
+      {{"--dump", "dates", "31/2/2000", "1/1/2001"}, 2, "halvora: Error in Starting Day"},
+      {{"--render", "chart", png, "--scroll", "1,1", "--scroll", "2,2"}, 2, "halvora: --scroll given more than once."},
+      {{"--export-progeny", ""}, 2, "halvora: --export-progeny needs a file name."},
+      {{"--export-progeny", folder}, 1, "halvora: the progeny list was not written"},
+      {{"--export-progeny", pipe}, 1, "halvora: the progeny list was not written"},
+      {{"--render", "chart", pipe}, 1, "halvora: cannot write the picture"},
       {{"--render", "series", "u-238", "chain", png, "10X10"}, 0, ""},
       {{"--render", "series", "U-238", "chain", png, "0x10"}, 2, "halvora: the picture size 0x10"},
       {{"--render", "chart", png, "10X10"}, 0, ""},
@@ -172,6 +188,7 @@ TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
   };
   for (const Case& c : cases) {
     const Outcome r = Halvora(c.words);
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile()) << c.words.join(' ').toStdString();
     EXPECT_EQ(r.status, c.status) << c.words.join(' ').toStdString() << "\n" << r.err.toStdString();
     if (*c.err) {
       EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.err))) << c.words.join(' ').toStdString() << "\n"

@@ -56,9 +56,10 @@ TEST(DumpDecay, BadArgumentsAndFaults) {
   r = Decay({"stable", "1"});
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.out.isEmpty());
+  // Not a "Numerical Overflow": the half-life itself is refused.
   r = Decay({"0 s", "1", "0", "1"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.err.contains("Numerical Overflow in Final Activity Calculation!"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.err.contains("the half-life \"0 s\" must be greater than zero")) << r.err.toStdString();
 }
 
 TEST(DumpDates, PrintsTheInterval) {
@@ -93,9 +94,10 @@ TEST(DecayGraphArgs, BuildsTheRequestOrSaysWhy) {
   EXPECT_EQ(req.caption, "Decay of User Specified Element");
   EXPECT_FALSE(MakeDecayGraphRequest(DecayArgumentsFrom({"12 h", "1000"}), req, error));
   EXPECT_EQ(error, "No Decay Time or Activity specified!");
-  EXPECT_FALSE(MakeDecayGraphRequest(DecayArgumentsFrom({"0 d", "1000", "1"}), req, error));
+  DecayArguments zero = DecayArgumentsFrom({"1 d", "1000", "1"});
+  zero.halfLifeDays = 0;
+  EXPECT_FALSE(MakeDecayGraphRequest(zero, req, error));
   EXPECT_EQ(error, "Half Life must be greater than zero!");
-  EXPECT_THROW(DecayArgumentsFrom({"stable", "1000", "1"}), BadArgument);
-  EXPECT_TRUE(DecayArgumentsFrom({"12 h", "1000"}).warning.isEmpty());
-  EXPECT_FALSE(DecayArgumentsFrom({"x h", "1000"}).warning.isEmpty());
+  for (const char* refused : {"stable", "x h", "", "nan y", "1e999 y", "0 y", "-5 d"})
+    EXPECT_THROW(DecayArgumentsFrom({refused, "1000", "1"}), BadArgument) << refused;
 }
