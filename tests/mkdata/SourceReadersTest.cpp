@@ -29,7 +29,9 @@ TEST(EndfFloat, ReadsNumbersWithAndWithoutExponentLetter) {
     ASSERT_TRUE(v.has_value()) << c.field;
     EXPECT_DOUBLE_EQ(*v, c.value) << c.field;
   }
-  for (const char* bad : {"1.2.3", "abc", "1.0+", "--1"}) EXPECT_FALSE(ParseEndfFloat(bad).has_value()) << bad;
+  // Beyond a double's range, or what strtod takes besides ENDF numbers.
+  for (const char* bad : {"1.2.3", "abc", "1.0+", "--1", " 1+0   4 84", "1.0+999", "nan", " inf", "0x1p3"})
+    EXPECT_FALSE(ParseEndfFloat(bad).has_value()) << bad;
 }
 
 // One ENDF line: six 11-column fields, then MAT, MF, MT and a line number.
@@ -127,6 +129,26 @@ TEST(EndfDecay, TruncatedOrBrokenFileNamesFileAndLine) {
     EXPECT_NE(std::string(e.what()).find("x.endf, line 14"), std::string::npos) << e.what();
   }
   EXPECT_THROW(ParseEndfDecay("no sections here\n", "empty.endf"), SourceError);
+  // A spectrum type far beyond an int (the beta spectrum's head).
+  std::string hugeStyp = text;
+  const std::string betaHead = Fields("0.000000+0", "1.000000+0", "2", "0", "6", "1");
+  hugeStyp.replace(hugeStyp.find(betaHead), betaHead.size(), Fields("0.000000+0", "9.46728+13", "2", "0", "6", "1"));
+  try {
+    ParseEndfDecay(hugeStyp, "styp.endf");
+    FAIL() << "a spectrum type of 9.47E13 was accepted";
+  } catch (const SourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("styp.endf, line"), std::string::npos) << e.what();
+  }
+  // A ZA far beyond an int (the decay section's head is its second "5.513700+4").
+  std::string hugeZa = text;
+  hugeZa.replace(hugeZa.find("5.513700+4", hugeZa.find("5.513700+4") + 1), 10, "1.41000+17");
+  try {
+    ParseEndfDecay(hugeZa, "za.endf");
+    FAIL() << "a ZA of 1.41E17 was accepted";
+  } catch (const SourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("za.endf, line"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("is not valid"), std::string::npos) << e.what();
+  }
 }
 
 TEST(Nubase, ReadsStateExcitationHalfLifeSpinAndAbundance) {
@@ -298,10 +320,22 @@ TEST(Nubase, LongestLivedMassNumberAndAbundance) {
   EXPECT_FALSE(table.HasAbundance(43));
 }
 
+TEST(Nubase, HalfLifeBeyondADoubleOrNegativeIsNoTime) {
+  // A damaged half-life is none, and a damaged uncertainty none either: an
+  // infinite one would let every half-life agree.
+  EXPECT_FALSE(Row(0, "1e999", "s", "", 0).HalfLifeSeconds());
+  EXPECT_FALSE(Row(0, "1e300", "Yy", "", 0).HalfLifeSeconds());
+  EXPECT_FALSE(Row(0, "-14.0", "ms", "", 0).HalfLifeSeconds());
+  const NubaseRow row = Row(1, "4.1", "m", "9e999", 50);
+  EXPECT_EQ(row.HalfLifeUncertaintySeconds(), 0.0);
+  EXPECT_FALSE(HalfLivesAgree(row, {1, 50, 600, 0, false, -1}));
+}
+
 TEST(Nubase, SpinsOfASpinParityText) {
   const std::pair<const char*, std::vector<double>> cases[] = {
-      {"7/2+*", {3.5}},     {"(3/2+)", {1.5}}, {"(1,2)-", {1, 2}}, {"10-", {10}}, {"(1/2+,3/2+)", {0.5, 1.5}},
-      {"0+      T=1", {0}}, {"2-#", {}},       {"(>3-)", {}},      {"low", {}},   {"", {}},
+      {"7/2+*", {3.5}},           {"(3/2+)", {1.5}}, {"(1,2)-", {1, 2}}, {"10-", {10}}, {"(1/2+,3/2+)", {0.5, 1.5}},
+      {"0+      T=1", {0}},       {"2-#", {}},       {"(>3-)", {}},      {"low", {}},   {"", {}},
+      {"(1,99999999999/2+)", {}},  // a damaged text: no spin has that many digits
   };
   for (const auto& [text, spins] : cases) EXPECT_EQ(NubaseSpins(text), spins) << text;
 }

@@ -1,6 +1,8 @@
 #include "EndfReader.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,10 @@ std::optional<double> ParseEndfFloat(std::string_view field) {
   for (char c : field) {
     if (c == ' ') continue;
     if (n + 2 >= sizeof buffer) return std::nullopt;
+    // Digits, a point, signs and the exponent letter only: strtod would also
+    // take "nan", "inf" and hexadecimal numbers.
+    if (!std::isdigit(static_cast<unsigned char>(c)) && std::string_view(".+-EeDd").find(c) == std::string_view::npos)
+      return std::nullopt;
     buffer[n++] = c == 'D' || c == 'd' ? 'E' : c;
   }
   if (n == 0) return 0.0;
@@ -33,7 +39,8 @@ std::optional<double> ParseEndfFloat(std::string_view field) {
   buffer[n] = '\0';
   char* end = nullptr;
   const double value = std::strtod(buffer, &end);
-  if (end != buffer + n) return std::nullopt;
+  // An exponent beyond a double's range ("1+0484") is no number of a source either.
+  if (end != buffer + n || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -170,11 +177,12 @@ EndfMaterial ParseEndfDecay(std::string_view text, const std::string& name) {
 
   SectionReader r(mf8, name);
   const auto head = r.ReadCont();
+  // Checked before the conversion: a ZA beyond an int has no int value.
+  if (!(head.c1 >= 0.5 && head.c1 < 200000.5)) r.Fail("ZA " + std::to_string(head.c1) + " is not valid");
   m.za = int(head.c1 + 0.5);
   m.liso = head.l2;
   m.nst = head.n1;
   const int nsp = head.n2;
-  if (m.za < 1 || m.za > 200000) r.Fail("ZA " + std::to_string(head.c1) + " is not valid");
 
   const auto halfLife = r.ReadCont();
   m.halfLife = halfLife.c1;
@@ -195,6 +203,9 @@ EndfMaterial ParseEndfDecay(std::string_view text, const std::string& name) {
   for (int s = 0; s < nsp; ++s) {
     const auto spectrumHead = r.ReadCont();
     EndfSpectrum spectrum;
+    // STYP is 0..10; checked before the conversion, which has no value beyond an int.
+    if (!(spectrumHead.c2 > -0.5 && spectrumHead.c2 < 10.5))
+      r.Fail("STYP " + std::to_string(spectrumHead.c2) + " is not a spectrum type");
     spectrum.styp = int(spectrumHead.c2 + 0.5);
     spectrum.lcon = spectrumHead.l1;
     const int ner = spectrumHead.n2;

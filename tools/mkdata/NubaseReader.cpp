@@ -84,7 +84,7 @@ std::optional<double> NumberWithoutMarks(const std::string& text) {
   for (char c : text)
     if (c != ' ' && c != '#' && c != '<' && c != '>' && c != '~') number += c;
   const auto d = ParseDecimal(number);
-  if (!d) return std::nullopt;
+  if (!d || !std::isfinite(d->ToDouble())) return std::nullopt;  // beyond a double: no time
   return d->ToDouble();
 }
 
@@ -94,13 +94,16 @@ std::optional<double> NubaseRow::HalfLifeSeconds() const {
   if (Trim(halfLife) == "stbl") return INFINITY;
   const auto value = NumberWithoutMarks(halfLife);
   const double unitSeconds = UnitSeconds(unit);
-  if (!value || unitSeconds == 0) return std::nullopt;
+  if (!value || *value < 0 || unitSeconds == 0 || !std::isfinite(*value * unitSeconds)) return std::nullopt;
   return *value * unitSeconds;
 }
 
 double NubaseRow::HalfLifeUncertaintySeconds() const {
+  // An uncertainty that is no finite time is none: an infinite one would let
+  // every half-life agree.
   const auto value = NumberWithoutMarks(halfLifeUncertainty);
-  return value ? *value * UnitSeconds(unit) : 0.0;
+  const double seconds = value ? *value * UnitSeconds(unit) : 0.0;
+  return std::isfinite(seconds) ? seconds : 0.0;
 }
 
 NubaseTable NubaseTable::Read(const std::filesystem::path& path) {
@@ -221,8 +224,11 @@ std::vector<double> NubaseSpins(std::string_view spinParity) {
       ++i;
       continue;
     }
-    int n = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') n = n * 10 + (text[i++] - '0');
+    int n = 0, digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      n = n * 10 + (text[i++] - '0');
+      if (++digits > 3) return {};  // no spin has four digits: a damaged text, nothing to compare
+    }
     if (i + 1 < text.size() && text[i] == '/' && text[i + 1] == '2') {
       spins.push_back(n / 2.0);
       i += 2;
