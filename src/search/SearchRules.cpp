@@ -83,9 +83,10 @@ QStringList AllNuclideRows(const NuclearData& data) {
 }
 
 int NuclideIndexOfRow(const QString& row) {
+  // The whole leading number, however many digits it has.
   bool ok = false;
-  const int number = row.left(5).trimmed().toInt(&ok);
-  return ok ? number - 1 : -1;
+  const int number = row.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt(&ok);
+  return ok && number >= 1 ? number - 1 : -1;
 }
 
 QString SearchListClipboardText(int tag, const QString& energyText, const QString& rangeText, const QStringList& rows) {

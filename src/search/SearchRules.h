@@ -64,8 +64,8 @@ QString MissingSearchFileMessage(const std::filesystem::path& file);
 QString NuclideRowText(const NuclearData& data, int index);
 // Every nuclide of the table, in table order.
 QStringList AllNuclideRows(const NuclearData& data);
-// The nuclide index of a row (the number in its first five characters, less
-// one); -1 when those characters are not a number.
+// The nuclide index of a row (its leading number, less one); -1 when the row
+// does not start with a number from 1.
 int NuclideIndexOfRow(const QString& row);
 
 // The clipboard text of a list: a heading, then the rows, each line ending

@@ -215,6 +215,9 @@ TEST(SearchRows, NumberRightAlignedThenNameAndBack) {
   EXPECT_EQ(NuclideIndexOfRow(" 1234  H-1234"), 1233);
   EXPECT_EQ(NuclideIndexOfRow("    1  H-1"), 0);
   EXPECT_EQ(NuclideIndexOfRow("  H-1"), -1);
+  // Beyond 99,999 nuclides the number outgrows its five columns.
+  EXPECT_EQ(NuclideIndexOfRow("123456  H-123456"), 123455);
+  EXPECT_EQ(NuclideIndexOfRow("    0  H-0"), -1);
 }
 
 TEST(SearchClipboard, HeadingThenRowsEachEndingInCrLf) {
