@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
   auto* splash = new SplashScreen;
   splash->ShowNow();
 
+  // A run that ends by itself has no one to answer a box: its messages go to
+  // standard error.
   MessageBoxService messageBoxes;
-  SetMessageService(&messageBoxes);
+  StderrMessages unattended;
+  SetMessageService(command.quitAfterStartup ? static_cast<MessageService*>(&unattended) : &messageBoxes);
   StartupOptions options;
   options.dataDir = command.dataDir;
   options.settingsFile = SettingsFileLocation(programDir);

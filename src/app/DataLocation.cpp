@@ -64,9 +64,7 @@ QString HelpFilePath(const QString& executableDir) {
 
 QString SettingsFileLocation(const QString& executableDir) {
   if (!IsInstalled(executableDir)) return SettingsFilePath(executableDir);
-  const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  QDir().mkpath(userDir);
-  return QDir(userDir).filePath(QLatin1String(kSettingsFileName));
+  return UserSettingsFilePath();
 }
 
 }  // namespace halvora

@@ -202,7 +202,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   s.emissionsOf = EmissionsOf;
   s.sourceAge = SourceAge;
   s.showUncertainties = ShowUncertainties;
-  const QString error = WriteMainSettings(options_.settingsFile, s);
+  QString error = WriteMainSettings(options_.settingsFile, s);
+  // Where the file cannot be written, the user's configuration directory
+  // takes the settings.
+  if (!error.isEmpty() && UserSettingsFilePath() != options_.settingsFile &&
+      WriteMainSettings(UserSettingsFilePath(), s).isEmpty())
+    error.clear();
   if (!error.isEmpty()) ShowError(QStringLiteral("Halvora"), error);
   event->accept();
   QCoreApplication::quit();  // the end of the program, whatever else is still open

@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include "app/IniFile.h"
 
 namespace halvora {
 
@@ -23,11 +24,10 @@ constexpr NamedColor kNamedColors[] = {
     {"clWhite", qRgb(255, 255, 255)},
 };
 
-std::optional<int> ReadInt(const QSettings& ini, const QString& key) {
-  const QVariant v = ini.value(key);
-  if (!v.isValid()) return std::nullopt;
+std::optional<int> ReadInt(const IniFile& ini, const QString& key) {
+  if (!ini.Contains(key)) return std::nullopt;
   bool ok = false;
-  const int n = v.toString().trimmed().toInt(&ok);
+  const int n = ini.Value(key).trimmed().toInt(&ok);
   return ok ? std::optional<int>(n) : std::nullopt;
 }
 }  // namespace
@@ -59,67 +59,74 @@ std::optional<QColor> TextToColor(const QString& raw) {
 
 MainSettings ReadMainSettings(const QString& file, QSize screen) {
   MainSettings s;
-  QSettings ini(file, QSettings::IniFormat);
+  const IniFile ini = IniFile::Read(file);
   auto inside = [](std::optional<int> v, int low, int high) -> std::optional<int> {
     return (v && *v > low && *v < high) ? v : std::nullopt;
   };
-  s.top = inside(ReadInt(ini, "Window/Top"), 0, screen.height());
-  s.height = inside(ReadInt(ini, "Window/Height"), 0, screen.height());
-  s.width = inside(ReadInt(ini, "Window/Width"), 0, screen.width());
-  s.left = inside(ReadInt(ini, "Window/Left"), 0, screen.width());
-  if (auto w = inside(ReadInt(ini, "Graph/Width").value_or(kDefaultGraphWidth), 100, screen.width())) s.graphWidth = *w;
-  if (auto h = inside(ReadInt(ini, "Graph/Height").value_or(kDefaultGraphHeight), 100, screen.height()))
+  s.top = inside(ReadInt(ini, QStringLiteral("Window/Top")), 0, screen.height());
+  s.height = inside(ReadInt(ini, QStringLiteral("Window/Height")), 0, screen.height());
+  s.width = inside(ReadInt(ini, QStringLiteral("Window/Width")), 0, screen.width());
+  s.left = inside(ReadInt(ini, QStringLiteral("Window/Left")), 0, screen.width());
+  if (auto w = inside(ReadInt(ini, QStringLiteral("Graph/Width")).value_or(kDefaultGraphWidth), 100, screen.width()))
+    s.graphWidth = *w;
+  if (auto h = inside(ReadInt(ini, QStringLiteral("Graph/Height")).value_or(kDefaultGraphHeight), 100, screen.height()))
     s.graphHeight = *h;
-  if (auto c = TextToColor(ini.value("Color/NucInfo", "$00FFFFC8").toString())) s.nucInfoColor = *c;
-  if (auto c = TextToColor(ini.value("Color/ElementEdit", "$00C0FFFF").toString())) s.elementEditColor = *c;
-  const QString sort = ini.value("Energy/Sort").toString().trimmed();
+  if (auto c = TextToColor(ini.Value(QStringLiteral("Color/NucInfo")))) s.nucInfoColor = *c;
+  if (auto c = TextToColor(ini.Value(QStringLiteral("Color/ElementEdit")))) s.elementEditColor = *c;
+  const QString sort = ini.Value(QStringLiteral("Energy/Sort")).trimmed();
   if (sort.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
     s.sortByEnergy = true;
   else if (sort.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
     s.sortByEnergy = false;
-  else if (auto n = ReadInt(ini, "Energy/Sort"))
+  else if (auto n = ReadInt(ini, QStringLiteral("Energy/Sort")))
     s.sortByEnergy = *n != 0;
-  if (const auto age = SourceViewFromText(ini.value("Emissions/Age").toString()); age && age->mode == SourceMode::Age)
+  if (const auto age = SourceViewFromText(ini.Value(QStringLiteral("Emissions/Age")));
+      age && age->mode == SourceMode::Age)
     s.sourceAge = age->ageText;
-  if (const auto view = SourceViewFromText(ini.value("Emissions/Of").toString())) s.emissionsOf = *view;
-  if (auto n = ReadInt(ini, "Options/ShowUncertainties")) s.showUncertainties = *n != 0;
+  if (const auto view = SourceViewFromText(ini.Value(QStringLiteral("Emissions/Of")))) s.emissionsOf = *view;
+  if (auto n = ReadInt(ini, QStringLiteral("Options/ShowUncertainties"))) s.showUncertainties = *n != 0;
   return s;
 }
 
 QString WriteMainSettings(const QString& file, const MainSettings& s) {
-  QSettings ini(file, QSettings::IniFormat);
-  ini.setValue("Window/Top", s.top.value_or(-1));
-  ini.setValue("Window/Left", s.left.value_or(-1));
-  ini.setValue("Window/Height", s.height.value_or(-1));
-  ini.setValue("Window/Width", s.width.value_or(-1));
-  ini.setValue("Graph/Width", s.graphWidth);
-  ini.setValue("Graph/Height", s.graphHeight);
-  ini.setValue("Color/NucInfo", ColorToText(s.nucInfoColor));
-  ini.setValue("Color/ElementEdit", ColorToText(s.elementEditColor));
-  ini.setValue("Energy/Sort", s.sortByEnergy ? 1 : 0);
-  ini.setValue("Emissions/Of", SourceViewText(s.emissionsOf));
-  ini.setValue("Emissions/Age", s.sourceAge);
-  ini.setValue("Options/ShowUncertainties", s.showUncertainties ? 1 : 0);
-  ini.sync();  // written through a temporary file and renamed: never half a file
-  if (ini.status() != QSettings::NoError)
-    return QStringLiteral("The settings could not be saved to %1.").arg(QDir::toNativeSeparators(file));
-  return {};
+  IniFile ini = IniFile::Read(file);  // other keys of the file are kept
+  const auto number = [](int n) { return QString::number(n); };
+  ini.SetValue(QStringLiteral("Window/Top"), number(s.top.value_or(-1)));
+  ini.SetValue(QStringLiteral("Window/Left"), number(s.left.value_or(-1)));
+  ini.SetValue(QStringLiteral("Window/Height"), number(s.height.value_or(-1)));
+  ini.SetValue(QStringLiteral("Window/Width"), number(s.width.value_or(-1)));
+  ini.SetValue(QStringLiteral("Graph/Width"), number(s.graphWidth));
+  ini.SetValue(QStringLiteral("Graph/Height"), number(s.graphHeight));
+  ini.SetValue(QStringLiteral("Color/NucInfo"), ColorToText(s.nucInfoColor));
+  ini.SetValue(QStringLiteral("Color/ElementEdit"), ColorToText(s.elementEditColor));
+  ini.SetValue(QStringLiteral("Energy/Sort"), number(s.sortByEnergy ? 1 : 0));
+  ini.SetValue(QStringLiteral("Emissions/Of"), SourceViewText(s.emissionsOf));
+  ini.SetValue(QStringLiteral("Emissions/Age"), s.sourceAge);
+  ini.SetValue(QStringLiteral("Options/ShowUncertainties"), number(s.showUncertainties ? 1 : 0));
+  return ini.Write(file);  // through a temporary file and renamed: never half a file
+}
+
+QString UserSettingsFilePath() {
+  const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  QDir().mkpath(userDir);
+  return QDir(userDir).filePath(QLatin1String(kSettingsFileName));
 }
 
 QString SettingsFilePath(const QString& programDir) {
   const QString local = QDir(programDir).filePath(QLatin1String(kSettingsFileName));
   const QFileInfo dirInfo(programDir);
+  const QFileInfo localInfo(local);
   bool writable = dirInfo.isDir() && dirInfo.isWritable();
-  if (writable && QFileInfo::exists(local)) writable = QFileInfo(local).isWritable();
+  // A folder or a link to nothing under the file's name is not used.
+  if (writable && (localInfo.exists() || localInfo.isSymLink()))
+    writable = localInfo.isFile() && localInfo.isWritable();
   if (writable) {
     // The permission bits can say yes where the file system says no.
     QTemporaryFile probe(QDir(programDir).filePath(QStringLiteral("halvora-probe-XXXXXX")));
     writable = probe.open();
   }
   if (writable) return local;
-  const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  QDir().mkpath(userDir);
-  return QDir(userDir).filePath(QLatin1String(kSettingsFileName));
+  return UserSettingsFilePath();
 }
 
 }  // namespace halvora

@@ -49,5 +49,7 @@ QString WriteMainSettings(const QString& file, const MainSettings& settings);
 // Where the settings file lives: in programDir when that directory can be
 // written, otherwise in the user's configuration directory.
 QString SettingsFilePath(const QString& programDir);
+// The settings file in the user's configuration directory (made when absent).
+QString UserSettingsFilePath();
 
 }  // namespace halvora

@@ -2,6 +2,7 @@
 target_sources(halvora_core PRIVATE
   src/app/PageFormat.cpp
   src/app/UncertaintyCells.cpp
+  src/app/IniFile.cpp
   src/app/Settings.cpp
   src/app/DataLocation.cpp
   src/app/ElementList.cpp

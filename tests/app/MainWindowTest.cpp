@@ -44,6 +44,7 @@
 #include "series/DecaySeriesWindow.h"
 #include "support/Fixtures.h"
 #include "support/OpenedMainWindow.h"
+#include "support/RealData.h"
 #include "ui/AboutDialog.h"
 #include "ui/HelpWindow.h"
 
@@ -823,4 +824,35 @@ TEST(AboutBox, ShowsTheBuildVersionAndTheDataSourcesWhole) {
   EXPECT_FALSE(all.contains('@'));  // no mail address
   EXPECT_FALSE(all.contains("32Bit"));
   EXPECT_FALSE(all.contains("2005"));
+}
+
+// A run that ends by itself (--quit-after-startup) with a settings file of
+// binary junk: no box waits for an answer, the program ends with 0 and the
+// file is written anew.
+TEST(MainWindow, UnattendedRunWithAJunkSettingsFileEndsWithoutABox) {
+  REQUIRE_REAL_DATA();
+  TempDir dir;
+  // The program keeps its settings beside itself: a link to it in a folder
+  // of the test's own (a copy where links cannot be made).
+  const std::filesystem::path program = dir.path() / "halvora";
+  std::error_code ec;
+  std::filesystem::create_hard_link(std::filesystem::path(HALVORA_RECORD_DIR) / "halvora", program, ec);
+  if (ec) std::filesystem::copy_file(std::filesystem::path(HALVORA_RECORD_DIR) / "halvora", program);
+  const QString settings = QString::fromStdString((dir.path() / kSettingsFileName).string());
+  QFile junk(settings);
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write(QByteArray("\xff\xfe[\0W\0i\0n\0\xff\x00\x01@Variant(\x7f\xff\xff\xff)\n", 28));
+  junk.close();
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(QString::fromStdString(program.string()),
+          {"--quit-after-startup", "--data-dir", QString::fromUtf8(HALVORA_RECORD_DIR)});
+  const bool ended = p.waitForFinished(60000);
+  if (!ended) p.kill();
+  ASSERT_TRUE(ended) << "still running after a minute: a box is waiting";
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value("Energy/Sort").toString(), "1");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -119,5 +121,64 @@ TEST(Settings, UnwritableProgramDirFallsBackToTheUserDirectory) {
     EXPECT_FALSE(path.startsWith(bad)) << path.toStdString();
     EXPECT_TRUE(path.endsWith("/Halvora.Ini")) << path.toStdString();
     EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+  }
+}
+
+// Whatever the file holds, the settings read as plain text: damaged files give
+// the defaults, a serialised value is never decoded (this one would ask for a
+// list of 2^31 - 1 elements), and writing keeps the keys of others.
+TEST(Settings, DamagedFilesReadAsDefaultsAndAreRewritten) {
+  const QByteArray huge = QByteArray("[Window]\nTop=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\nLeft=30\n");
+  const QByteArray utf16 = QByteArray::fromRawData(reinterpret_cast<const char*>(u"[Window]\nTop=40\n"), 32);
+  const QByteArray junk = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01\n", 22);
+  for (const QByteArray& bytes : {huge, utf16, junk}) {
+    TempDir dir;
+    QFile f(IniIn(dir));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const MainSettings read = ReadMainSettings(IniIn(dir), kScreen);
+    EXPECT_FALSE(read.top.has_value());
+    EXPECT_EQ(read.graphWidth, kDefaultGraphWidth);
+    MainSettings s;
+    s.top = 40;
+    s.left = 50;
+    s.height = 500;
+    s.width = 690;
+    ASSERT_EQ(WriteMainSettings(IniIn(dir), s), "");
+    EXPECT_EQ(ReadMainSettings(IniIn(dir), kScreen).top, 40);
+    EXPECT_EQ(QSettings(IniIn(dir), QSettings::IniFormat).value("Window/Width").toString(), "690");
+  }
+  TempDir dir;
+  WriteIni(IniIn(dir), "[Other]\nKept=a \"quoted\" word\n; a comment\n[Window]\nTop=7\n");
+  MainSettings s;
+  s.top = 40;
+  s.left = s.height = s.width = 60;
+  ASSERT_EQ(WriteMainSettings(IniIn(dir), s), "");
+  const QSettings back(IniIn(dir), QSettings::IniFormat);
+  EXPECT_EQ(back.value("Window/Top").toString(), "40");
+  EXPECT_EQ(back.value("Emissions/Age").toString(), "30 d");
+  QFile written(IniIn(dir));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("Kept=a \"quoted\" word\n"));
+}
+
+// A folder or a link to nothing where the file should be sends the settings
+// to the user's directory; a folder is never written over.
+TEST(Settings, AFolderOrADanglingLinkIsNotTheSettingsFile) {
+  QStandardPaths::setTestModeEnabled(true);
+  for (bool folder : {true, false}) {
+    TempDir dir;
+    if (folder)
+      ASSERT_TRUE(QDir().mkpath(IniIn(dir)));
+    else
+      ASSERT_TRUE(QFile::link(IniIn(dir) + ".gone", IniIn(dir)));
+    const QString path = SettingsFilePath(QString::fromStdString(dir.path().string()));
+    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)))
+        << path.toStdString();
+    if (folder) {
+      EXPECT_NE(WriteMainSettings(IniIn(dir), MainSettings{}), "");
+    }
+    EXPECT_EQ(QFileInfo(IniIn(dir)).isDir(), folder);
   }
 }
