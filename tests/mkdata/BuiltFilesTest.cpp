@@ -356,6 +356,26 @@ TEST(Builder, TwoRunsWriteIdenticalBytes) {
   EXPECT_NE(FileText(first.path() / "report.txt").find("Nuclide.rec (nuclides): "), std::string::npos);
 }
 
+// The set is replaced whole or not at all: with a folder where one of its
+// files goes, none of the old files is replaced and no staging is left.
+TEST(Builder, ASetThatCannotBeReplacedWholeLeavesTheOldSet) {
+  TempDir dir;
+  const auto out = dir.path() / "out";
+  std::filesystem::create_directories(out / "XraysUncertainties.rec");
+  for (const char* name : {"Table.rec", "Gammas.rec"}) std::ofstream(out / name) << "old";
+  const std::string err = Quoted(dir.path() / "err.txt");
+  EXPECT_EQ(RunCommand(std::string(MKDATA_EXE) + " --quiet --source " + Quoted(HALVORA_NUCDATA_DIR) + " --out " +
+                       Quoted(out) + " > " + err + " 2>&1"),
+            1);
+  EXPECT_NE(FileText(dir.path() / "err.txt").find("XraysUncertainties.rec: this is not a regular file"),
+            std::string::npos)
+      << FileText(dir.path() / "err.txt");
+  EXPECT_EQ(FileText(out / "Table.rec"), "old");
+  EXPECT_EQ(FileText(out / "Gammas.rec"), "old");
+  EXPECT_FALSE(std::filesystem::exists(out / "Nuclide.rec"));
+  EXPECT_FALSE(std::filesystem::exists(out / ".mkdata-staging"));
+}
+
 TEST(Builder, MissingSourceIsFatalAndNamed) {
   TempDir dir;
   const auto source = dir.path() / "nucdata";

@@ -12,6 +12,7 @@
 
 #include "AtomicMasses.h"
 #include "Builder.h"
+#include "DataSetWriter.h"
 #include "RecordWriter.h"
 #include "Report.h"
 #include "SourceError.h"
@@ -55,13 +56,7 @@ int main(int argc, char** argv) {
       throw mkdata::SourceError(source.string() + ": the source directory is missing.");
     mkdata::Report report;
     const mkdata::BuiltData data = mkdata::BuildData(mkdata::SourcePathsUnder(source), report);
-    std::filesystem::create_directories(out, ec);
-    if (ec) throw mkdata::WriteError(out.string() + ": the output directory cannot be created (" + ec.message() + ").");
-    mkdata::WriteRecordFiles(data, out);
-    const std::string fault = mkdata::VerifyRecordFiles(out, data);
-    if (!fault.empty()) throw mkdata::WriteError("the written files do not check: " + fault);
-    mkdata::WriteNuclideValuesFile(data.values, out);
-    mkdata::WriteUncertaintyFiles(data, out);
+    mkdata::WriteDataSet(data, out);
 
     report.Count("Table.rec (elements)", long(data.elements.size()));
     report.Count("Nuclide.rec (nuclides)", long(data.nuclides.size()));
