@@ -376,6 +376,33 @@ TEST(Builder, ASetThatCannotBeReplacedWholeLeavesTheOldSet) {
   EXPECT_FALSE(std::filesystem::exists(out / ".mkdata-staging"));
 }
 
+// A decay file that cannot be read fails the build, naming it; with
+// --keep-going it is left out and listed in the report.
+TEST(Builder, AnUnreadableDecayFileFailsTheBuildUnlessKeepGoing) {
+  TempDir dir;
+  const auto source = dir.path() / "nucdata";
+  const std::filesystem::path real(HALVORA_NUCDATA_DIR);
+  std::filesystem::create_directories(source / "endf-b-viii.1-decay");
+  for (const char* part : {"ame2020", "elements", "nubase2020", "xray"})
+    std::filesystem::create_directory_symlink(real / part, source / part);
+  const auto endf = real / "endf-b-viii.1-decay";
+  std::filesystem::create_symlink(endf / "dec-027_Co_060.endf", source / "endf-b-viii.1-decay" / "dec-027_Co_060.endf");
+  const std::string text = FileText(endf / "dec-055_Cs_137.endf");
+  std::ofstream(source / "endf-b-viii.1-decay" / "dec-055_Cs_137.endf") << text.substr(0, text.size() / 2);
+  const std::string err = Quoted(dir.path() / "err.txt");
+  auto run = [&](const std::string& extra) {
+    return RunCommand(std::string(MKDATA_EXE) + extra + " --source " + Quoted(source) + " --out " +
+                      Quoted(dir.path() / "out") + " > " + err + " 2>&1");
+  };
+  EXPECT_EQ(run(""), 1);
+  EXPECT_NE(FileText(dir.path() / "err.txt").find("dec-055_Cs_137.endf"), std::string::npos)
+      << FileText(dir.path() / "err.txt");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "out" / "Nuclide.rec"));
+  EXPECT_EQ(run(" --keep-going"), 0) << FileText(dir.path() / "err.txt");
+  EXPECT_NE(FileText(dir.path() / "err.txt").find("dec-055_Cs_137.endf"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "Nuclide.rec"));
+}
+
 TEST(Builder, MissingSourceIsFatalAndNamed) {
   TempDir dir;
   const auto source = dir.path() / "nucdata";

@@ -63,7 +63,7 @@ std::string NuclideName(const std::string& symbol, int a, int liso) {
   return name;
 }
 
-std::vector<EndfMaterial> ReadMaterials(const std::filesystem::path& dir, Report& report) {
+std::vector<EndfMaterial> ReadMaterials(const std::filesystem::path& dir, Report& report, bool keepGoing) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -79,6 +79,9 @@ std::vector<EndfMaterial> ReadMaterials(const std::filesystem::path& dir, Report
     try {
       materials.push_back(ReadEndfDecayFile(file));
     } catch (const SourceError& e) {
+      // A damaged evaluation fails the build: a nuclide left out quietly is a
+      // wrong answer in every page that would have shown it.
+      if (!keepGoing) throw;
       report.Note(kUnreadableMaterial, e.what());
     }
   }
@@ -148,7 +151,7 @@ void CheckSources(const SourcePaths& paths) {
     if (!std::filesystem::is_regular_file(f, ec)) throw SourceError(f.string() + ": the file is missing.");
 }
 
-BuiltData BuildData(const SourcePaths& paths, Report& report) {
+BuiltData BuildData(const SourcePaths& paths, Report& report, bool keepGoing) {
   CheckSources(paths);
   BuiltData out;
   out.elements = ReadElementRecords(paths.elementsDir, kMaxZ, report);
@@ -172,7 +175,7 @@ BuiltData BuildData(const SourcePaths& paths, Report& report) {
   const XrayTable xrays = XrayTable::Read(paths.xray, zOfSymbol);
 
   // The materials in table order: by Z, A and isomer number.
-  std::vector<EndfMaterial> all = ReadMaterials(paths.endfDir, report);
+  std::vector<EndfMaterial> all = ReadMaterials(paths.endfDir, report, keepGoing);
   std::vector<EndfMaterial> materials;
   for (auto& m : all) {
     const std::string file = m.file.filename().string();

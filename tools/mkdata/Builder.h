@@ -38,7 +38,9 @@ struct BuiltData {
   std::array<std::vector<halvora::LineUncertainty>, halvora::kEmissionKindCount> lineUncertainties;  // one per line
 };
 
-// Builds every record. Throws SourceError for a missing or unreadable source.
-BuiltData BuildData(const SourcePaths& paths, Report& report);
+// Builds every record. Throws SourceError for a missing or unreadable source;
+// with keepGoing, an ENDF-6 file that cannot be read is left out and listed
+// in the report instead.
+BuiltData BuildData(const SourcePaths& paths, Report& report, bool keepGoing = false);
 
 }  // namespace mkdata

@@ -2,7 +2,7 @@
 // evaluated data (ENDF/B-VIII.1 decay data, NUBASE2020, AME2020, element and
 // X-ray tables).
 //
-//   mkdata --source DIR --out DIR [--quiet]
+//   mkdata --source DIR --out DIR [--quiet] [--keep-going]
 //
 // Exit status: 0 done, 1 a source is missing or faulty or the files cannot be
 // written, 2 bad arguments.
@@ -22,7 +22,7 @@ namespace {
 
 int Usage(const std::string& problem) {
   std::cerr << "mkdata: " << problem << "\n"
-            << "usage: mkdata --source DIR --out DIR [--quiet]\n";
+            << "usage: mkdata --source DIR --out DIR [--quiet] [--keep-going]\n";
   return 2;
 }
 
@@ -30,13 +30,15 @@ int Usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
   std::filesystem::path source, out;
-  bool quiet = false;
+  bool quiet = false, keepGoing = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--source" || arg == "--out") && i + 1 < argc) {
       (arg == "--source" ? source : out) = argv[++i];
     } else if (arg == "--quiet") {
       quiet = true;
+    } else if (arg == "--keep-going") {
+      keepGoing = true;
     } else if (arg == "--help" || arg == "-h") {
       Usage(
           "builds Table.rec, Nuclide.rec, Daughter.rec, Alphas.rec, Betas.rec, Gammas.rec, Xrays.rec and "
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(source, ec))
       throw mkdata::SourceError(source.string() + ": the source directory is missing.");
     mkdata::Report report;
-    const mkdata::BuiltData data = mkdata::BuildData(mkdata::SourcePathsUnder(source), report);
+    const mkdata::BuiltData data = mkdata::BuildData(mkdata::SourcePathsUnder(source), report, keepGoing);
     mkdata::WriteDataSet(data, out);
 
     report.Count("Table.rec (elements)", long(data.elements.size()));
