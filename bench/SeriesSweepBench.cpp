@@ -54,11 +54,11 @@ double BestOfThreeMs(QImage& buffer, QSize client, const halvora::NuclearData& d
 
 halvora::SeriesViewState StateOf(const halvora::SeriesRoot& root, const Paint& p) {
   halvora::SeriesViewState state;
-  state.Root = root;
-  state.View = p.view;
-  state.Threshold = p.threshold;
-  state.HorzPos = p.horz;
-  state.VertPos = p.vert;
+  state.root = root;
+  state.view = p.view;
+  state.threshold = p.threshold;
+  state.horzPos = p.horz;
+  state.vertPos = p.vert;
   return state;
 }
 
@@ -119,7 +119,7 @@ void BM_EverySeriesBothViews(benchmark::State& state) {
         QImage buffer(slow.client, QImage::Format_RGB32);
         halvora::SetSeriesResolution(buffer);
         for (bool vertical : {true, false}) {
-          const int max = vertical ? ranges.VertMax : ranges.HorzMax;
+          const int max = vertical ? ranges.vertMax : ranges.horzMax;
           const int step = std::max(1, max / 60);
           for (int pos = 0; pos <= max; pos += step) {
             Paint p = slow;

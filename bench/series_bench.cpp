@@ -39,10 +39,10 @@ void PaintSeries(benchmark::State& state, const char* name, halvora::SeriesViewK
     return;
   }
   halvora::SeriesViewState viewState;
-  viewState.Root = *root;
-  viewState.View = view;
-  viewState.Threshold = threshold;
-  viewState.VertPos = halvora::InitialVertPos(view, halvora::SeriesScrollRanges(view, client, *root));
+  viewState.root = *root;
+  viewState.view = view;
+  viewState.threshold = threshold;
+  viewState.vertPos = halvora::InitialVertPos(view, halvora::SeriesScrollRanges(view, client, *root));
   QImage buffer(client, QImage::Format_RGB32);
   halvora::SetSeriesResolution(buffer);
   std::size_t members = 0;
@@ -50,13 +50,13 @@ void PaintSeries(benchmark::State& state, const char* name, halvora::SeriesViewK
   for (auto _ : state) {
     buffer.fill(Qt::white);
     QPainter painter(&buffer);
-    drawn = halvora::DrawSeriesView(painter, client, data, viewState).MembersDrawn;
+    drawn = halvora::DrawSeriesView(painter, client, data, viewState).membersDrawn;
     painter.end();
     benchmark::DoNotOptimize(buffer.constBits());
   }
   members = view == halvora::SeriesViewKind::Chain
-                ? halvora::ChainWalk(data, root->Nuclide, viewState.Threshold).Members.size()
-                : halvora::ChartWalk(data, *root, viewState.Threshold).Members.size();
+                ? halvora::ChainWalk(data, root->nuclide, viewState.threshold).members.size()
+                : halvora::ChartWalk(data, *root, viewState.threshold).members.size();
   state.SetLabel(std::string(real ? "real data, " : "fixture, ") + std::to_string(members) + " members, " +
                  std::to_string(drawn) + " drawn");
 }
@@ -85,7 +85,7 @@ BENCHMARK(BM_PaintChart_Au171m_AllBranches_Large)->Unit(benchmark::kMillisecond)
 void BM_TextWalk_U238(benchmark::State& state) {
   const halvora::NuclearData& data = Data();
   const int u238 = halvora::LookUpNuclide(data, QStringLiteral("U-238")).nuclide;
-  for (auto _ : state) benchmark::DoNotOptimize(halvora::SeriesTextWalk(data, u238).Lines.size());
+  for (auto _ : state) benchmark::DoNotOptimize(halvora::SeriesTextWalk(data, u238).lines.size());
 }
 BENCHMARK(BM_TextWalk_U238)->Unit(benchmark::kMicrosecond);
 

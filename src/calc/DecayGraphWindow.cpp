@@ -10,6 +10,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Printing.h"
+#include "platform/WindowMenus.h"
 #include "platform/WindowPlacement.h"
 #include "plot/PlotWidget.h"
 
@@ -28,17 +29,14 @@ DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* pa
   graph_->SetFullRangeHandler([this] { showFullScale(); });
   setCentralWidget(graph_);
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  printAction_ = file->addAction(QStringLiteral("&Print..."), this, &DecayGraphWindow::printPage);
-  printAction_->setShortcut(QKeySequence::Print);
-  pageSetupAction_ = file->addAction(QStringLiteral("P&rint Setup..."), this, &DecayGraphWindow::pageSetup);
-  file->addSeparator();
-  closeAction_ = file->addAction(QStringLiteral("C&lose Window"), this, &DecayGraphWindow::closeWindow);
-  closeAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
-
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  copyPictureAction_ = edit->addAction(QStringLiteral("&Copy as Bitmap"), this, &DecayGraphWindow::copyPicture);
-  copyPictureAction_->setShortcut(QKeySequence::Copy);
+  const FileMenuActions file = AddFileMenu(
+      *this, [this] { printPage(); }, [this] { pageSetup(); });
+  printAction_ = file.print;
+  pageSetupAction_ = file.pageSetup;
+  closeAction_ = file.close;
+  copyPictureAction_ =
+      AddEditMenu(*this, {{QStringLiteral("&Copy as Bitmap"), {}, QKeySequence::Copy, [this] { copyPicture(); }}})
+          .front();
 
   QMenu* scale = menuBar()->addMenu(QStringLiteral("&Scale"));
   fullScaleAction_ = scale->addAction(QStringLiteral("Graph to &Full Scale"), this, &DecayGraphWindow::showFullScale);

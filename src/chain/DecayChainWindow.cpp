@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -30,6 +29,7 @@
 #include "calc/DecayCalc.h"
 #include "chain/InventoryDump.h"
 #include "chain/InventoryTableModel.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/NumberFormat.h"
 #include "platform/SaveTarget.h"
@@ -178,8 +178,8 @@ DecayChainWindow::DecayChainWindow(const NuclearData& tables, const NuclideValue
   connect(recalcTimer_, &QTimer::timeout, this, &DecayChainWindow::Recalculate);
 
   chooseCsvFile = [](QWidget* owner) {
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Export CSV"), QStringLiteral("inventory.csv"),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return Dialogs().saveFileName(owner, QStringLiteral("Export CSV"), QStringLiteral("inventory.csv"),
+                                  QStringLiteral("CSV files (*.csv);;All files (*)"));
   };
   ShowMassNote();
 }

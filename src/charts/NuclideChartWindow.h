@@ -17,6 +17,8 @@ class QWidget;
 
 namespace halvora {
 
+class ScrollingCanvas;
+
 class NuclideChartWindow : public QMainWindow {
   Q_OBJECT
 
@@ -31,9 +33,9 @@ class NuclideChartWindow : public QMainWindow {
   QImage ChartPicture() const;
 
   ChartScroll Scroll() const;
-  QScrollBar* BotScrollBar() const { return botScrollBar_; }
-  QScrollBar* SideScrollBar() const { return sideScrollBar_; }
-  QWidget* ChartArea() const { return client_; }
+  QScrollBar* BotScrollBar() const;
+  QScrollBar* SideScrollBar() const;
+  QWidget* ChartArea() const;
   // The window's size with its frame, as reported when it closes.
   QSize OuterSize() const;
 
@@ -54,12 +56,7 @@ class NuclideChartWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  friend class ChartClient;
-  void FormPaint(QPainter& painter);
-  void FormResize();
-  void FormMouseDown(QPoint pos);
-  void FormMouseMove(QPoint pos);
-  void FormMouseUp(QPoint pos);
+  void PaintChart(QPainter& painter);
   void ApplyShownNuclide();
   void scrollChart();
   void copyOrPrint(int tag);
@@ -70,19 +67,11 @@ class NuclideChartWindow : public QMainWindow {
   const NuclearData& data_;
   QSize requestedOuter_;
   bool frameFitted_ = false;
-  QWidget* client_ = nullptr;
-  QWidget* botPanel_ = nullptr;
-  QWidget* sidePanel_ = nullptr;
-  QScrollBar* botScrollBar_ = nullptr;
-  QScrollBar* sideScrollBar_ = nullptr;
+  ScrollingCanvas* canvas_ = nullptr;
   QImage buffer_;
   mutable ChartTextCache texts_;
   bool bufferStale_ = true;
-  bool dragging_ = false;
-  bool dragMoved_ = false;
   int shownNuclide_ = -1;
-  QPoint dragStart_;
-  ChartScroll dragStartScroll_;
 };
 
 }  // namespace halvora

@@ -16,4 +16,6 @@ target_sources(halvora_gui PRIVATE
   src/platform/MessageBoxService.cpp
   src/platform/Dialogs.cpp
   src/platform/WindowPlacement.cpp
+  src/platform/ScrollingCanvas.cpp
+  src/platform/WindowMenus.cpp
 )

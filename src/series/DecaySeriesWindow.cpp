@@ -6,18 +6,18 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/ScrollingCanvas.h"
+#include "platform/WindowMenus.h"
 #include "platform/WindowPlacement.h"
 #include "series/SeriesExtent.h"
 
@@ -25,8 +25,7 @@ namespace halvora {
 
 namespace {
 
-constexpr int kTopBar = 25;   // PanelTop height; the picture starts below it
-constexpr int kBarSide = 17;  // the scroll-bar panels
+constexpr int kTopBar = 25;  // PanelTop height; the picture starts below it
 const QSize kDefaultOuterSize(575, 470);
 
 // The small pictures of the two view buttons.
@@ -72,56 +71,6 @@ int MeasureCharWidth() {
 
 }  // namespace
 
-// The client area: the picture below the button bar, with the three panels
-// laid over it as the window aligns them (top, bottom, then right).
-class SeriesCanvas : public QWidget {
- public:
-  explicit SeriesCanvas(DecaySeriesWindow* win) : QWidget(win), win_(win) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    win_->RenderBuffer();
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, kTopBar), win_->buffer_);
-  }
-  void resizeEvent(QResizeEvent*) override {
-    if (!win_->sideScrollBar_) return;  // still being built
-    const int w = width();
-    const int h = height();
-    win_->panelTop_->setGeometry(0, 0, w, kTopBar);
-    win_->botPanel_->setGeometry(0, h - kBarSide, w, kBarSide);
-    win_->sidePanel_->setGeometry(w - kBarSide, kTopBar, kBarSide, std::max(0, h - kTopBar - kBarSide));
-    // SideScrollBar as high as SidePanel; BotScrollBar 17 short of BotPanel.
-    win_->sideScrollBar_->setGeometry(1, 0, kBarSide, win_->sidePanel_->height());
-    win_->botScrollBar_->setGeometry(0, 1, std::max(0, win_->botPanel_->width() - kBarSide), kBarSide);
-    win_->FormResize();
-  }
-  void mousePressEvent(QMouseEvent* event) override { win_->CanvasMouseDown(event->position().toPoint()); }
-  void mouseMoveEvent(QMouseEvent* event) override { win_->CanvasMouseMove(event->position().toPoint()); }
-  void mouseReleaseEvent(QMouseEvent*) override { win_->CanvasMouseUp(); }
-  void wheelEvent(QWheelEvent* event) override {
-    // The wheel scrolls the view as the scroll bars do: up and down, and
-    // sideways with Shift or a tilting wheel.
-    const QPoint delta = event->angleDelta();
-    const bool sideways = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
-    const int steps = (sideways ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y()) / 120;
-    if (steps == 0) return;
-    QScrollBar* bar = sideways ? win_->botScrollBar_ : win_->sideScrollBar_;
-    bar->setValue(bar->value() - steps);
-    event->accept();
-  }
-
- private:
-  DecaySeriesWindow* win_;
-};
-
 DecaySeriesWindow::DecaySeriesWindow(const NuclearData& tables, QSize outerSize, QWidget* parent)
     : QMainWindow(parent, Qt::Window), data_(tables) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -129,8 +78,28 @@ DecaySeriesWindow::DecaySeriesWindow(const NuclearData& tables, QSize outerSize,
   outerSize_ = (outerSize.width() > 100 && outerSize.height() > 100) ? outerSize : kDefaultOuterSize;
   charWidth_ = MeasureCharWidth();
 
-  canvas_ = new SeriesCanvas(this);
+  // The client area: the picture below the button bar, with the button bar
+  // and the scroll-bar panels laid over it.
+  canvas_ = new ScrollingCanvas(this, kTopBar);
+  canvas_->setAutoFillBackground(true);
+  QPalette white = canvas_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  canvas_->setPalette(white);
   setCentralWidget(canvas_);
+  canvas_->paint = [this](QPainter& painter) {
+    RenderBuffer();
+    painter.drawImage(QPoint(0, kTopBar), buffer_);
+  };
+  canvas_->resized = [this] {
+    if (!panelTop_) return;  // still being built
+    panelTop_->setGeometry(0, 0, canvas_->width(), kTopBar);
+    FormResize();
+  };
+  canvas_->dragTo = [this](QPoint startBars, QPoint startPos, QPoint pos) {
+    const int unit = state_.view == SeriesViewKind::Chain ? charWidth_ : kChartDragUnit;
+    return QPoint(DragPosition(startBars.x(), startPos.x(), pos.x(), unit),
+                  DragPosition(startBars.y(), startPos.y(), pos.y(), unit));
+  };
 
   panelTop_ = new QWidget(canvas_);
   panelTop_->setObjectName(QStringLiteral("PanelTop"));
@@ -158,47 +127,30 @@ DecaySeriesWindow::DecaySeriesWindow(const NuclearData& tables, QSize outerSize,
   connect(spButChain_, &QToolButton::clicked, this, [this] { SetView(SeriesViewKind::Chain); });
   connect(spButChart_, &QToolButton::clicked, this, [this] { SetView(SeriesViewKind::Chart); });
 
-  botPanel_ = new QWidget(canvas_);
-  botPanel_->setObjectName(QStringLiteral("BotPanel"));
-  botPanel_->setCursor(Qt::ArrowCursor);
-  botScrollBar_ = new QScrollBar(Qt::Horizontal, botPanel_);
-  botScrollBar_->setObjectName(QStringLiteral("BotScrollBar"));
-  sidePanel_ = new QWidget(canvas_);
-  sidePanel_->setObjectName(QStringLiteral("SidePanel"));
-  sidePanel_->setCursor(Qt::ArrowCursor);
-  sideScrollBar_ = new QScrollBar(Qt::Vertical, sidePanel_);
-  sideScrollBar_->setObjectName(QStringLiteral("SideScrollBar"));
-  for (QScrollBar* bar : {botScrollBar_, sideScrollBar_}) {
+  canvas_->BotPanel()->setObjectName(QStringLiteral("BotPanel"));
+  canvas_->BotPanel()->setCursor(Qt::ArrowCursor);
+  canvas_->SidePanel()->setObjectName(QStringLiteral("SidePanel"));
+  canvas_->SidePanel()->setCursor(Qt::ArrowCursor);
+  QScrollBar* botScrollBar = canvas_->BotScrollBar();
+  QScrollBar* sideScrollBar = canvas_->SideScrollBar();
+  for (QScrollBar* bar : {botScrollBar, sideScrollBar}) {
     bar->setRange(0, 250);
     bar->setPageStep(4);
     bar->setSingleStep(1);
-    bar->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the picture
     connect(bar, &QScrollBar::valueChanged, this, [this] {
-      state_.HorzPos = botScrollBar_->value();
-      state_.VertPos = sideScrollBar_->value();
+      state_.horzPos = canvas_->BotScrollBar()->value();
+      state_.vertPos = canvas_->SideScrollBar()->value();
       if (readyToPaint_) FormPaint();
     });
   }
 
   // Menus.
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* mnPrint = file->addAction(QStringLiteral("&Print..."), this, &DecaySeriesWindow::printPage);
-  mnPrint->setObjectName(QStringLiteral("mnPrint"));
-  mnPrint->setShortcut(QKeySequence::Print);
-  QAction* mnSetUp = file->addAction(QStringLiteral("P&rint Setup..."), this, &DecaySeriesWindow::pageSetup);
-  mnSetUp->setObjectName(QStringLiteral("mnSetUp"));
-  file->addSeparator();
-  QAction* mnClose = file->addAction(QStringLiteral("C&lose Window"), this, &QWidget::close);
-  mnClose->setObjectName(QStringLiteral("mnClose"));
-  mnClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  QAction* mnCopy = edit->addAction(QStringLiteral("Copy as &Text"), this, &DecaySeriesWindow::copyText);
-  mnCopy->setObjectName(QStringLiteral("mnCopy"));
-  mnCopy->setShortcut(QKeySequence::Copy);
-  QAction* mnCopyPic = edit->addAction(QStringLiteral("Copy as &Picture"), this, &DecaySeriesWindow::copyPicture);
-  mnCopyPic->setObjectName(QStringLiteral("mnCopyPic"));
-  mnCopyPic->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  AddFileMenu(
+      *this, [this] { printPage(); }, [this] { pageSetup(); });
+  AddEditMenu(*this,
+              {{QStringLiteral("Copy as &Text"), QStringLiteral("mnCopy"), QKeySequence::Copy, [this] { copyText(); }},
+               {QStringLiteral("Copy as &Picture"), QStringLiteral("mnCopyPic"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyPicture(); }}});
   AddTableCommands();
 
   QMenu* type = menuBar()->addMenu(QStringLiteral("&Type"));
@@ -229,6 +181,10 @@ DecaySeriesWindow::~DecaySeriesWindow() = default;
 
 QWidget* DecaySeriesWindow::Canvas() const { return canvas_; }
 
+QScrollBar* DecaySeriesWindow::BotScrollBar() const { return canvas_->BotScrollBar(); }
+
+QScrollBar* DecaySeriesWindow::SideScrollBar() const { return canvas_->SideScrollBar(); }
+
 QSize DecaySeriesWindow::ClientSize() const { return canvas_->size(); }
 
 QAction* DecaySeriesWindow::MenuAction(const QString& name) const { return findChild<QAction*>(name); }
@@ -241,10 +197,10 @@ void DecaySeriesWindow::ApplyOuterSize() {
 }
 
 void DecaySeriesWindow::ShowSeries(int index, int z, int a) {
-  state_.Root = SeriesRoot{index, z, a};
-  state_.Threshold = kFilterOnThreshold;
+  state_.root = SeriesRoot{index, z, a};
+  state_.threshold = kFilterOnThreshold;
   mnShowMainDaug_->setChecked(true);
-  caption_ = SeriesCaption(data_, state_.Root);
+  caption_ = SeriesCaption(data_, state_.root);
   problemShown_ = false;
   setWindowTitle(caption_);
   readyToPaint_ = true;
@@ -282,29 +238,29 @@ void DecaySeriesWindow::RenderBuffer() {
   QPainter painter(&buffer_);
   const SeriesDrawResult drawn = DrawSeriesView(painter, ClientSize(), data_, state_);
   painter.end();
-  if (state_.View == SeriesViewKind::Chain) charWidth_ = drawn.CharWidth;
-  if (!drawn.Problem.isEmpty() && !problemShown_) {
+  if (state_.view == SeriesViewKind::Chain) charWidth_ = drawn.charWidth;
+  if (!drawn.problem.isEmpty() && !problemShown_) {
     problemShown_ = true;
-    setWindowTitle(CaptionWithProblem(caption_, drawn.Problem));
+    setWindowTitle(CaptionWithProblem(caption_, drawn.problem));
   }
   readyToPaint_ = true;
 }
 
 void DecaySeriesWindow::SetRanges(bool initial) {
-  const SeriesScroll ranges = SeriesScrollRanges(state_.View, ClientSize(), state_.Root);
-  botScrollBar_->setRange(0, ranges.HorzMax);
-  sideScrollBar_->setRange(0, ranges.VertMax);
+  const SeriesScroll ranges = SeriesScrollRanges(state_.view, ClientSize(), state_.root);
+  canvas_->BotScrollBar()->setRange(0, ranges.horzMax);
+  canvas_->SideScrollBar()->setRange(0, ranges.vertMax);
   if (initial) {
-    sideScrollBar_->setValue(InitialVertPos(state_.View, ranges));
-    botScrollBar_->setValue(0);
+    canvas_->SideScrollBar()->setValue(InitialVertPos(state_.view, ranges));
+    canvas_->BotScrollBar()->setValue(0);
   }
-  state_.HorzPos = botScrollBar_->value();
-  state_.VertPos = sideScrollBar_->value();
+  state_.horzPos = canvas_->BotScrollBar()->value();
+  state_.vertPos = canvas_->SideScrollBar()->value();
 }
 
 void DecaySeriesWindow::SetView(SeriesViewKind view) {
   readyToPaint_ = false;
-  state_.View = view;
+  state_.view = view;
   const bool chain = view == SeriesViewKind::Chain;
   mnLinear_->setChecked(chain);
   mnTable_->setChecked(!chain);
@@ -325,13 +281,13 @@ void DecaySeriesWindow::FormResize() {
 
 void DecaySeriesWindow::toggleBranchFilter() {
   // The action has already toggled its check mark.
-  state_.Threshold = mnShowMainDaug_->isChecked() ? kFilterOnThreshold : kFilterOffThreshold;
+  state_.threshold = mnShowMainDaug_->isChecked() ? kFilterOnThreshold : kFilterOffThreshold;
   FormPaint();
 }
 
 QImage DecaySeriesWindow::ViewPicture() const { return SeriesPicture(ClientSize(), data_, state_); }
 
-QString DecaySeriesWindow::CopyText() const { return SeriesText(SeriesDetailWalk(data_, state_.Root.Nuclide).Lines); }
+QString DecaySeriesWindow::CopyText() const { return SeriesText(SeriesDetailWalk(data_, state_.root.nuclide).lines); }
 
 QString BranchFilterCaption() {
   return QStringLiteral("Only Show Daughters of %1% Probability or More").arg(kFilterOnThreshold);
@@ -362,47 +318,8 @@ void DecaySeriesWindow::printPage() {
 
 void DecaySeriesWindow::pageSetup() { Dialogs().pageSetup(SharedPrinter(), this); }
 
-void DecaySeriesWindow::CanvasMouseDown(QPoint at) {
-  dragStartX_ = at.x();
-  dragStartY_ = at.y();
-  dragStartBot_ = botScrollBar_->value();
-  dragStartSide_ = sideScrollBar_->value();
-  dragging_ = true;
-}
-
-void DecaySeriesWindow::CanvasMouseMove(QPoint at) {
-  if (!dragging_) return;
-  const int unit = state_.View == SeriesViewKind::Chain ? charWidth_ : kChartDragUnit;
-  botScrollBar_->setValue(DragPosition(dragStartBot_, dragStartX_, at.x(), unit));
-  sideScrollBar_->setValue(DragPosition(dragStartSide_, dragStartY_, at.y(), unit));
-}
-
-void DecaySeriesWindow::CanvasMouseUp() { dragging_ = false; }
-
 void DecaySeriesWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Left:
-      botScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
-      break;
-    case Qt::Key_Right:
-      botScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-      break;
-    case Qt::Key_Up:
-      sideScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepSub);
-      break;
-    case Qt::Key_Down:
-      sideScrollBar_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-      break;
-    case Qt::Key_PageUp:
-      sideScrollBar_->triggerAction(QAbstractSlider::SliderPageStepSub);
-      break;
-    case Qt::Key_PageDown:
-      sideScrollBar_->triggerAction(QAbstractSlider::SliderPageStepAdd);
-      break;
-    default:
-      QMainWindow::keyPressEvent(event);
-      return;
-  }
+  if (!canvas_->ScrollByKey(event->key())) QMainWindow::keyPressEvent(event);
 }
 
 void DecaySeriesWindow::closeEvent(QCloseEvent* event) {
@@ -417,7 +334,7 @@ DecaySeriesWindow* OpenSeriesWindow(const NuclearData& data, int index, QSize ou
   const std::optional<SeriesRoot> root = SeriesRootOf(data, index);
   if (!root) return nullptr;
   auto* win = new DecaySeriesWindow(data, outerSize, parent);
-  win->ShowSeries(root->Nuclide, root->Z, root->A);
+  win->ShowSeries(root->nuclide, root->z, root->a);
   return win;
 }
 

@@ -19,7 +19,7 @@ class QWidget;
 
 namespace halvora {
 
-class SeriesCanvas;
+class ScrollingCanvas;
 
 class DecaySeriesWindow : public QMainWindow {
   Q_OBJECT
@@ -37,12 +37,12 @@ class DecaySeriesWindow : public QMainWindow {
 
   // What the window shows now.
   const SeriesViewState& ViewState() const { return state_; }
-  SeriesViewKind View() const { return state_.View; }
-  int BranchThreshold() const { return state_.Threshold; }
+  SeriesViewKind View() const { return state_.view; }
+  int BranchThreshold() const { return state_.threshold; }
   int CharWidth() const { return charWidth_; }
   QSize ClientSize() const;
-  QScrollBar* BotScrollBar() const { return botScrollBar_; }
-  QScrollBar* SideScrollBar() const { return sideScrollBar_; }
+  QScrollBar* BotScrollBar() const;
+  QScrollBar* SideScrollBar() const;
   QWidget* Canvas() const;
   QToolButton* SpButChain() const { return spButChain_; }
   QToolButton* SpButChart() const { return spButChart_; }
@@ -85,14 +85,11 @@ class DecaySeriesWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  friend class SeriesCanvas;
+  friend class ScrollingCanvas;
   void AddTableCommands();
   void RenderBuffer();
   void FormResize();
   void SetRanges(bool initial);
-  void CanvasMouseDown(QPoint at);
-  void CanvasMouseMove(QPoint at);
-  void CanvasMouseUp();
   void ApplyOuterSize();
 
   const NuclearData& data_;
@@ -102,18 +99,12 @@ class DecaySeriesWindow : public QMainWindow {
   QSize outerSize_;
   bool readyToPaint_ = false;
   int charWidth_ = 12;
-  bool dragging_ = false;
-  int dragStartX_ = 0, dragStartY_ = 0, dragStartBot_ = 0, dragStartSide_ = 0;
   QImage buffer_;
 
-  SeriesCanvas* canvas_ = nullptr;
+  ScrollingCanvas* canvas_ = nullptr;
   QWidget* panelTop_ = nullptr;
-  QWidget* botPanel_ = nullptr;
-  QWidget* sidePanel_ = nullptr;
   QToolButton* spButChain_ = nullptr;
   QToolButton* spButChart_ = nullptr;
-  QScrollBar* botScrollBar_ = nullptr;
-  QScrollBar* sideScrollBar_ = nullptr;
   QAction* mnLinear_ = nullptr;
   QAction* mnTable_ = nullptr;
   QAction* mnShowMainDaug_ = nullptr;

@@ -40,8 +40,8 @@ void DecaySeriesWindow::AddTableCommands() {
 }
 
 void DecaySeriesWindow::exportMembersAsCsv() {
-  const TableResult members = SeriesDataTable(data_, state_.Root.Nuclide, state_.Threshold);
-  const QString name = FromRecord(Trimmed(data_.Nuclide(state_.Root.Nuclide).Name)) + QStringLiteral(" Series.csv");
+  const TableResult members = SeriesDataTable(data_, state_.root.nuclide, state_.threshold);
+  const QString name = FromRecord(Trimmed(data_.Nuclide(state_.root.nuclide).Name)) + QStringLiteral(" Series.csv");
   const QString path = Dialogs().saveFileName(this, QStringLiteral("Export as CSV"), QDir::home().filePath(name),
                                               QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
@@ -52,7 +52,7 @@ void DecaySeriesWindow::exportMembersAsCsv() {
 
 void DecaySeriesWindow::copyMembersTable() {
   QGuiApplication::clipboard()->setText(
-      TabSeparatedText(SeriesDataTable(data_, state_.Root.Nuclide, state_.Threshold).table));
+      TabSeparatedText(SeriesDataTable(data_, state_.root.nuclide, state_.threshold).table));
 }
 
 }  // namespace halvora

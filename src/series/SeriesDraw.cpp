@@ -208,16 +208,16 @@ class ChartArrowStamps {
 
 // Everything that decides what a chart member's drawing looks like.
 struct ChartDrawing {
-  int Nuclide = -1;  // -1: not drawn (outside the grid's margins)
-  QPoint Place;
-  QPoint ParentPlace{-1, -1};
-  int Colour = 0;
-  QString Label;
+  int nuclide = -1;  // -1: not drawn (outside the grid's margins)
+  QPoint place;
+  QPoint parentPlace{-1, -1};
+  int colour = 0;
+  QString label;
   bool operator==(const ChartDrawing&) const = default;
 };
 
 size_t qHash(const ChartDrawing& d, size_t seed = 0) {
-  return qHashMulti(seed, d.Nuclide, d.Place.x(), d.Place.y(), d.ParentPlace.x(), d.ParentPlace.y(), d.Colour, d.Label);
+  return qHashMulti(seed, d.nuclide, d.place.x(), d.place.y(), d.parentPlace.x(), d.parentPlace.y(), d.colour, d.label);
 }
 
 }  // namespace
@@ -253,7 +253,7 @@ SeriesChartGrid SeriesChartGridFor(QSize client) {
 }
 
 QPoint ChartPlace(const SeriesRoot& root, int a, int z, int horzPos, int vertPos) {
-  return {25 * (root.A - a) - 50 * horzPos + 115, 50 * (root.Z - z) - 50 * vertPos + 250};
+  return {25 * (root.a - a) - 50 * horzPos + 115, 50 * (root.z - z) - 50 * vertPos + 250};
 }
 
 bool ChartMemberShown(QPoint place) { return place.y() > 0 && place.x() > 40; }
@@ -261,11 +261,11 @@ bool ChartMemberShown(QPoint place) { return place.y() > 0 && place.x() > 40; }
 SeriesScroll SeriesScrollRanges(SeriesViewKind view, QSize client, const SeriesRoot& root) {
   if (view == SeriesViewKind::Chain) return {250, 500};
   const SeriesChartGrid grid = SeriesChartGridFor(client);
-  return {std::max(0, (root.A - grid.ColCount + 3) / 2), std::max(0, root.Z - grid.RowCount + 2)};
+  return {std::max(0, (root.a - grid.colCount + 3) / 2), std::max(0, root.z - grid.rowCount + 2)};
 }
 
 int InitialVertPos(SeriesViewKind view, const SeriesScroll& ranges) {
-  return view == SeriesViewKind::Chain ? 0 : std::min(3, ranges.VertMax);
+  return view == SeriesViewKind::Chain ? 0 : std::min(3, ranges.vertMax);
 }
 
 int DragPosition(int startPos, int startCoord, int coord, int unit) {
@@ -286,24 +286,24 @@ SeriesDrawResult DrawLinear(QPainter& painter, QSize client, const NuclearData& 
   painter.setBrush(Qt::white);
   SeriesTextPen text(painter);
   const int cw = text.Width(Face::k12, QStringLiteral("H"));
-  result.CharWidth = cw;
-  const int dx = state.HorzPos * cw;
-  const int dy = state.VertPos * cw;
+  result.charWidth = cw;
+  const int dx = state.horzPos * cw;
+  const int dy = state.vertPos * cw;
   auto x0 = [&](int depth) { return 12 * cw * depth - dx; };
   const QRect view(QPoint(0, 0), client);
   // Below the top of its row a member reaches at most this far down.
   const int rowReach = std::max({30 + text.Height(Face::k8), 10 + text.Height(Face::k16), 25}) + kPenReach;
 
-  const SeriesWalk walk = ChainWalk(data, state.Root.Nuclide, state.Threshold);
-  result.Problem = walk.Problem;
-  for (const SeriesMember& m : walk.Members) {
-    const int r = m.Row;
-    const SeriesMember* parent = m.Parent >= 0 ? &walk.Members[std::size_t(m.Parent)] : nullptr;
-    const int px0 = parent ? x0(parent->Depth) : 0;
-    const bool connector = parent && m.Ordinal > 0;
-    const int p = m.FromRow;
-    const int y0 = (m.Ordinal != 1 && p != 0) ? 70 * p - dy : 70 * p + 40 - dy;
-    const int x = x0(m.Depth);
+  const SeriesWalk walk = ChainWalk(data, state.root.nuclide, state.threshold);
+  result.problem = walk.problem;
+  for (const SeriesMember& m : walk.members) {
+    const int r = m.row;
+    const SeriesMember* parent = m.parent >= 0 ? &walk.members[std::size_t(m.parent)] : nullptr;
+    const int px0 = parent ? x0(parent->depth) : 0;
+    const bool connector = parent && m.ordinal > 0;
+    const int p = m.fromRow;
+    const int y0 = (m.ordinal != 1 && p != 0) ? 70 * p - dy : 70 * p + 40 - dy;
+    const int x = x0(m.depth);
     const int y = 70 * r + 20 - dy;
 
     // Members wholly outside the view are left out: first by rows, then,
@@ -311,30 +311,30 @@ SeriesDrawResult DrawLinear(QPainter& painter, QSize client, const NuclearData& 
     const int top = std::min(70 * r - dy, connector ? y0 - kPenReach : 70 * r - dy);
     const int bottom = 70 * r - dy + rowReach;
     if (!Meets(view, 0, top, view.right(), bottom)) continue;
-    const NuclideRecord& rec = data.Nuclide(m.Nuclide);
+    const NuclideRecord& rec = data.Nuclide(m.nuclide);
     const QString name = FromRecord(rec.Name);
     const QString halfLife = FromRecord(rec.HalfLife);
     int left = std::min(x + 20, x + 15 + 5 * cw);
     int right = std::max(x + 20 + text.Width(Face::k16, name), x + 15 + 5 * cw + text.Width(Face::k8, halfLife));
-    if (m.Depth >= 1) {
+    if (m.depth >= 1) {
       left = std::min(left, x - 3 * cw - kPenReach);
       right = std::max(right, x + 10 + kPenReach);
     }
-    if (parent && m.ShowLabel) {
+    if (parent && m.showLabel) {
       left = std::min(left, px0 + 9 * cw);
-      right = std::max(right, px0 + 9 * cw + text.Width(Face::k8, m.Label));
+      right = std::max(right, px0 + 9 * cw + text.Width(Face::k8, m.label));
     }
     if (connector) {
       left = std::min(left, px0 + 4 * cw - kPenReach);
       right = std::max(right, px0 + 10 * cw + kPenReach);
     }
     if (!Meets(view, left - kPenReach, top, right + kPenReach, bottom)) continue;
-    ++result.MembersDrawn;
+    ++result.membersDrawn;
 
     if (parent) {
-      if (m.ShowLabel) {
+      if (m.showLabel) {
         text.Use(Face::k8, kFuchsia);
-        text.Draw(px0 + 9 * cw, 70 * r + 5 - dy, m.Label);
+        text.Draw(px0 + 9 * cw, 70 * r + 5 - dy, m.label);
       }
       if (connector) {
         painter.setPen(LinePen(kRed, 3));
@@ -343,7 +343,7 @@ SeriesDrawResult DrawLinear(QPainter& painter, QSize client, const NuclearData& 
     }
     text.Use(Face::k16, kNavy);
     text.Draw(x + 20, 70 * r + 10 - dy, name);
-    if (m.Depth >= 1) {
+    if (m.depth >= 1) {
       painter.setBrush(kRed);
       painter.setPen(LinePen(kRed, 1));
       painter.drawPolygon(QPolygon({QPoint(x + 5, y + 5), QPoint(x + 5, y - 5), QPoint(x + 10, y)}));
@@ -363,12 +363,12 @@ TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const
   const QFontMetrics metrics(SeriesFont(14), painter.device());
   // A nuclide reached along many routes has one symbol: reserved once.
   std::vector<bool> reserved(std::size_t(data.NuclideCount()), false);
-  for (const SeriesMember& m : walk.Members) {
-    if (reserved[std::size_t(m.Nuclide)]) continue;
-    reserved[std::size_t(m.Nuclide)] = true;
-    const QPoint place = ChartPlace(root, m.A, m.Z, horzPos, vertPos);
+  for (const SeriesMember& m : walk.members) {
+    if (reserved[std::size_t(m.nuclide)]) continue;
+    reserved[std::size_t(m.nuclide)] = true;
+    const QPoint place = ChartPlace(root, m.a, m.z, horzPos, vertPos);
     if (!ChartMemberShown(place)) continue;
-    const QString symbol = FromRecord(SymbolOf(data.Nuclide(m.Nuclide).Name));
+    const QString symbol = FromRecord(SymbolOf(data.Nuclide(m.nuclide).Name));
     placer.Reserve(
         TextPlacer::Cell(metrics, QPoint(place.x() - metrics.horizontalAdvance(symbol) / 2, place.y()), symbol));
   }
@@ -378,9 +378,9 @@ TextPlacer ReserveChartSymbols(QPainter& painter, const NuclearData& data, const
 SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& data, const SeriesViewState& state) {
   using Face = SeriesTextPen;
   SeriesDrawResult result;
-  const SeriesRoot& root = state.Root;
-  const int b = state.HorzPos;
-  const int s = state.VertPos;
+  const SeriesRoot& root = state.root;
+  const int b = state.horzPos;
+  const int s = state.vertPos;
   painter.setBackground(Qt::white);
   painter.setBrush(Qt::white);
   SeriesTextPen text(painter);
@@ -398,26 +398,26 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
     painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
                      kSilver);
   };
-  for (int i = 0; i <= grid.ColCount; ++i) {
+  for (int i = 0; i <= grid.colCount; ++i) {
     if (i > 0) {
       text.Use(Face::k10, kNavy);
-      text.Draw(50 * i + 7, 25, QString::number(root.A - 2 * i + 4 - 2 * b));
+      text.Draw(50 * i + 7, 25, QString::number(root.a - 2 * i + 4 - 2 * b));
       gridLine(50 * i + 15, 40, 50 * i + 15, 45);
     }
-    gridLine(50 * i + 40, 40, 50 * i + 40, 50 * grid.RowCount + 41);
+    gridLine(50 * i + 40, 40, 50 * i + 40, 50 * grid.rowCount + 41);
   }
-  for (int i = 0; i <= grid.RowCount; ++i) {
-    if (i < grid.RowCount) {
-      const QString label = QString::number(root.Z - i - s + 4);
+  for (int i = 0; i <= grid.rowCount; ++i) {
+    if (i < grid.rowCount) {
+      const QString label = QString::number(root.z - i - s + 4);
       text.Use(Face::k10, kNavy);
       text.Draw(35 - text.Width(Face::k10, label), 50 * i + 60, label);
       gridLine(40, 50 * i + 65, 45, 50 * i + 65);
     }
-    gridLine(40, 50 * i + 40, 50 * grid.ColCount + 40, 50 * i + 40);
+    gridLine(40, 50 * i + 40, 50 * grid.colCount + 40, 50 * i + 40);
   }
 
-  const SeriesWalk walk = ChartWalk(data, root, state.Threshold);
-  result.Problem = walk.Problem;
+  const SeriesWalk walk = ChartWalk(data, root, state.threshold);
+  result.problem = walk.problem;
   const int charHeight = text.Height(Face::k14);
   const QRect view(QPoint(0, 0), client);
   ChartArrowStamps arrows(painter);
@@ -425,22 +425,22 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
   // A nuclide reached along many routes lands on the same place many times
   // with the same arrow: of identical drawings only the last is made, which
   // covers the earlier ones wherever they were.
-  const std::size_t n = walk.Members.size();
+  const std::size_t n = walk.members.size();
   std::vector<ChartDrawing> drawings(n);
   QHash<ChartDrawing, std::size_t> last;
   last.reserve(qsizetype(n));
   for (std::size_t i = 0; i < n; ++i) {
-    const SeriesMember& m = walk.Members[i];
+    const SeriesMember& m = walk.members[i];
     ChartDrawing& d = drawings[i];
-    d.Place = ChartPlace(root, m.A, m.Z, b, s);
-    if (!ChartMemberShown(d.Place)) continue;
-    d.Nuclide = m.Nuclide;
-    if (m.Parent >= 0) {
-      const SeriesMember& parent = walk.Members[std::size_t(m.Parent)];
-      d.ParentPlace = ChartPlace(root, parent.A, parent.Z, b, s);
+    d.place = ChartPlace(root, m.a, m.z, b, s);
+    if (!ChartMemberShown(d.place)) continue;
+    d.nuclide = m.nuclide;
+    if (m.parent >= 0) {
+      const SeriesMember& parent = walk.members[std::size_t(m.parent)];
+      d.parentPlace = ChartPlace(root, parent.a, parent.z, b, s);
     }
-    d.Colour = int(m.Colour);
-    d.Label = m.Label;
+    d.colour = int(m.colour);
+    d.label = m.label;
     last.insert(d, i);
   }
 
@@ -451,16 +451,16 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
   const int smallHeight = smallMetrics.height();
   for (std::size_t i = 0; i < n; ++i) {
     const ChartDrawing& d = drawings[i];
-    if (d.Nuclide < 0 || last.value(d) != i) continue;
-    const int X = d.Place.x();
-    const int Y = d.Place.y();
-    const NuclideRecord& rec = data.Nuclide(d.Nuclide);
+    if (d.nuclide < 0 || last.value(d) != i) continue;
+    const int X = d.place.x();
+    const int Y = d.place.y();
+    const NuclideRecord& rec = data.Nuclide(d.nuclide);
     const QString symbol = FromRecord(SymbolOf(rec.Name));
     const QString halfLife = FromRecord(rec.HalfLife);
     const int symbolWidth = text.Width(Face::k14, symbol);
     const int halfLifeWidth = text.Width(Face::k8, halfLife);
     const std::optional<ChartArrow> arrow =
-        d.ParentPlace.x() > 0 ? ChartArrowOf(d.ParentPlace, d.Place, charHeight) : std::nullopt;
+        d.parentPlace.x() > 0 ? ChartArrowOf(d.parentPlace, d.place, charHeight) : std::nullopt;
 
     // Left out when wholly outside the view.
     QRect bounds = QRect(X - symbolWidth / 2, Y, symbolWidth, charHeight) |
@@ -468,18 +468,18 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
     if (arrow) {
       bounds |= (arrow->line.boundingRect() | arrow->head.boundingRect())
                     .adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
-      bounds |= QRect(arrow->labelAt, QSize(text.Width(Face::k8, d.Label), text.Height(Face::k8)));
+      bounds |= QRect(arrow->labelAt, QSize(text.Width(Face::k8, d.label), text.Height(Face::k8)));
     }
     bounds.adjust(-kPenReach, -kPenReach, kPenReach, kPenReach);
     if (!bounds.intersects(view)) continue;
-    ++result.MembersDrawn;
+    ++result.membersDrawn;
 
     if (arrow) {
-      const QColor colour = ColourOf(BranchColour(d.Colour));
-      arrows.Draw(*arrow, d.Place, d.ParentPlace, colour);
+      const QColor colour = ColourOf(BranchColour(d.colour));
+      arrows.Draw(*arrow, d.place, d.parentPlace, colour);
       text.Use(Face::k8, colour);
-      if (const auto at = texts.Place(smallMetrics, arrow->labelAt, d.Label, {0, smallHeight, -smallHeight}))
-        text.Draw(at->x(), at->y(), d.Label);
+      if (const auto at = texts.Place(smallMetrics, arrow->labelAt, d.label, {0, smallHeight, -smallHeight}))
+        text.Draw(at->x(), at->y(), d.label);
     }
     text.Use(Face::k14, kNavy);
     text.Draw(X - symbolWidth / 2, Y, symbol);
@@ -488,14 +488,14 @@ SeriesDrawResult DrawTable(QPainter& painter, QSize client, const NuclearData& d
             texts.Place(smallMetrics, QPoint(X - halfLifeWidth / 2, Y + charHeight), halfLife, {0, smallHeight}))
       text.Draw(at->x(), at->y(), halfLife);
   }
-  result.Texts = texts.Taken();
+  result.texts = texts.Taken();
   return result;
 }
 
 SeriesDrawResult DrawSeriesView(QPainter& painter, QSize client, const NuclearData& data,
                                 const SeriesViewState& state) {
   painter.fillRect(QRect(QPoint(0, 0), client), Qt::white);
-  if (state.View == SeriesViewKind::Chain) return DrawLinear(painter, client, data, state);
+  if (state.view == SeriesViewKind::Chain) return DrawLinear(painter, client, data, state);
   return DrawTable(painter, client, data, state);
 }
 

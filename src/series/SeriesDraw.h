@@ -23,21 +23,21 @@ enum class SeriesViewKind { Chain, Chart };
 
 // What a drawing of a series needs besides the tables.
 struct SeriesViewState {
-  SeriesRoot Root;
-  SeriesViewKind View = SeriesViewKind::Chain;
-  int Threshold = kFilterOnThreshold;
-  int HorzPos = 0;  // position of the horizontal scroll bar (b)
-  int VertPos = 0;  // position of the vertical scroll bar (s)
+  SeriesRoot root;
+  SeriesViewKind view = SeriesViewKind::Chain;
+  int threshold = kFilterOnThreshold;
+  int horzPos = 0;  // position of the horizontal scroll bar (b)
+  int vertPos = 0;  // position of the vertical scroll bar (s)
 };
 
 // What a drawing measured and met.
 struct SeriesDrawResult {
-  int CharWidth = 0;   // chain view: width of "H" in 12-point Times New Roman
-  QString Problem;     // the walk's problem, empty when the series is complete
-  QList<QRect> Texts;  // chart view: the cells of the symbols and of the texts placed beside them
+  int charWidth = 0;   // chain view: width of "H" in 12-point Times New Roman
+  QString problem;     // the walk's problem, empty when the series is complete
+  QList<QRect> texts;  // chart view: the cells of the symbols and of the texts placed beside them
   // Members drawn: those whose drawing meets the view (in the chart view, of
   // identical drawings at one place the last).
-  int MembersDrawn = 0;
+  int membersDrawn = 0;
 };
 
 // The colours of the two views.
@@ -64,8 +64,8 @@ void TextOutOpaque(QPainter& painter, int x, int y, const QString& text);
 // The chart grid for a client area: (width - 70) div 50 columns and
 // (height - 70) div 50 rows.
 struct SeriesChartGrid {
-  int ColCount = 0;
-  int RowCount = 0;
+  int colCount = 0;
+  int rowCount = 0;
 };
 SeriesChartGrid SeriesChartGridFor(QSize client);
 
@@ -77,8 +77,8 @@ bool ChartMemberShown(QPoint place);
 
 // Scroll ranges (both from 0) and the positions a view starts at.
 struct SeriesScroll {
-  int HorzMax = 250;
-  int VertMax = 250;
+  int horzMax = 250;
+  int vertMax = 250;
 };
 SeriesScroll SeriesScrollRanges(SeriesViewKind view, QSize client, const SeriesRoot& root);
 // Chain: 0. Chart: 3, or the range maximum when that is smaller.

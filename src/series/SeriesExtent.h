@@ -10,8 +10,8 @@
 namespace halvora {
 
 struct SeriesExtent {
-  QSize Client;           // the area to draw into
-  SeriesViewState State;  // the view at the positions that show every member
+  QSize client;           // the area to draw into
+  SeriesViewState state;  // the view at the positions that show every member
 };
 
 // The extent of the view of `state` (its root, view and branch threshold).

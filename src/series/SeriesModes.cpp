@@ -15,10 +15,10 @@ namespace halvora {
 int DumpSeries(const NuclearData& data, int index, QTextStream& out, QTextStream& err) {
   const QString name = FromRecord(Trimmed(data.Nuclide(index).Name));
   const SeriesTextLines text = SeriesTextWalk(data, index);
-  for (const QString& line : text.Lines) out << line << '\n';
+  for (const QString& line : text.lines) out << line << '\n';
   out.flush();
-  if (!text.Problem.isEmpty()) {
-    err << "halvora: the series of " << name << " is incomplete: " << text.Problem << Qt::endl;
+  if (!text.problem.isEmpty()) {
+    err << "halvora: the series of " << name << " is incomplete: " << text.problem << Qt::endl;
     return 1;
   }
   return 0;
@@ -28,7 +28,7 @@ int RenderSeries(const NuclearData& data, int index, SeriesViewKind view, const 
                  QTextStream& err) {
   const QString name = FromRecord(Trimmed(data.Nuclide(index).Name));
   SeriesViewState state;
-  state.View = view;
+  state.view = view;
   const std::optional<SeriesRoot> root = SeriesRootOf(data, index);
   if (!root) {
     err << "halvora: the name of nuclide \"" << name << "\" has no mass number" << Qt::endl;
@@ -38,10 +38,10 @@ int RenderSeries(const NuclearData& data, int index, SeriesViewKind view, const 
     err << "halvora: drawing needs the graphical application" << Qt::endl;
     return 1;
   }
-  state.Root = *root;
-  const SeriesScroll ranges = SeriesScrollRanges(state.View, client, state.Root);
-  state.HorzPos = 0;
-  state.VertPos = InitialVertPos(state.View, ranges);
+  state.root = *root;
+  const SeriesScroll ranges = SeriesScrollRanges(state.view, client, state.root);
+  state.horzPos = 0;
+  state.vertPos = InitialVertPos(state.view, ranges);
   SeriesDrawResult drawn;
   const QImage picture = SeriesPicture(client, data, state, &drawn);
   if (const QString problem = SaveTargetProblem(file); !problem.isEmpty()) {
@@ -53,8 +53,8 @@ int RenderSeries(const NuclearData& data, int index, SeriesViewKind view, const 
     err << "halvora: cannot write " << QDir::toNativeSeparators(file) << ": " << writer.errorString() << Qt::endl;
     return 1;
   }
-  if (!drawn.Problem.isEmpty()) {
-    err << "halvora: the series of " << name << " is incomplete: " << drawn.Problem << Qt::endl;
+  if (!drawn.problem.isEmpty()) {
+    err << "halvora: the series of " << name << " is incomplete: " << drawn.problem << Qt::endl;
     return 1;
   }
   return 0;

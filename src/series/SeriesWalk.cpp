@@ -106,11 +106,11 @@ class ChainWalker : public Walker {
 
   void Visit(int n, int ownRow, int depth, SeriesMember member) {
     const IndexRange range = data_.Nuclide(n).Branches;  // checks n before it is kept
-    member.Nuclide = n;
-    member.Depth = depth;
-    member.Row = ownRow;
-    const int self = int(result.Members.size());
-    result.Members.push_back(std::move(member));
+    member.nuclide = n;
+    member.depth = depth;
+    member.row = ownRow;
+    const int self = int(result.members.size());
+    result.members.push_back(std::move(member));
 
     if (range.IsEmpty()) return;
     const bool several = range.End - 1 > range.First;
@@ -118,20 +118,20 @@ class ChainWalker : public Walker {
     for (int i = range.First; i < range.End; ++i) {
       const BranchRecord& branch = data_.Branch(i);
       const BranchPercentage& pct = PercentOf(i, branch, BranchView::Chain);
-      if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
+      if (!BranchPasses(branch, pct.percent, threshold_)) continue;
       if (!MayVisit(depth + 1, n)) continue;
       SeriesMember child;
-      child.Parent = self;
-      child.Branch = i;
-      child.Ordinal = i - range.First;
-      child.Label = pct.Label;
+      child.parent = self;
+      child.branch = i;
+      child.ordinal = i - range.First;
+      child.label = pct.label;
       if (i == range.First) {
-        child.ShowLabel = several;
+        child.showLabel = several;
         Visit(branch.DaughterIndex, p, depth + 1, std::move(child));
       } else {
         ++currentRow_;
-        child.ShowLabel = true;
-        child.FromRow = p;
+        child.showLabel = true;
+        child.fromRow = p;
         p = currentRow_;
         Visit(branch.DaughterIndex, p, depth + 1, std::move(child));
       }
@@ -157,17 +157,17 @@ class ChartWalker : public Walker {
   void Visit(int n, int a, int z, int depth, int parent, int branchIndex, int ordinal, const QString& label) {
     const IndexRange range = data_.Nuclide(n).Branches;  // checks n before it is kept
     SeriesMember member;
-    member.Nuclide = n;
-    member.Depth = depth;
-    member.Parent = parent;
-    member.Branch = branchIndex;
-    member.Ordinal = ordinal;
-    member.Label = label;
-    member.A = a;
-    member.Z = z;
-    member.Colour = colour_;
-    const int self = int(result.Members.size());
-    result.Members.push_back(std::move(member));
+    member.nuclide = n;
+    member.depth = depth;
+    member.parent = parent;
+    member.branch = branchIndex;
+    member.ordinal = ordinal;
+    member.label = label;
+    member.a = a;
+    member.z = z;
+    member.colour = colour_;
+    const int self = int(result.members.size());
+    result.members.push_back(std::move(member));
 
     if (range.IsEmpty()) return;
     const bool single = range.First == range.End - 1;
@@ -176,7 +176,7 @@ class ChartWalker : public Walker {
       if (k < 4) colour_ = kOrdinalColours[k];
       const BranchRecord& branch = data_.Branch(i);
       const BranchPercentage& pct = PercentOf(i, branch, BranchView::Chart);
-      if (!BranchPasses(branch, pct.Percent, threshold_)) continue;
+      if (!BranchPasses(branch, pct.percent, threshold_)) continue;
       const NuclideRecord& daughter = data_.Nuclide(branch.DaughterIndex);
       const std::optional<int> mass = MassOf(branch.DaughterIndex, daughter);
       if (!mass) {
@@ -184,7 +184,7 @@ class ChartWalker : public Walker {
         continue;
       }
       if (!MayVisit(depth + 1, n)) continue;
-      Visit(branch.DaughterIndex, *mass, daughter.AtomicNumber, depth + 1, self, i, k, single ? QString() : pct.Label);
+      Visit(branch.DaughterIndex, *mass, daughter.AtomicNumber, depth + 1, self, i, k, single ? QString() : pct.label);
     }
   }
 
@@ -249,7 +249,7 @@ class DetailWalker : public Walker {
       if (branch.DaughterIndex <= 0) continue;
       if (!MayVisit(depth, n)) continue;
       if (i != range.First) ++line;
-      Visit(branch.DaughterIndex, depth + 1, BranchPercent(branch.Fraction, BranchView::Chain).Label);
+      Visit(branch.DaughterIndex, depth + 1, BranchPercent(branch.Fraction, BranchView::Chain).label);
     }
   }
 
@@ -296,18 +296,18 @@ BranchPercentage BranchPercent(const std::string& fraction, BranchView view, con
   BranchPercentage result;
   const std::string s = Trimmed(fraction);
   if (s.size() < 2) {
-    result.Label = FromRecord(s);
+    result.label = FromRecord(s);
     return result;
   }
   std::string rest = s;
   if (!std::isdigit(static_cast<unsigned char>(rest.front()))) rest.erase(0, 1);
   double value = 0;
   if (!ReadDecimal(Trimmed(rest), value)) return result;
-  result.Percent = value;
+  result.percent = value;
   if (view == BranchView::Chain)
-    result.Label = PercentLabelText(value, value > 99.9 ? 0 : 2, locale);
+    result.label = PercentLabelText(value, value > 99.9 ? 0 : 2, locale);
   else
-    result.Label = PercentLabelText(value, 0, QLocale::c());
+    result.label = PercentLabelText(value, 0, QLocale::c());
   return result;
 }
 
@@ -327,11 +327,11 @@ QString SeriesCaption(const NuclearData& data, const SeriesRoot& root) {
   QString element = QStringLiteral("????");
   QString nuclide = QStringLiteral("????");
   try {
-    element = FromRecord(data.Element(root.Z).Name);
+    element = FromRecord(data.Element(root.z).Name);
   } catch (const DataError&) {
   }
   try {
-    nuclide = FromRecord(data.Nuclide(root.Nuclide).Name);
+    nuclide = FromRecord(data.Nuclide(root.nuclide).Name);
   } catch (const DataError&) {
   }
   return QStringLiteral("Decay Series for ") + element + QStringLiteral(" : ") + nuclide;
@@ -348,18 +348,18 @@ SeriesWalk ChainWalk(const NuclearData& data, int root, int threshold) {
     walker.MayVisit(0, root);
     walker.Visit(root, 0, 0, SeriesMember{});
   });
-  walker.result.RowCount = walker.result.Members.empty() ? 0 : walker.currentRow_ + 1;
-  walker.result.Problem = walker.Problem();
+  walker.result.rowCount = walker.result.members.empty() ? 0 : walker.currentRow_ + 1;
+  walker.result.problem = walker.Problem();
   return std::move(walker.result);
 }
 
 SeriesWalk ChartWalk(const NuclearData& data, const SeriesRoot& root, int threshold) {
   ChartWalker walker(data, threshold);
   walker.Run([&] {
-    walker.MayVisit(0, root.Nuclide);
-    walker.Visit(root.Nuclide, root.A, root.Z, 0, -1, -1, -1, QString());
+    walker.MayVisit(0, root.nuclide);
+    walker.Visit(root.nuclide, root.a, root.z, 0, -1, -1, -1, QString());
   });
-  walker.result.Problem = walker.Problem();
+  walker.result.problem = walker.Problem();
   return std::move(walker.result);
 }
 
@@ -370,9 +370,9 @@ SeriesTextLines SeriesTextWalk(const NuclearData& data, int root) {
     walker.Visit(root, 1);
   });
   SeriesTextLines result;
-  result.Lines = walker.lines;
-  result.Lines.append(walker.line);
-  result.Problem = walker.Problem();
+  result.lines = walker.lines;
+  result.lines.append(walker.line);
+  result.problem = walker.Problem();
   return result;
 }
 
@@ -383,11 +383,11 @@ SeriesTextLines SeriesDetailWalk(const NuclearData& data, int root) {
     walker.Visit(root, 1, QString());
   });
   SeriesTextLines result;
-  result.Lines = walker.Lines();
-  for (QString& line : result.Lines) {
+  result.lines = walker.Lines();
+  for (QString& line : result.lines) {
     while (line.endsWith(QLatin1Char(' '))) line.chop(1);
   }
-  result.Problem = walker.Problem();
+  result.problem = walker.Problem();
   return result;
 }
 

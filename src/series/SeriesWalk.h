@@ -35,8 +35,8 @@ constexpr int kMaxSeriesMembers = 20000;
 enum class BranchView { Chain, Chart };
 
 struct BranchPercentage {
-  double Percent = 100;  // used by the filter; 100 when the text gives no number
-  QString Label;         // the text drawn beside the arrow
+  double percent = 100;  // used by the filter; 100 when the text gives no number
+  QString label;         // the text drawn beside the arrow
 };
 
 // A branch percentage as a label: `decimals` decimals in the decimal separator
@@ -61,9 +61,9 @@ bool BranchPasses(const BranchRecord& branch, double percent, int threshold);
 
 // The root of a series: the nuclide, its atomic number and its mass number.
 struct SeriesRoot {
-  int Nuclide = 1;
-  int Z = 80;
-  int A = 200;
+  int nuclide = 1;
+  int z = 80;
+  int a = 200;
 };
 
 // The root for nuclide `index`, or nothing when the index is outside the
@@ -84,31 +84,31 @@ enum class BranchColour { Red, Fuchsia, Olive, Blue };
 
 // One visited member of a series, in visiting order.
 struct SeriesMember {
-  int Nuclide = -1;
-  int Depth = 0;     // 0 for the root
-  int Parent = -1;   // position of the parent in the member list; -1 for the root
-  int Branch = -1;   // the branch record it was reached through; -1 for the root
-  int Ordinal = -1;  // that record's place in the parent's range, from 0
-  QString Label;     // the branch label text (chain or chart rules)
+  int nuclide = -1;
+  int depth = 0;     // 0 for the root
+  int parent = -1;   // position of the parent in the member list; -1 for the root
+  int branch = -1;   // the branch record it was reached through; -1 for the root
+  int ordinal = -1;  // that record's place in the parent's range, from 0
+  QString label;     // the branch label text (chain or chart rules)
 
   // Chain view.
-  int Row = 0;             // its own row
-  bool ShowLabel = false;  // the label is drawn: a later record, or the first of several
-  int FromRow = 0;         // later record: the row the connector comes down from
+  int row = 0;             // its own row
+  bool showLabel = false;  // the label is drawn: a later record, or the first of several
+  int fromRow = 0;         // later record: the row the connector comes down from
 
   // Chart view.
-  int A = 0;
-  int Z = 0;
-  BranchColour Colour = BranchColour::Red;  // pen colour in force when it is drawn
+  int a = 0;
+  int z = 0;
+  BranchColour colour = BranchColour::Red;  // pen colour in force when it is drawn
 };
 
 struct SeriesWalk {
-  std::vector<SeriesMember> Members;
-  int RowCount = 0;  // chain walk: rows used
+  std::vector<SeriesMember> members;
+  int rowCount = 0;  // chain walk: rows used
   // Why the walk is incomplete (a loop in the branches, too many members, an
   // index outside a table, a daughter without a mass number); empty when the
   // series is complete. The walk never throws.
-  QString Problem;
+  QString problem;
 };
 
 // The chain walk: rows by the row counter (the first followed record that is
@@ -126,8 +126,8 @@ SeriesWalk ChartWalk(const NuclearData& data, const SeriesRoot& root, int thresh
 // continues the line, a later one starts a new line indented to the column of
 // its parent's first daughter.
 struct SeriesTextLines {
-  QStringList Lines;
-  QString Problem;  // as in SeriesWalk
+  QStringList lines;
+  QString problem;  // as in SeriesWalk
 };
 SeriesTextLines SeriesTextWalk(const NuclearData& data, int root);
 

@@ -265,20 +265,20 @@ TableResult SeriesDataTable(const NuclearData& data, int i, int threshold) {
                          QStringLiteral("Decay mode"),   QStringLiteral("Half-life"),
                          QStringLiteral("Half-life (s)")};
   const SeriesWalk walk = ChainWalk(data, i, threshold);
-  for (const SeriesMember& m : walk.Members) {
-    const NuclideRecord& n = data.Nuclide(m.Nuclide);
+  for (const SeriesMember& m : walk.members) {
+    const NuclideRecord& n = data.Nuclide(m.nuclide);
     QString parent, percent, mode;
-    if (m.Parent >= 0 && m.Branch >= 0) {
-      parent = Text(data.Nuclide(walk.Members[std::size_t(m.Parent)].Nuclide).Name);
-      const BranchRecord& branch = data.Branch(m.Branch);
-      percent = CsvNumber(BranchPercent(branch.Fraction, BranchView::Chain).Percent);
+    if (m.parent >= 0 && m.branch >= 0) {
+      parent = Text(data.Nuclide(walk.members[std::size_t(m.parent)].nuclide).Name);
+      const BranchRecord& branch = data.Branch(m.branch);
+      percent = CsvNumber(BranchPercent(branch.Fraction, BranchView::Chain).percent);
       mode = Text(branch.DecayMode);
     }
     const QString halfLife = Text(n.HalfLife);
     result.table.rows.append(
-        {Text(n.Name), QString::number(m.Depth), parent, percent, mode, halfLife, HalfLifeCell(halfLife)});
+        {Text(n.Name), QString::number(m.depth), parent, percent, mode, halfLife, HalfLifeCell(halfLife)});
   }
-  result.error = walk.Problem;
+  result.error = walk.problem;
   return result;
 }
 

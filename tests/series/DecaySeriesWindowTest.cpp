@@ -112,11 +112,11 @@ TEST(SeriesWindow, ViewChangesSetRangesAndStartPositions) {
   EXPECT_EQ(win->View(), SeriesViewKind::Chart);
   EXPECT_TRUE(win->SpButChart()->isChecked());
   EXPECT_FALSE(win->MenuAction("mnLinear")->isChecked());
-  EXPECT_EQ(win->SideScrollBar()->maximum(), std::max(0, 92 - grid.RowCount + 2));
-  EXPECT_EQ(win->BotScrollBar()->maximum(), std::max(0, (238 - grid.ColCount + 3) / 2));
+  EXPECT_EQ(win->SideScrollBar()->maximum(), std::max(0, 92 - grid.rowCount + 2));
+  EXPECT_EQ(win->BotScrollBar()->maximum(), std::max(0, (238 - grid.colCount + 3) / 2));
   EXPECT_EQ(win->SideScrollBar()->value(), 3);
   EXPECT_EQ(win->BotScrollBar()->value(), 0);
-  EXPECT_EQ(win->ViewState().VertPos, 3);
+  EXPECT_EQ(win->ViewState().vertPos, 3);
 
   // Choosing the shown view again starts it afresh.
   win->BotScrollBar()->setValue(7);
@@ -140,9 +140,9 @@ TEST(SeriesWindow, ViewChangesSetRangesAndStartPositions) {
   win->SideScrollBar()->setValue(win->SideScrollBar()->maximum());
   win->resize(win->size() + QSize(200, 300));
   const SeriesChartGrid larger = SeriesChartGridFor(win->ClientSize());
-  EXPECT_EQ(win->SideScrollBar()->maximum(), 92 - larger.RowCount + 2);
+  EXPECT_EQ(win->SideScrollBar()->maximum(), 92 - larger.rowCount + 2);
   EXPECT_EQ(win->SideScrollBar()->value(), win->SideScrollBar()->maximum());
-  EXPECT_EQ(win->ViewState().VertPos, win->SideScrollBar()->value());
+  EXPECT_EQ(win->ViewState().vertPos, win->SideScrollBar()->value());
 }
 
 TEST(SeriesWindow, DraggingMovesByWholeStepsOfTheView) {
@@ -174,7 +174,7 @@ TEST(SeriesWindow, DraggingMovesByWholeStepsOfTheView) {
   Drag(canvas, {400, 300}, {400 - 3 * cw, 300 - 2 * cw - (cw - 1)});
   EXPECT_EQ(win->BotScrollBar()->value(), 3);
   EXPECT_EQ(win->SideScrollBar()->value(), 2);
-  EXPECT_EQ(win->ViewState().HorzPos, 3);
+  EXPECT_EQ(win->ViewState().horzPos, 3);
 }
 
 TEST(SeriesWindow, FilterOptionTogglesTheThresholdButNotTheText) {

@@ -23,10 +23,10 @@ const QSize kClient(575, 470);
 
 SeriesViewState ChartState(const ChartSeries& s, int horz, int vert) {
   SeriesViewState state;
-  state.Root = *SeriesRootOf(s.data, s.u238);
-  state.View = SeriesViewKind::Chart;
-  state.HorzPos = horz;
-  state.VertPos = vert;
+  state.root = *SeriesRootOf(s.data, s.u238);
+  state.view = SeriesViewKind::Chart;
+  state.horzPos = horz;
+  state.vertPos = vert;
   return state;
 }
 
@@ -74,7 +74,7 @@ TEST(SeriesChart, InitialPositionPutsTheRootInTheSecondRow) {
   EXPECT_TRUE(SameRegion(image, Reference(kClient, 10, series_colours::kNavy, 107, 25, "238"), QRect(100, 25, 35, 14)));
 
   // The root's place: X = 115, Y = 100 (second row, which spans 90..140).
-  EXPECT_EQ(ChartPlace(state.Root, 238, 92, 0, 3), QPoint(115, 100));
+  EXPECT_EQ(ChartPlace(state.root, 238, 92, 0, 3), QPoint(115, 100));
   const int ch = CharHeight14();
   EXPECT_GT(CountPixels(image, QRect(105, 100, 20, ch), IsNavyish), 10);       // "U"
   EXPECT_GT(CountPixels(image, QRect(85, 100 + ch, 60, 12), IsGreenish), 10);  // its half-life
@@ -92,8 +92,8 @@ TEST(SeriesChart, InitialPositionPutsTheRootInTheSecondRow) {
 TEST(SeriesChart, MembersInTheLabelMarginAreNotDrawnButTheirDescendantsAre) {
   const ChartSeries s = MakeChartSeries();
   const SeriesViewState state = ChartState(s, 2, 3);
-  EXPECT_EQ(ChartPlace(state.Root, 238, 92, 2, 3).x(), 15);   // root at X <= 40
-  EXPECT_EQ(ChartPlace(state.Root, 234, 90, 2, 3).x(), 115);  // Th-234
+  EXPECT_EQ(ChartPlace(state.root, 238, 92, 2, 3).x(), 15);   // root at X <= 40
+  EXPECT_EQ(ChartPlace(state.root, 234, 90, 2, 3).x(), 115);  // Th-234
   EXPECT_FALSE(ChartMemberShown({40, 100}));
   EXPECT_TRUE(ChartMemberShown({41, 1}));
   EXPECT_FALSE(ChartMemberShown({100, 0}));
@@ -109,25 +109,25 @@ TEST(SeriesChart, MembersInTheLabelMarginAreNotDrawnButTheirDescendantsAre) {
 }
 
 TEST(SeriesChart, GridAndScrollGeometry) {
-  EXPECT_EQ(SeriesChartGridFor({575, 470}).ColCount, 10);
-  EXPECT_EQ(SeriesChartGridFor({575, 470}).RowCount, 8);
-  EXPECT_EQ(SeriesChartGridFor({60, 60}).RowCount, 0);  // towards zero, never negative
+  EXPECT_EQ(SeriesChartGridFor({575, 470}).colCount, 10);
+  EXPECT_EQ(SeriesChartGridFor({575, 470}).rowCount, 8);
+  EXPECT_EQ(SeriesChartGridFor({60, 60}).rowCount, 0);  // towards zero, never negative
 
   const SeriesRoot u{1, 92, 238};
   const SeriesScroll chart = SeriesScrollRanges(SeriesViewKind::Chart, {575, 470}, u);
-  EXPECT_EQ(chart.HorzMax, (238 - 10 + 3) / 2);
-  EXPECT_EQ(chart.VertMax, 92 - 8 + 2);
+  EXPECT_EQ(chart.horzMax, (238 - 10 + 3) / 2);
+  EXPECT_EQ(chart.vertMax, 92 - 8 + 2);
   EXPECT_EQ(InitialVertPos(SeriesViewKind::Chart, chart), 3);
   const SeriesScroll chain = SeriesScrollRanges(SeriesViewKind::Chain, {575, 470}, u);
-  EXPECT_EQ(chain.HorzMax, 250);
-  EXPECT_EQ(chain.VertMax, 500);
+  EXPECT_EQ(chain.horzMax, 250);
+  EXPECT_EQ(chain.vertMax, 500);
   EXPECT_EQ(InitialVertPos(SeriesViewKind::Chain, chain), 0);
 
   // A light root: RootZ - RowCount + 2 < 0 gives the range 0..0, and the
   // start position is reduced to it.
   const SeriesScroll light = SeriesScrollRanges(SeriesViewKind::Chart, {575, 470}, SeriesRoot{1, 3, 8});
-  EXPECT_EQ(light.VertMax, 0);
-  EXPECT_EQ(light.HorzMax, 0);
+  EXPECT_EQ(light.vertMax, 0);
+  EXPECT_EQ(light.horzMax, 0);
   EXPECT_EQ(InitialVertPos(SeriesViewKind::Chart, light), 0);
   EXPECT_EQ(InitialVertPos(SeriesViewKind::Chart, SeriesScroll{0, 2}), 2);
 
@@ -153,10 +153,10 @@ TEST(SeriesChain, ArrowsConnectorsAndColumns) {
   f.AddBranch(r, d3, "10", "x");
   const NuclearData data = f.Build();
   SeriesViewState state;
-  state.Root = *SeriesRootOf(data, r);
+  state.root = *SeriesRootOf(data, r);
   SeriesDrawResult drawn;
   const QImage image = SeriesPicture(kClient, data, state, &drawn);
-  const int cw = drawn.CharWidth;
+  const int cw = drawn.charWidth;
   ASSERT_GE(cw, 10);
   EXPECT_LE(cw, 13);
 
@@ -181,8 +181,8 @@ TEST(SeriesChain, ArrowsConnectorsAndColumns) {
   for (int row : {0, 1, 2}) EXPECT_GT(CountPixels(image, QRect(9 * cw, 70 * row + 5, 40, 12), fuchsia), 5) << row;
 
   // Scrolled by one CharWidth each way, everything moves by cw.
-  state.HorzPos = 1;
-  state.VertPos = 1;
+  state.horzPos = 1;
+  state.vertPos = 1;
   const QImage moved = SeriesPicture(kClient, data, state);
   EXPECT_EQ(moved.copy(cw, cw, 300, 200), image.copy(2 * cw, 2 * cw, 300, 200));
 }
@@ -248,29 +248,29 @@ NuclearData Lattice(int levels) {
 TEST(SeriesChain, MembersOutsideTheViewAreNotDrawn) {
   const NuclearData data = Fan(40);
   SeriesViewState state;
-  state.Root = *SeriesRootOf(data, 1);
-  state.Threshold = kFilterOffThreshold;
-  ASSERT_EQ(ChainWalk(data, 1, state.Threshold).Members.size(), 41u);
+  state.root = *SeriesRootOf(data, 1);
+  state.threshold = kFilterOffThreshold;
+  ASSERT_EQ(ChainWalk(data, 1, state.threshold).members.size(), 41u);
 
   // 150 pixels high: rows 0 to 2 (tops at 0, 70, 140), and row 3, whose
   // connector comes down from the top of row 2.
   const QSize small(300, 150);
   SeriesDrawResult drawn;
   const QImage image = SeriesPicture(small, data, state, &drawn);
-  EXPECT_EQ(drawn.MembersDrawn, 1 + 4);
+  EXPECT_EQ(drawn.membersDrawn, 1 + 4);
 
   // Scrolled down by about 20 or 35 rows (and right by 3 CharWidth): the few
   // members that reach into the view are drawn, and the picture is the same
   // as that part of a picture large enough to hold everything.
-  const int cw = drawn.CharWidth;
+  const int cw = drawn.charWidth;
   for (auto [horz, vert] : {std::pair{0, 0}, std::pair{3, 70 * 20 / cw}, std::pair{0, 70 * 35 / cw}}) {
     SCOPED_TRACE(vert);
-    state.HorzPos = horz;
-    state.VertPos = vert;
+    state.horzPos = horz;
+    state.vertPos = vert;
     SeriesDrawResult part;
     const QImage view = SeriesPicture(small, data, state, &part);
-    EXPECT_LE(part.MembersDrawn, 6);
-    EXPECT_GE(part.MembersDrawn, 3);
+    EXPECT_LE(part.membersDrawn, 6);
+    EXPECT_GE(part.membersDrawn, 3);
     const QImage whole = SeriesPicture({1200, 3200}, data, state);
     EXPECT_EQ(view, whole.copy(QRect(QPoint(0, 0), small)));
   }
@@ -280,29 +280,29 @@ TEST(SeriesChart, EachDrawingOnceAndNothingOutsideTheView) {
   constexpr int kLevels = 8;
   const NuclearData data = Lattice(kLevels);
   SeriesViewState state;
-  state.Root = *SeriesRootOf(data, 1);
-  state.View = SeriesViewKind::Chart;
-  state.Threshold = kFilterOffThreshold;
-  ASSERT_EQ(ChartWalk(data, state.Root, state.Threshold).Members.size(), (2u << kLevels) - 1);
+  state.root = *SeriesRootOf(data, 1);
+  state.view = SeriesViewKind::Chart;
+  state.threshold = kFilterOffThreshold;
+  ASSERT_EQ(ChartWalk(data, state.root, state.threshold).members.size(), (2u << kLevels) - 1);
 
   // Large enough for all: the root, and each place once per parent (two
   // arrows into every place of both a parent above and one to the left).
   SeriesDrawResult drawn;
   const QImage whole = SeriesPicture({1200, 1300}, data, state, &drawn);
-  EXPECT_EQ(drawn.MembersDrawn, 1 + 2 * kLevels * (kLevels + 1) / 2);
+  EXPECT_EQ(drawn.membersDrawn, 1 + 2 * kLevels * (kLevels + 1) / 2);
 
   // A small view draws fewer, and the same pixels within its grid.
   for (auto [horz, vert] : {std::pair{0, 0}, std::pair{2, 4}, std::pair{5, 9}}) {
     SCOPED_TRACE(vert);
-    state.HorzPos = horz;
-    state.VertPos = vert;
+    state.horzPos = horz;
+    state.vertPos = vert;
     const QSize small(300, 300);
     SeriesDrawResult part;
     const QImage view = SeriesPicture(small, data, state, &part);
-    EXPECT_LT(part.MembersDrawn, drawn.MembersDrawn);
-    EXPECT_GT(part.MembersDrawn, 0);
+    EXPECT_LT(part.membersDrawn, drawn.membersDrawn);
+    EXPECT_GT(part.membersDrawn, 0);
     const SeriesChartGrid grid = SeriesChartGridFor(small);
-    const QRect inGrid(0, 0, 50 * grid.ColCount + 41, 50 * grid.RowCount + 42);
+    const QRect inGrid(0, 0, 50 * grid.colCount + 41, 50 * grid.rowCount + 42);
     EXPECT_EQ(view.copy(inGrid), SeriesPicture({1200, 1300}, data, state).copy(inGrid));
   }
 }

@@ -28,8 +28,8 @@ namespace {
 SeriesViewState Th232(SeriesViewKind view) {
   const NuclearData& data = *halvora::testing::RealData();
   SeriesViewState state;
-  state.Root = *SeriesRootOf(data, halvora::testing::RealNuclide("Th-232"));
-  state.View = view;
+  state.root = *SeriesRootOf(data, halvora::testing::RealNuclide("Th-232"));
+  state.view = view;
   return state;
 }
 
@@ -42,17 +42,17 @@ TEST(WholeSeriesPicture, Thorium232ChainHoldsEveryMember) {
   const NuclearData& data = *halvora::testing::RealData();
   const SeriesViewState state = Th232(SeriesViewKind::Chain);
   const QImage picture = WholeSeriesPicture(data, state);
-  const SeriesWalk walk = ChainWalk(data, state.Root.Nuclide, state.Threshold);
+  const SeriesWalk walk = ChainWalk(data, state.root.nuclide, state.threshold);
   QStringList names;
   QImage probe(1, 1, QImage::Format_RGB32);
   SetSeriesResolution(probe);
   const int cw = QFontMetrics(SeriesFont(12), &probe).horizontalAdvance('H');
   const QFontMetrics nameMetrics(SeriesFont(16), &probe);
-  for (const SeriesMember& m : walk.Members) {
-    const QString name = FromRecord(data.Nuclide(m.Nuclide).Name);
+  for (const SeriesMember& m : walk.members) {
+    const QString name = FromRecord(data.Nuclide(m.nuclide).Name);
     names << name;
     // The member's name as DrawLinear places it, whole inside the picture.
-    const QRect place(12 * cw * m.Depth + 20, 70 * m.Row + 10, nameMetrics.horizontalAdvance(name),
+    const QRect place(12 * cw * m.depth + 20, 70 * m.row + 10, nameMetrics.horizontalAdvance(name),
                       nameMetrics.height());
     EXPECT_TRUE(picture.rect().contains(place)) << name.toStdString();
     EXPECT_GT(NavyPixels(picture, place), 20) << name.toStdString();
@@ -68,21 +68,21 @@ TEST(WholeSeriesPicture, Thorium232ChartHoldsEveryMemberBelowLead) {
   const SeriesViewState state = Th232(SeriesViewKind::Chart);
   const SeriesExtent extent = WholeSeriesExtent(data, state);
   const QImage picture = WholeSeriesPicture(data, state);
-  EXPECT_EQ(picture.size(), extent.Client);
-  const SeriesWalk walk = ChartWalk(data, state.Root, state.Threshold);
+  EXPECT_EQ(picture.size(), extent.client);
+  const SeriesWalk walk = ChartWalk(data, state.root, state.threshold);
   bool thallium = false;
-  for (const SeriesMember& m : walk.Members) {
-    const QPoint place = ChartPlace(state.Root, m.A, m.Z, extent.State.HorzPos, extent.State.VertPos);
+  for (const SeriesMember& m : walk.members) {
+    const QPoint place = ChartPlace(state.root, m.a, m.z, extent.state.horzPos, extent.state.vertPos);
     EXPECT_TRUE(ChartMemberShown(place));
     const QRect symbol(place.x() - 12, place.y(), 24, 18);
-    EXPECT_TRUE(picture.rect().contains(symbol)) << m.A << " " << m.Z;
-    EXPECT_GT(NavyPixels(picture, symbol), 10) << m.A << " " << m.Z;
-    thallium = thallium || m.Z == 81;
+    EXPECT_TRUE(picture.rect().contains(symbol)) << m.a << " " << m.z;
+    EXPECT_GT(NavyPixels(picture, symbol), 10) << m.a << " " << m.z;
+    thallium = thallium || m.z == 81;
   }
   EXPECT_TRUE(thallium);  // Tl-208, one row below lead: the grid goes on below Z = 82
   // The grid's lowest row label is at or below Tl (81).
-  const SeriesChartGrid grid = SeriesChartGridFor(extent.Client);
-  EXPECT_LE(state.Root.Z - (grid.RowCount - 1) - extent.State.VertPos + 4, 81);
+  const SeriesChartGrid grid = SeriesChartGridFor(extent.client);
+  EXPECT_LE(state.root.z - (grid.rowCount - 1) - extent.state.vertPos + 4, 81);
 }
 
 TEST(SeriesWindow, CopyAsPictureAndPrintTakeTheWholeDrawing) {
@@ -124,22 +124,22 @@ TEST(SeriesChartTexts, NoTextOverlapsAnotherWithEveryBranchShown) {
   const NuclearData& data = *halvora::testing::RealData();
   for (const char* root : {"U-238", "Th-232", "U-235", "Np-237"}) {
     SeriesViewState state;
-    state.Root = *SeriesRootOf(data, halvora::testing::RealNuclide(root));
-    state.View = SeriesViewKind::Chart;
-    state.Threshold = kFilterOffThreshold;
+    state.root = *SeriesRootOf(data, halvora::testing::RealNuclide(root));
+    state.view = SeriesViewKind::Chart;
+    state.threshold = kFilterOffThreshold;
     const SeriesExtent extent = WholeSeriesExtent(data, state);
     SeriesDrawResult drawn;
-    SeriesPicture(extent.Client, data, extent.State, &drawn);
+    SeriesPicture(extent.client, data, extent.state, &drawn);
     // Symbols of a member reached along two routes stand on one another; any
     // other two texts must be apart.
     int pairs = 0;
-    for (qsizetype i = 0; i < drawn.Texts.size(); ++i)
-      for (qsizetype j = i + 1; j < drawn.Texts.size(); ++j) {
-        if (drawn.Texts[i] == drawn.Texts[j]) continue;
+    for (qsizetype i = 0; i < drawn.texts.size(); ++i)
+      for (qsizetype j = i + 1; j < drawn.texts.size(); ++j) {
+        if (drawn.texts[i] == drawn.texts[j]) continue;
         ++pairs;
-        EXPECT_FALSE(drawn.Texts[i].intersects(drawn.Texts[j]))
-            << root << ": " << drawn.Texts[i].x() << "," << drawn.Texts[i].y() << " and " << drawn.Texts[j].x() << ","
-            << drawn.Texts[j].y();
+        EXPECT_FALSE(drawn.texts[i].intersects(drawn.texts[j]))
+            << root << ": " << drawn.texts[i].x() << "," << drawn.texts[i].y() << " and " << drawn.texts[j].x() << ","
+            << drawn.texts[j].y();
       }
     EXPECT_GT(pairs, 10) << root;
   }

@@ -20,14 +20,14 @@ struct SeriesFixture : Fixture {
 
 QStringList Names(const NuclearData& data, const SeriesWalk& walk) {
   QStringList names;
-  for (const SeriesMember& m : walk.Members) names << QString::fromStdString(data.Nuclide(m.Nuclide).Name);
+  for (const SeriesMember& m : walk.members) names << QString::fromStdString(data.Nuclide(m.nuclide).Name);
   return names;
 }
 
 // (name, depth, row) of every chain member, in visiting order.
 std::vector<std::tuple<std::string, int, int>> Layout(const NuclearData& data, const SeriesWalk& walk) {
   std::vector<std::tuple<std::string, int, int>> out;
-  for (const SeriesMember& m : walk.Members) out.emplace_back(data.Nuclide(m.Nuclide).Name, m.Depth, m.Row);
+  for (const SeriesMember& m : walk.members) out.emplace_back(data.Nuclide(m.nuclide).Name, m.depth, m.row);
   return out;
 }
 
@@ -41,19 +41,19 @@ TEST(SeriesWalk, StableRootIsASingleMember) {
   const NuclearData data = f.Build();
 
   const SeriesWalk chain = ChainWalk(data, pb, kFilterOnThreshold);
-  ASSERT_EQ(chain.Members.size(), 1u);
-  EXPECT_EQ(chain.Members[0].Depth, 0);
-  EXPECT_EQ(chain.Members[0].Parent, -1);
-  EXPECT_EQ(chain.RowCount, 1);
-  EXPECT_TRUE(chain.Problem.isEmpty());
+  ASSERT_EQ(chain.members.size(), 1u);
+  EXPECT_EQ(chain.members[0].depth, 0);
+  EXPECT_EQ(chain.members[0].parent, -1);
+  EXPECT_EQ(chain.rowCount, 1);
+  EXPECT_TRUE(chain.problem.isEmpty());
 
   const SeriesWalk chart = ChartWalk(data, *SeriesRootOf(data, pb), kFilterOnThreshold);
-  ASSERT_EQ(chart.Members.size(), 1u);
-  EXPECT_EQ(chart.Members[0].A, 206);
-  EXPECT_EQ(chart.Members[0].Z, 82);
-  EXPECT_EQ(chart.Members[0].Label, QString());
+  ASSERT_EQ(chart.members.size(), 1u);
+  EXPECT_EQ(chart.members[0].a, 206);
+  EXPECT_EQ(chart.members[0].z, 82);
+  EXPECT_EQ(chart.members[0].label, QString());
 
-  EXPECT_EQ(SeriesTextWalk(data, pb).Lines, QStringList{"  Pb-206  "});
+  EXPECT_EQ(SeriesTextWalk(data, pb).lines, QStringList{"  Pb-206  "});
 }
 
 TEST(SeriesWalk, OneBranchStaysOnTheRowWithoutALabel) {
@@ -65,16 +65,16 @@ TEST(SeriesWalk, OneBranchStaysOnTheRowWithoutALabel) {
 
   const SeriesWalk chain = ChainWalk(data, pb210, kFilterOnThreshold);
   EXPECT_EQ(Layout(data, chain), (Cells{{"Pb-210", 0, 0}, {"Bi-210", 1, 0}}));
-  EXPECT_FALSE(chain.Members[1].ShowLabel);
-  EXPECT_EQ(chain.RowCount, 1);
+  EXPECT_FALSE(chain.members[1].showLabel);
+  EXPECT_EQ(chain.rowCount, 1);
 
   // The chart hands an empty label to the only daughter.
   const SeriesWalk chart = ChartWalk(data, *SeriesRootOf(data, pb210), kFilterOnThreshold);
-  ASSERT_EQ(chart.Members.size(), 2u);
-  EXPECT_EQ(chart.Members[1].Label, QString());
-  EXPECT_EQ(chart.Members[1].A, 210);
-  EXPECT_EQ(chart.Members[1].Z, 83);
-  EXPECT_EQ(chart.Members[1].Parent, 0);
+  ASSERT_EQ(chart.members.size(), 2u);
+  EXPECT_EQ(chart.members[1].label, QString());
+  EXPECT_EQ(chart.members[1].a, 210);
+  EXPECT_EQ(chart.members[1].z, 83);
+  EXPECT_EQ(chart.members[1].parent, 0);
 }
 
 TEST(SeriesWalk, LaterBranchOpensARowBelowTheEarlierSubtree) {
@@ -93,22 +93,22 @@ TEST(SeriesWalk, LaterBranchOpensARowBelowTheEarlierSubtree) {
   const SeriesWalk chain = ChainWalk(data, r, kFilterOnThreshold);
   EXPECT_EQ(Layout(data, chain),
             (Cells{{"Bi-212", 0, 0}, {"Po-212", 1, 0}, {"Pb-208", 2, 0}, {"Tl-208", 1, 1}, {"Pb-208", 2, 1}}));
-  EXPECT_EQ(chain.RowCount, 2);
-  const SeriesMember& po = chain.Members[1];
-  EXPECT_TRUE(po.ShowLabel);  // first of two records
-  EXPECT_EQ(po.Label, "64.06%");
-  EXPECT_EQ(po.Ordinal, 0);
-  const SeriesMember& tl = chain.Members[3];
-  EXPECT_TRUE(tl.ShowLabel);
-  EXPECT_EQ(tl.Label, "35.94%");
-  EXPECT_EQ(tl.Ordinal, 1);
-  EXPECT_EQ(tl.FromRow, 0);
-  EXPECT_EQ(tl.Parent, 0);
+  EXPECT_EQ(chain.rowCount, 2);
+  const SeriesMember& po = chain.members[1];
+  EXPECT_TRUE(po.showLabel);  // first of two records
+  EXPECT_EQ(po.label, "64.06%");
+  EXPECT_EQ(po.ordinal, 0);
+  const SeriesMember& tl = chain.members[3];
+  EXPECT_TRUE(tl.showLabel);
+  EXPECT_EQ(tl.label, "35.94%");
+  EXPECT_EQ(tl.ordinal, 1);
+  EXPECT_EQ(tl.fromRow, 0);
+  EXPECT_EQ(tl.parent, 0);
 
   // The text copy: R, D1, E1 on the first line; D2 under D1's column.
   const SeriesTextLines text = SeriesTextWalk(data, r);
-  EXPECT_EQ(text.Lines, (QStringList{"  Bi-212  = Po-212  = Pb-208  ", "          = Tl-208  = Pb-208  "}));
-  EXPECT_EQ(SeriesText(text.Lines), "  Bi-212  = Po-212  = Pb-208  \r\n          = Tl-208  = Pb-208  \r\n");
+  EXPECT_EQ(text.lines, (QStringList{"  Bi-212  = Po-212  = Pb-208  ", "          = Tl-208  = Pb-208  "}));
+  EXPECT_EQ(SeriesText(text.lines), "  Bi-212  = Po-212  = Pb-208  \r\n          = Tl-208  = Pb-208  \r\n");
 }
 
 TEST(SeriesWalk, TheRDEExampleAsCopiedText) {
@@ -121,7 +121,7 @@ TEST(SeriesWalk, TheRDEExampleAsCopiedText) {
   f.AddBranch(r, d2, "50", "a");
   f.AddBranch(d1, e1, "100", "b-");
   const NuclearData data = f.Build();
-  const QStringList lines = SeriesTextWalk(data, r).Lines;
+  const QStringList lines = SeriesTextWalk(data, r).lines;
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines[0], "  R-10    = D-10    = E-10    ");
   EXPECT_EQ(lines[0].size(), 30);
@@ -158,12 +158,12 @@ TEST(SeriesWalk, NestedLaterBranchesAndRoutesThatMeetAgain) {
                                         {"Bi-100", 1, 2},
                                         {"Cm-100", 2, 2},
                                         {"Es-100", 3, 2}}));
-  EXPECT_EQ(chain.RowCount, 3);
-  EXPECT_EQ(chain.Members[5].FromRow, 0);  // R's second branch comes down from R's row
+  EXPECT_EQ(chain.rowCount, 3);
+  EXPECT_EQ(chain.members[5].fromRow, 0);  // R's second branch comes down from R's row
 
   EXPECT_EQ(Names(data, ChartWalk(data, *SeriesRootOf(data, r), kFilterOnThreshold)),
             (QStringList{"Rn-100", "Ac-100", "Cm-100", "Es-100", "Xe-100", "Bi-100", "Cm-100", "Es-100"}));
-  EXPECT_EQ(SeriesTextWalk(data, r).Lines,
+  EXPECT_EQ(SeriesTextWalk(data, r).lines,
             (QStringList{"  Rn-100  = Ac-100  = Cm-100  = Es-100  ", "                    = Xe-100  ",
                          "          = Bi-100  = Cm-100  = Es-100  "}));
 }
@@ -190,10 +190,10 @@ TEST(SeriesWalk, FilterFollowsBranchesOfAtLeastTheThreshold) {
     const NuclearData data = f.Build();
     SCOPED_TRACE(std::string(c.fraction) + " at " + std::to_string(c.threshold));
     const size_t expected = c.followed ? 3 : 2;
-    EXPECT_EQ(ChainWalk(data, r, c.threshold).Members.size(), expected);
-    EXPECT_EQ(ChartWalk(data, *SeriesRootOf(data, r), c.threshold).Members.size(), expected);
+    EXPECT_EQ(ChainWalk(data, r, c.threshold).members.size(), expected);
+    EXPECT_EQ(ChartWalk(data, *SeriesRootOf(data, r), c.threshold).members.size(), expected);
     // The text copy follows every branch that names a daughter.
-    EXPECT_EQ(SeriesTextWalk(data, r).Lines.size(), 2);
+    EXPECT_EQ(SeriesTextWalk(data, r).lines.size(), 2);
   }
 }
 
@@ -208,11 +208,11 @@ TEST(SeriesWalk, FilteredFirstRecordLetsTheSecondOpenANewRow) {
 
   const SeriesWalk on = ChainWalk(data, r, kFilterOnThreshold);
   EXPECT_EQ(Layout(data, on), (Cells{{"Bi-214", 0, 0}, {"Po-214", 1, 1}}));
-  EXPECT_EQ(on.RowCount, 2);
-  EXPECT_EQ(on.Members[1].Ordinal, 1);
-  EXPECT_EQ(on.Members[1].FromRow, 0);
-  EXPECT_TRUE(on.Members[1].ShowLabel);
-  EXPECT_EQ(on.Members[1].Label, "99.98%");  // below 100 %: never "100%"
+  EXPECT_EQ(on.rowCount, 2);
+  EXPECT_EQ(on.members[1].ordinal, 1);
+  EXPECT_EQ(on.members[1].fromRow, 0);
+  EXPECT_TRUE(on.members[1].showLabel);
+  EXPECT_EQ(on.members[1].label, "99.98%");  // below 100 %: never "100%"
 
   // With the filter off the first record takes the root's row again.
   EXPECT_EQ(Layout(data, ChainWalk(data, r, kFilterOffThreshold)),
@@ -237,9 +237,9 @@ TEST(SeriesWalk, RecordZeroAndMissingDaughtersAreNeverFollowed) {
   // Cm-248 is the third record: it opens a row, and its connector starts
   // below the root (p = 0) although it is not the second record.
   const SeriesWalk chain = ChainWalk(data, r, kFilterOnThreshold);
-  EXPECT_EQ(chain.Members[1].Row, 1);
-  EXPECT_EQ(chain.Members[1].Ordinal, 2);
-  EXPECT_EQ(SeriesTextWalk(data, r).Lines, (QStringList{"  Cf-252  ", "          = Cm-248  "}));
+  EXPECT_EQ(chain.members[1].row, 1);
+  EXPECT_EQ(chain.members[1].ordinal, 2);
+  EXPECT_EQ(SeriesTextWalk(data, r).lines, (QStringList{"  Cf-252  ", "          = Cm-248  "}));
 }
 
 TEST(BranchPercent, ChainAndChartLabels) {
@@ -276,15 +276,15 @@ TEST(BranchPercent, ChainAndChartLabels) {
     SCOPED_TRACE(k.fraction);
     const BranchPercentage chain = BranchPercent(k.fraction, BranchView::Chain, c);
     const BranchPercentage chart = BranchPercent(k.fraction, BranchView::Chart, c);
-    EXPECT_DOUBLE_EQ(chain.Percent, k.percent);
-    EXPECT_DOUBLE_EQ(chart.Percent, k.percent);
-    EXPECT_EQ(chain.Label, QString::fromLatin1(k.chain));
-    EXPECT_EQ(chart.Label, QString::fromLatin1(k.chart));
+    EXPECT_DOUBLE_EQ(chain.percent, k.percent);
+    EXPECT_DOUBLE_EQ(chart.percent, k.percent);
+    EXPECT_EQ(chain.label, QString::fromLatin1(k.chain));
+    EXPECT_EQ(chart.label, QString::fromLatin1(k.chart));
   }
   // The chain label uses the user's decimal separator.
-  EXPECT_EQ(BranchPercent("0.0213", BranchView::Chain, QLocale(QLocale::German)).Label, "0,02%");
-  EXPECT_EQ(BranchPercent("1234.6", BranchView::Chain, QLocale(QLocale::German)).Label, "1235%");
-  EXPECT_EQ(BranchPercent("2.1E-4", BranchView::Chain, QLocale(QLocale::German)).Label, "0,00021%");
+  EXPECT_EQ(BranchPercent("0.0213", BranchView::Chain, QLocale(QLocale::German)).label, "0,02%");
+  EXPECT_EQ(BranchPercent("1234.6", BranchView::Chain, QLocale(QLocale::German)).label, "1235%");
+  EXPECT_EQ(BranchPercent("2.1E-4", BranchView::Chain, QLocale(QLocale::German)).label, "0,00021%");
 }
 
 TEST(SeriesWalk, ChartColoursFollowTheOrdinalAndStayFromTheFifthOn) {
@@ -302,11 +302,11 @@ TEST(SeriesWalk, ChartColoursFollowTheOrdinalAndStayFromTheFifthOn) {
   const NuclearData data = f.Build();
 
   const SeriesRoot root = *SeriesRootOf(data, r);
-  EXPECT_EQ(root.A, 242);
-  EXPECT_EQ(root.Z, 95);
+  EXPECT_EQ(root.a, 242);
+  EXPECT_EQ(root.z, 95);
   const SeriesWalk chart = ChartWalk(data, root, kFilterOnThreshold);
   std::vector<std::pair<std::string, BranchColour>> colours;
-  for (const SeriesMember& m : chart.Members) colours.emplace_back(data.Nuclide(m.Nuclide).Name, m.Colour);
+  for (const SeriesMember& m : chart.members) colours.emplace_back(data.Nuclide(m.nuclide).Name, m.colour);
   using C = BranchColour;
   EXPECT_EQ(colours, (std::vector<std::pair<std::string, BranchColour>>{{"Am-242m", C::Red},
                                                                         {"Np-230", C::Red},
@@ -317,9 +317,9 @@ TEST(SeriesWalk, ChartColoursFollowTheOrdinalAndStayFromTheFifthOn) {
                                                                         {"U-227", C::Fuchsia},
                                                                         {"Np-234", C::Fuchsia},
                                                                         {"Np-235", C::Fuchsia}}));
-  EXPECT_EQ(chart.Members[1].Label, "10%");
-  EXPECT_EQ(chart.Members[1].Ordinal, 0);
-  EXPECT_EQ(chart.Members[8].Ordinal, 5);
+  EXPECT_EQ(chart.members[1].label, "10%");
+  EXPECT_EQ(chart.members[1].ordinal, 0);
+  EXPECT_EQ(chart.members[8].ordinal, 5);
 }
 
 TEST(SeriesWalk, FilteredRecordsStillChooseTheColour) {
@@ -336,9 +336,9 @@ TEST(SeriesWalk, FilteredRecordsStillChooseTheColour) {
   f.AddBranch(r, d[4], "50", "a");
   const NuclearData data = f.Build();
   const SeriesWalk chart = ChartWalk(data, *SeriesRootOf(data, r), kFilterOnThreshold);
-  ASSERT_EQ(chart.Members.size(), 3u);
-  EXPECT_EQ(chart.Members[1].Colour, BranchColour::Olive);
-  EXPECT_EQ(chart.Members[2].Colour, BranchColour::Blue);  // left in force by the filtered fourth
+  ASSERT_EQ(chart.members.size(), 3u);
+  EXPECT_EQ(chart.members[1].colour, BranchColour::Olive);
+  EXPECT_EQ(chart.members[2].colour, BranchColour::Blue);  // left in force by the filtered fourth
 }
 
 TEST(SeriesWalk, ALoopInDamagedDataStopsAtTheDepthGuard) {
@@ -350,16 +350,16 @@ TEST(SeriesWalk, ALoopInDamagedDataStopsAtTheDepthGuard) {
   const NuclearData data = f.Build();
 
   const SeriesWalk chain = ChainWalk(data, a, kFilterOnThreshold);
-  EXPECT_EQ(chain.Members.size(), std::size_t(kMaxSeriesDepth + 1));
-  EXPECT_EQ(chain.Members.back().Depth, kMaxSeriesDepth);
-  EXPECT_TRUE(chain.Problem.contains("200 generations")) << chain.Problem.toStdString();
+  EXPECT_EQ(chain.members.size(), std::size_t(kMaxSeriesDepth + 1));
+  EXPECT_EQ(chain.members.back().depth, kMaxSeriesDepth);
+  EXPECT_TRUE(chain.problem.contains("200 generations")) << chain.problem.toStdString();
   const SeriesWalk chart = ChartWalk(data, *SeriesRootOf(data, a), kFilterOnThreshold);
-  EXPECT_EQ(chart.Members.size(), std::size_t(kMaxSeriesDepth + 1));
-  EXPECT_FALSE(chart.Problem.isEmpty());
+  EXPECT_EQ(chart.members.size(), std::size_t(kMaxSeriesDepth + 1));
+  EXPECT_FALSE(chart.problem.isEmpty());
   const SeriesTextLines text = SeriesTextWalk(data, a);
-  ASSERT_EQ(text.Lines.size(), 1);
-  EXPECT_EQ(text.Lines[0].size(), 10 * (kMaxSeriesDepth + 1));
-  EXPECT_FALSE(text.Problem.isEmpty());
+  ASSERT_EQ(text.lines.size(), 1);
+  EXPECT_EQ(text.lines[0].size(), 10 * (kMaxSeriesDepth + 1));
+  EXPECT_FALSE(text.problem.isEmpty());
 }
 
 TEST(SeriesWalk, ABranchingLoopStopsAtTheMemberGuard) {
@@ -373,11 +373,11 @@ TEST(SeriesWalk, ABranchingLoopStopsAtTheMemberGuard) {
   f.AddBranch(b, a, "100", "a");
   const NuclearData data = f.Build();
   const SeriesWalk chain = ChainWalk(data, a, kFilterOnThreshold);
-  EXPECT_EQ(chain.Members.size(), std::size_t(kMaxSeriesMembers));
-  EXPECT_FALSE(chain.Problem.isEmpty());
+  EXPECT_EQ(chain.members.size(), std::size_t(kMaxSeriesMembers));
+  EXPECT_FALSE(chain.problem.isEmpty());
   const SeriesTextLines text = SeriesTextWalk(data, a);
-  EXPECT_FALSE(text.Problem.isEmpty());
-  EXPECT_LE(text.Lines.size(), kMaxSeriesMembers);
+  EXPECT_FALSE(text.problem.isEmpty());
+  EXPECT_LE(text.lines.size(), kMaxSeriesMembers);
 }
 
 TEST(SeriesWalk, IndexOutsideTheTableEndsTheWalkWithAReason) {
@@ -389,9 +389,9 @@ TEST(SeriesWalk, IndexOutsideTheTableEndsTheWalkWithAReason) {
   const NuclearData data = f.Build();
   const SeriesWalk chain = ChainWalk(data, a, kFilterOnThreshold);
   EXPECT_EQ(Names(data, chain), (QStringList{"Rn-222", "Po-218"}));
-  EXPECT_TRUE(chain.Problem.startsWith("damaged decay data")) << chain.Problem.toStdString();
-  EXPECT_FALSE(ChartWalk(data, *SeriesRootOf(data, a), kFilterOnThreshold).Problem.isEmpty());
-  EXPECT_FALSE(SeriesTextWalk(data, a).Problem.isEmpty());
+  EXPECT_TRUE(chain.problem.startsWith("damaged decay data")) << chain.problem.toStdString();
+  EXPECT_FALSE(ChartWalk(data, *SeriesRootOf(data, a), kFilterOnThreshold).problem.isEmpty());
+  EXPECT_FALSE(SeriesTextWalk(data, a).problem.isEmpty());
 }
 
 TEST(SeriesWalk, ChartLeavesOutADaughterWithoutAMassNumber) {
@@ -401,9 +401,9 @@ TEST(SeriesWalk, ChartLeavesOutADaughterWithoutAMassNumber) {
   f.AddBranch(a, bad, "100", "a");
   const NuclearData data = f.Build();
   const SeriesWalk chart = ChartWalk(data, *SeriesRootOf(data, a), kFilterOnThreshold);
-  EXPECT_EQ(chart.Members.size(), 1u);
-  EXPECT_TRUE(chart.Problem.contains("Po-x")) << chart.Problem.toStdString();
-  EXPECT_EQ(ChainWalk(data, a, kFilterOnThreshold).Members.size(), 2u);  // the chain needs no A
+  EXPECT_EQ(chart.members.size(), 1u);
+  EXPECT_TRUE(chart.problem.contains("Po-x")) << chart.problem.toStdString();
+  EXPECT_EQ(ChainWalk(data, a, kFilterOnThreshold).members.size(), 2u);  // the chain needs no A
 }
 
 TEST(SeriesRoot, MassNumberDecidesWhetherASeriesOpens) {
@@ -413,9 +413,9 @@ TEST(SeriesRoot, MassNumberDecidesWhetherASeriesOpens) {
   const int bad = f.AddNuclide("Xx-abc", 110);
   const NuclearData data = f.Build();
   ASSERT_TRUE(SeriesRootOf(data, ir));
-  EXPECT_EQ(SeriesRootOf(data, ir)->A, 192);
-  EXPECT_EQ(SeriesRootOf(data, ir)->Z, 77);
-  EXPECT_EQ(SeriesRootOf(data, tc)->A, 99);
+  EXPECT_EQ(SeriesRootOf(data, ir)->a, 192);
+  EXPECT_EQ(SeriesRootOf(data, ir)->z, 77);
+  EXPECT_EQ(SeriesRootOf(data, tc)->a, 99);
   EXPECT_FALSE(SeriesRootOf(data, bad));
   EXPECT_FALSE(SeriesRootOf(data, -1));
   EXPECT_FALSE(SeriesRootOf(data, data.NuclideCount()));
@@ -427,7 +427,7 @@ TEST(SeriesRealData, Uranium238ChainReachesLead206AndTheTextHoldsEveryMember) {
   const NuclearData& data = *halvora::testing::RealData();
   const int u238 = halvora::testing::RealNuclide("U-238");
   const SeriesWalk chain = ChainWalk(data, u238, kFilterOnThreshold);
-  EXPECT_TRUE(chain.Problem.isEmpty()) << chain.Problem.toStdString();
+  EXPECT_TRUE(chain.problem.isEmpty()) << chain.problem.toStdString();
   const QStringList names = Names(data, chain);
   for (const char* member : {"Th-234", "U-234", "Th-230", "Ra-226", "Rn-222", "Po-218", "Pb-214", "Bi-214", "Po-214",
                              "Pb-210", "Bi-210", "Po-210", "Pb-206"})
@@ -435,15 +435,15 @@ TEST(SeriesRealData, Uranium238ChainReachesLead206AndTheTextHoldsEveryMember) {
   EXPECT_EQ(names.back(), "Pb-206");
 
   const SeriesTextLines text = SeriesTextWalk(data, u238);
-  EXPECT_TRUE(text.Problem.isEmpty());
-  const QString copy = SeriesText(text.Lines);
+  EXPECT_TRUE(text.problem.isEmpty());
+  const QString copy = SeriesText(text.lines);
   EXPECT_TRUE(copy.startsWith("  U-238   "));
   // Every member the chain shows with the filter off is in the copy, and
   // every cell of the copy is such a member.
   const QStringList all = Names(data, ChainWalk(data, u238, kFilterOffThreshold));
   for (const QString& name : all.mid(1)) EXPECT_TRUE(copy.contains("= " + name + " ")) << name.toStdString();
   int cells = 0;
-  for (const QString& line : text.Lines) {
+  for (const QString& line : text.lines) {
     EXPECT_EQ(line.size() % 10, 0);
     for (int k = 0; k < line.size(); k += 10) cells += !line.mid(k, 10).trimmed().isEmpty();
   }
@@ -453,7 +453,7 @@ TEST(SeriesRealData, Uranium238ChainReachesLead206AndTheTextHoldsEveryMember) {
 TEST(SeriesRealData, MetastableMassNumbers) {
   REQUIRE_REAL_DATA();
   const NuclearData& data = *halvora::testing::RealData();
-  EXPECT_EQ(SeriesRootOf(data, halvora::testing::RealNuclide("Ir-192m2"))->A, 192);
-  EXPECT_EQ(SeriesRootOf(data, halvora::testing::RealNuclide("Tc-99m"))->A, 99);
-  EXPECT_EQ(SeriesRootOf(data, halvora::testing::RealNuclide("Tc-99m"))->Z, 43);
+  EXPECT_EQ(SeriesRootOf(data, halvora::testing::RealNuclide("Ir-192m2"))->a, 192);
+  EXPECT_EQ(SeriesRootOf(data, halvora::testing::RealNuclide("Tc-99m"))->a, 99);
+  EXPECT_EQ(SeriesRootOf(data, halvora::testing::RealNuclide("Tc-99m"))->z, 43);
 }
