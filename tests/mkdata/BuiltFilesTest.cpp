@@ -403,6 +403,33 @@ TEST(Builder, AnUnreadableDecayFileFailsTheBuildUnlessKeepGoing) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "out" / "Nuclide.rec"));
 }
 
+// A NUBASE2020 row cut short loses a natural abundance: the report says
+// which element's abundances no longer add up to 100 %.
+TEST(Builder, AbundancesThatDoNotAddUpAreReported) {
+  TempDir dir;
+  const auto source = dir.path() / "nucdata";
+  const std::filesystem::path real(HALVORA_NUCDATA_DIR);
+  std::filesystem::create_directories(source / "endf-b-viii.1-decay");
+  std::filesystem::create_directories(source / "nubase2020");
+  for (const char* part : {"ame2020", "elements", "xray"})
+    std::filesystem::create_directory_symlink(real / part, source / part);
+  for (const char* file : {"dec-092_U_234.endf", "dec-092_U_235.endf", "dec-092_U_238.endf"})
+    std::filesystem::create_symlink(real / "endf-b-viii.1-decay" / file, source / "endf-b-viii.1-decay" / file);
+  std::ifstream in(real / "nubase2020" / "nubase_4.mas20.txt");
+  std::ofstream out(source / "nubase2020" / "nubase_4.mas20.txt");
+  for (std::string line; std::getline(in, line);)
+    out << (line.rfind("238 0920", 0) == 0 ? line.substr(0, line.find("IS=")) : line) << "\n";
+  out.close();
+  const std::string log = Quoted(dir.path() / "report.txt");
+  ASSERT_EQ(RunCommand(std::string(MKDATA_EXE) + " --source " + Quoted(source) + " --out " +
+                       Quoted(dir.path() / "out") + " > " + log + " 2>&1"),
+            0)
+      << FileText(dir.path() / "report.txt");
+  const std::string report = FileText(dir.path() / "report.txt");
+  EXPECT_NE(report.find("do not add up to 100 %"), std::string::npos) << report;
+  EXPECT_NE(report.find("U: 0.72"), std::string::npos) << report;
+}
+
 TEST(Builder, MissingSourceIsFatalAndNamed) {
   TempDir dir;
   const auto source = dir.path() / "nucdata";

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "DecayModes.h"
 #include "ElementTables.h"
 #include "FractionText.h"
 #include "HalfLifeText.h"
 #include "NumberText.h"
+#include "Report.h"
+#include "SourceError.h"
+#include "support/Fixtures.h"
 
 using namespace mkdata;
 
@@ -218,6 +223,28 @@ TEST(ElementTables, SolarPercentFromLogEps) {
   EXPECT_FALSE(p[2]);
   EXPECT_NEAR(*p[0] + *p[1] + *p[3], 100.0, 1e-9);
   EXPECT_NEAR(*p[1] / *p[0], std::pow(10.0, 10.93 - 12), 1e-12);
+}
+
+// One value beyond any abundance in the solar table (it would make every
+// other element's share 0) is an error naming the file and the element.
+TEST(ElementTables, AnAbundanceOutsideTheScaleIsAnErrorNamingTheFile) {
+  halvora::testing::TempDir dir;
+  const std::filesystem::path real = std::filesystem::path(HALVORA_NUCDATA_DIR) / "elements";
+  for (const auto& entry : std::filesystem::directory_iterator(real))
+    if (entry.path().filename() != "asplund2009-solar.tsv")
+      std::filesystem::create_symlink(entry.path(), dir.path() / entry.path().filename());
+  std::ifstream in(real / "asplund2009-solar.tsv");
+  std::ofstream out(dir.path() / "asplund2009-solar.tsv");
+  for (std::string line; std::getline(in, line);)
+    out << (line.rfind("2\tHe\t10.93", 0) == 0 ? "2\tHe\t1e308" : line) << "\n";
+  out.close();
+  Report report;
+  try {
+    ReadElementRecords(dir.path(), 111, report);
+    ADD_FAILURE() << "the table was read";
+  } catch (const SourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("asplund2009-solar.tsv, Z 2: the abundance"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

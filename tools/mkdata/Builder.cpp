@@ -1,7 +1,9 @@
 #include "Builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -53,6 +55,10 @@ constexpr const char* kWeightOfLongestLived =
     "an isotope's mass)";
 constexpr const char* kSpinFromEndf = "Spin-parity from ENDF (NUBASE2020 gives none)";
 constexpr const char* kNoSeparation = "Ground state without S(n), S(p) in AME2020";
+constexpr const char* kAbundancesOffHundred =
+    "Natural abundances of an element that do not add up to 100 % (a damaged or missing NUBASE2020 row?)";
+// Rounding of the evaluated abundances leaves sums within a few hundredths.
+constexpr double kAbundanceSumTolerance = 0.5;
 
 std::string NuclideName(const std::string& symbol, int a, int liso) {
   std::string name = symbol + "-" + std::to_string(a);
@@ -349,6 +355,17 @@ BuiltData BuildData(const SourcePaths& paths, Report& report, bool keepGoing) {
   for (int z = 1; z <= kMaxZ; ++z)
     if (out.elements[std::size_t(z - 1)].FirstNuclide < 0)
       report.Note("Element without nuclides (FirstNuclide -1)", out.elements[std::size_t(z - 1)].Symbol);
+  // The natural abundances of an element's nuclides add up to 100 %: a sum
+  // far from it means a row of NUBASE2020 was damaged or left out.
+  std::array<double, kMaxZ + 1> abundance{};
+  for (const halvora::NuclideRecord& n : out.nuclides)
+    if (n.Abundance > 0) abundance[n.AtomicNumber] += n.Abundance;
+  for (int z = 1; z <= kMaxZ; ++z)
+    if (abundance[std::size_t(z)] > 0 && std::fabs(abundance[std::size_t(z)] - 100) > kAbundanceSumTolerance) {
+      char sum[32];
+      std::snprintf(sum, sizeof sum, "%.6g %%", abundance[std::size_t(z)]);
+      report.Note(kAbundancesOffHundred, out.elements[std::size_t(z - 1)].Symbol + ": " + sum);
+    }
   return out;
 }
 

@@ -117,6 +117,9 @@ void TableCell(int z, int period, std::optional<int> group, std::uint8_t& column
   }
 }
 
+constexpr double kLeastLogEps = -10;
+constexpr double kMostLogEps = 13;
+
 std::vector<std::optional<double>> SolarPercent(const std::vector<std::optional<double>>& logEps) {
   double total = 0;
   for (const auto& v : logEps)
@@ -250,6 +253,12 @@ std::vector<halvora::ElementRecord> ReadElementRecords(const std::filesystem::pa
       if (!z || *z > count) continue;
       auto v = Number(CsvTable::Field(row, cPhoto));
       if (!v) v = Number(CsvTable::Field(row, cMeteor));
+      // log eps = log10(N / N_H) + 12: hydrogen has 12, the rarest elements
+      // about -1. A value far outside would swamp the sum of all of them.
+      if (v && !(*v >= kLeastLogEps && *v <= kMostLogEps))
+        throw SourceError((dir / "asplund2009-solar.tsv").string() + ", Z " + std::to_string(*z) + ": the abundance " +
+                          std::to_string(*v) + " lies outside " + std::to_string(int(kLeastLogEps)) + ".." +
+                          std::to_string(int(kMostLogEps)) + ".");
       logEps[std::size_t(*z - 1)] = v;
     }
   }
