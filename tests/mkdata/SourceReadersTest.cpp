@@ -128,6 +128,16 @@ TEST(EndfDecay, TruncatedOrBrokenFileNamesFileAndLine) {
   } catch (const SourceError& e) {
     EXPECT_NE(std::string(e.what()).find("x.endf, line 14"), std::string::npos) << e.what();
   }
+  // A continuous table whose count of ranges doubles past an int.
+  std::string huge = text;
+  const std::string tab = Fields("1.000000+0", "0.000000+0", "0", "0", "1", "4");
+  huge.replace(huge.find(tab), tab.size(), Fields("1.000000+0", "0.000000+0", "0", "0", "1500000000", "4"));
+  try {
+    ParseEndfDecay(huge, "y.endf");
+    FAIL() << "a table of 3e9 numbers was accepted";
+  } catch (const SourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("a table length of 3000000000 is not valid"), std::string::npos) << e.what();
+  }
   EXPECT_THROW(ParseEndfDecay("no sections here\n", "empty.endf"), SourceError);
   // A spectrum type far beyond an int (the beta spectrum's head).
   std::string hugeStyp = text;

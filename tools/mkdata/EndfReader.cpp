@@ -116,12 +116,12 @@ class SectionReader {
     return values;
   }
   // Integer pairs of an interpolation table, six per line.
-  void SkipInts(int n) {
+  void SkipInts(std::int64_t n) {
     if (n < 0 || n > 1000000) Fail("a table length of " + std::to_string(n) + " is not valid");
     pos_ += std::size_t((n + 5) / 6);
     if (pos_ > lines_.size()) Fail("the section ends inside a table");
   }
-  void SkipValues(int n) {
+  void SkipValues(std::int64_t n) {
     if (n < 0 || n > 1000000) Fail("a table length of " + std::to_string(n) + " is not valid");
     pos_ += std::size_t((n + 5) / 6);
     if (pos_ > lines_.size()) Fail("the section ends inside a table");
@@ -234,8 +234,9 @@ EndfMaterial ParseEndfDecay(std::string_view text, const std::string& name) {
     if (spectrum.lcon != 0) {
       // The continuous spectrum (TAB1), and its covariance when LCOV is set.
       const auto tab = r.ReadCont();
-      r.SkipInts(2 * tab.n1);
-      r.SkipValues(2 * tab.n2);
+      // (Counted in 64 bits: NR and NP of a damaged file can be any int.)
+      r.SkipInts(2 * std::int64_t(tab.n1));
+      r.SkipValues(2 * std::int64_t(tab.n2));
       if (tab.l2 != 0) {
         const auto cov = r.ReadCont();
         r.SkipValues(cov.n1);
