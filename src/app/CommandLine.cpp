@@ -299,14 +299,14 @@ ChartScroll ScrollArgument(const NuclearData& data, const QString& word) {
   const QRegularExpressionMatch match = pattern.match(word);
   if (!match.hasMatch()) throw BadArgument(QStringLiteral("\"%1\" is not a scroll position B,S").arg(word));
   ChartScroll scroll;
-  scroll.Bot = match.captured(1).toInt();
-  scroll.Side = match.captured(2).toInt();
+  scroll.bot = match.captured(1).toInt();
+  scroll.side = match.captured(2).toInt();
   const int massMax = ChartMassScrollMax(data);
-  if (scroll.Bot > massMax)
-    throw BadArgument(QStringLiteral("the mass scroll position %1 is outside 0..%2").arg(scroll.Bot).arg(massMax));
-  if (scroll.Side > kChartZScrollMax)
+  if (scroll.bot > massMax)
+    throw BadArgument(QStringLiteral("the mass scroll position %1 is outside 0..%2").arg(scroll.bot).arg(massMax));
+  if (scroll.side > kChartZScrollMax)
     throw BadArgument(
-        QStringLiteral("the atomic-number scroll position %1 is outside 0..%2").arg(scroll.Side).arg(kChartZScrollMax));
+        QStringLiteral("the atomic-number scroll position %1 is outside 0..%2").arg(scroll.side).arg(kChartZScrollMax));
   return scroll;
 }
 

@@ -90,30 +90,30 @@ void SetupDecayGraphControl(PlotModel& g) {
   g.YAxis_Second().SetShowAxis(false);
 
   PlotDimensions d = g.Dimensions();
-  d.LeftMargin = 60;
-  d.RightMargin = 10;
-  d.TopMargin = 22;
-  d.XAxisTitleOffset = 5;
-  d.XAxisLabelOffset = 0;
-  d.YAxisTitleOffset = 10;
-  d.YAxisLabelOffset = 1;
-  d.GraphTitleOffset = 5;
+  d.leftMargin = 60;
+  d.rightMargin = 10;
+  d.topMargin = 22;
+  d.xAxisTitleOffset = 5;
+  d.xAxisLabelOffset = 0;
+  d.yAxisTitleOffset = 10;
+  d.yAxisLabelOffset = 1;
+  d.graphTitleOffset = 5;
   g.SetDimensions(d);
 
   PlotAppearance a = g.Appearance();
-  a.AxesColor = Qt::red;
-  a.BackgroundColor = Qt::white;
-  a.MarginColor = Qt::white;
-  a.PrintBkgndColor = false;
-  a.ErrorCaption = QStringLiteral("MAX/MIN VALUES INCONSISTENT");
-  a.CrossAtZero = true;
-  a.TitleFont = QFont(QStringLiteral("Times New Roman"));
-  a.TitleFont.setPointSize(10);
-  a.CaptionFont = QFont(QStringLiteral("Times New Roman"));
-  a.CaptionFont.setPixelSize(18);
-  a.CaptionFont.setBold(true);
-  a.LabelFont = QFont(QStringLiteral("Times New Roman"));
-  a.LabelFont.setPointSize(8);
+  a.axesColor = Qt::red;
+  a.backgroundColor = Qt::white;
+  a.marginColor = Qt::white;
+  a.printBackgroundColor = false;
+  a.errorCaption = QStringLiteral("MAX/MIN VALUES INCONSISTENT");
+  a.crossAtZero = true;
+  a.titleFont = QFont(QStringLiteral("Times New Roman"));
+  a.titleFont.setPointSize(10);
+  a.captionFont = QFont(QStringLiteral("Times New Roman"));
+  a.captionFont.setPixelSize(18);
+  a.captionFont.setBold(true);
+  a.labelFont = QFont(QStringLiteral("Times New Roman"));
+  a.labelFont.setPointSize(8);
   g.SetAppearance(a);
 
   PlotLegend legend = g.Legend();
@@ -166,14 +166,14 @@ void BuildDecayGraph(PlotModel& g, const DecayGraphRequest& r, const DecayGraphO
   g.XAxis().SetMin(0);
 
   PlotAppearance a = g.Appearance();
-  a.GraphTitle = r.caption;
+  a.graphTitle = r.caption;
   g.SetAppearance(a);
   g.SetPlotting(true);
 }
 
 GraphSettings ReadGraphSettings(const PlotModel& g) {
   GraphSettings s;
-  s.title = g.Appearance().GraphTitle;
+  s.title = g.Appearance().graphTitle;
   s.autoActivity = g.YAxis().AutoSizing();
   s.autoTime = g.XAxis().AutoSizing();
   // The significant digits of the number format: the float noise of an
@@ -209,7 +209,7 @@ QString GraphSettingsProblem(const GraphSettings& s) {
 void ApplyGraphSettings(PlotModel& g, const GraphSettings& s) {
   g.SetPlotting(false);
   PlotAppearance a = g.Appearance();
-  a.GraphTitle = s.title;
+  a.graphTitle = s.title;
   g.SetAppearance(a);
   g.YAxis().SetAutoSizing(s.autoActivity);
   g.XAxis().SetAutoSizing(s.autoTime);

@@ -393,7 +393,7 @@ void DecayChainWindow::RebuildGraph() {
     g.SetPlotting(false);
     g.ClearSeries();
     PlotAppearance a = g.Appearance();
-    a.GraphTitle = calc_ ? QStringLiteral("Give a decay time to see the graph") : QString();
+    a.graphTitle = calc_ ? QStringLiteral("Give a decay time to see the graph") : QString();
     g.SetAppearance(a);
     PlotLegend legend = g.Legend();
     legend.visible = false;

@@ -228,7 +228,7 @@ void BuildInventoryGraph(PlotModel& g, const InventoryCalculation& calc, double 
 
   PlotLegend legend = g.Legend();
   legend.visible = true;
-  legend.Layout = lsDown;
+  legend.layout = lsDown;
   legend.width = 90;
   legend.left = std::max(0, size.width() - legend.width - 6);
   legend.top = 30;
@@ -236,14 +236,14 @@ void BuildInventoryGraph(PlotModel& g, const InventoryCalculation& calc, double 
   legend.borderStyle = 1;
   g.SetLegend(legend);
   PlotDimensions d = g.Dimensions();
-  d.LeftMargin = 70;
-  d.RightMargin = legend.width + 16;
-  d.TopMargin = 26;
-  d.BottomMargin = 40;
+  d.leftMargin = 70;
+  d.rightMargin = legend.width + 16;
+  d.topMargin = 26;
+  d.bottomMargin = 40;
   g.SetDimensions(d);
   PlotAppearance a = g.Appearance();
-  a.CrossAtZero = false;
-  a.GraphTitle = QStringLiteral("Activity of every member");
+  a.crossAtZero = false;
+  a.graphTitle = QStringLiteral("Activity of every member");
   g.SetAppearance(a);
   g.SetDragAllowed(false);
   g.SetPlotting(true);

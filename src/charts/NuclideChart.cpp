@@ -139,9 +139,9 @@ QString ChartToolTip(const NuclearData& data, int nuclide) {
 ChartScroll ScrollToShow(QSize client, int a, int z, int massMax) {
   const ChartGrid grid = MakeChartGrid(client, {});
   ChartScroll scroll;
-  scroll.Bot = std::clamp(a - std::max(1, (grid.ColCount + 1) / 2), 0, std::max(0, massMax));
-  const int middleRow = grid.RowCount / 2;
-  scroll.Side = std::clamp(kChartZScrollMax + grid.RowCount - middleRow - z, 0, kChartZScrollMax);
+  scroll.bot = std::clamp(a - std::max(1, (grid.colCount + 1) / 2), 0, std::max(0, massMax));
+  const int middleRow = grid.rowCount / 2;
+  scroll.side = std::clamp(kChartZScrollMax + grid.rowCount - middleRow - z, 0, kChartZScrollMax);
   return scroll;
 }
 
@@ -154,8 +154,8 @@ int ChartMassScrollMax(const NuclearData& data) {
 
 ChartScroll DragScroll(ChartScroll start, QPoint from, QPoint to, int massMax) {
   ChartScroll scroll;
-  scroll.Bot = std::clamp(start.Bot + (from.x() - to.x()) / kChartCell, 0, std::max(0, massMax));
-  scroll.Side = std::clamp(start.Side + (from.y() - to.y()) / kChartCell, 0, kChartZScrollMax);
+  scroll.bot = std::clamp(start.bot + (from.x() - to.x()) / kChartCell, 0, std::max(0, massMax));
+  scroll.side = std::clamp(start.side + (from.y() - to.y()) / kChartCell, 0, kChartZScrollMax);
   return scroll;
 }
 
@@ -251,9 +251,9 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
   AngleTextOut(canvas, 900, QStringLiteral("ATOMIC NUMBER - Z"), 1, 250, Qt::white);
   canvas.setFont(ChartFont(10));
 
-  const int gridBottom = kChartCell * grid.RowCount + 41;
-  const int gridRight = kChartCell * grid.ColCount + 40;
-  for (int i = 0; i <= grid.ColCount; ++i) {
+  const int gridBottom = kChartCell * grid.rowCount + 41;
+  const int gridRight = kChartCell * grid.colCount + 40;
+  for (int i = 0; i <= grid.colCount; ++i) {
     const int x = kChartCell * i;
     if (i >= 1) {
       const QString label = QString::number(grid.MassOfColumn(i));
@@ -263,9 +263,9 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
     }
     GridLine(canvas, QPoint(x + 40, 40), QPoint(x + 40, gridBottom), kSilver);
   }
-  for (int i = 0; i <= grid.RowCount; ++i) {
+  for (int i = 0; i <= grid.rowCount; ++i) {
     const int y = kChartCell * i;
-    if (i < grid.RowCount) {
+    if (i < grid.rowCount) {
       const QString label = QString::number(grid.ZOfRow(i));
       canvas.setPen(kNavy);
       TextOut(canvas, 35 - TextWidth(canvas, label), y + 60, label, Qt::white);
@@ -274,7 +274,7 @@ void DrawNuclideChart(QPainter& canvas, QSize size, const NuclearData& data, Cha
     GridLine(canvas, QPoint(40, y + 40), QPoint(gridRight, y + 40), kSilver);
   }
 
-  if (grid.ColCount > 0 && grid.RowCount > 0) {
+  if (grid.colCount > 0 && grid.rowCount > 0) {
     const QPen outline(Qt::black, 1);
     for (const NuclideRecord& nuclide : data.Nuclides()) {
       const auto mass = ChartMassNumber(nuclide.Name);

@@ -30,25 +30,25 @@ inline constexpr int kChartZScrollMax = 110;     // range of the atomic-number s
 inline constexpr int kChartScrollPage = 5;       // large step of both scroll bars
 inline constexpr QSize kChartDefaultSize(575, 470);
 
-// The positions of the two scroll bars. With Bot = b the first column is
-// A = b + 1; with Side = s the bottom row is Z = 111 - s.
+// The positions of the two scroll bars. With bot = b the first column is
+// A = b + 1; with side = s the bottom row is Z = 111 - s.
 struct ChartScroll {
-  int Bot = 0;
-  int Side = kChartZScrollMax;
+  int bot = 0;
+  int side = kChartZScrollMax;
   bool operator==(const ChartScroll&) const = default;
 };
 
 // The columns and rows of a client area at given scroll positions.
 struct ChartGrid {
-  int ColCount = 0;  // columns 1..ColCount carry mass numbers; column 0 is the label margin
-  int RowCount = 0;  // rows 0..RowCount-1 from the top
-  ChartScroll Scroll;
+  int colCount = 0;  // columns 1..colCount carry mass numbers; column 0 is the label margin
+  int rowCount = 0;  // rows 0..rowCount-1 from the top
+  ChartScroll scroll;
 
-  int MassOfColumn(int col) const { return col + Scroll.Bot; }
-  int ZOfRow(int row) const { return kChartZScrollMax - Scroll.Side + RowCount - row; }
-  int ColumnOfMass(int a) const { return a - Scroll.Bot; }
-  int RowOfZ(int z) const { return RowCount - z + kChartZScrollMax - Scroll.Side; }
-  bool InView(int col, int row) const { return col >= 1 && col <= ColCount && row >= 0 && row < RowCount; }
+  int MassOfColumn(int col) const { return col + scroll.bot; }
+  int ZOfRow(int row) const { return kChartZScrollMax - scroll.side + rowCount - row; }
+  int ColumnOfMass(int a) const { return a - scroll.bot; }
+  int RowOfZ(int z) const { return rowCount - z + kChartZScrollMax - scroll.side; }
+  bool InView(int col, int row) const { return col >= 1 && col <= colCount && row >= 0 && row < rowCount; }
 };
 
 // (width - 70) div 50 and (height - 70) div 50, never below 0.
@@ -73,8 +73,8 @@ QColor HalfLifeColour(std::string_view halfLife);
 
 // Every cell colour HalfLifeColour gives, with what it stands for (the legend).
 struct ChartColourKey {
-  QColor Colour;
-  QString Meaning;
+  QColor colour;
+  QString meaning;
 };
 QList<ChartColourKey> ChartColourKeys();
 

@@ -53,7 +53,7 @@ NuclideChartWindow::NuclideChartWindow(const NuclearData& tables, QSize outerSiz
   canvas_->dragTo = [this](QPoint startBars, QPoint startPos, QPoint pos) {
     const ChartScroll scroll =
         DragScroll(ChartScroll{startBars.x(), startBars.y()}, startPos, pos, canvas_->BotScrollBar()->maximum());
-    return QPoint(scroll.Bot, scroll.Side);
+    return QPoint(scroll.bot, scroll.side);
   };
   // A click (no drag) on a cell chooses its nuclide.
   canvas_->clicked = [this](QPoint pos) { ClickAt(pos); };
@@ -87,11 +87,11 @@ void NuclideChartWindow::MakeLegend() {
   auto* caption = new QLabel(QStringLiteral(" Half-life in: "));
   legend->addWidget(caption);
   for (const ChartColourKey& key : ChartColourKeys()) {
-    auto* swatch = new QLabel(key.Meaning);
+    auto* swatch = new QLabel(key.meaning);
     // A style sheet, as the tool bar's style would paint over a palette.
     swatch->setStyleSheet(
         QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid gray; padding: 1px 4px; }")
-            .arg(key.Colour.name(), ReadableTextColour(Qt::black, key.Colour).name()));
+            .arg(key.colour.name(), ReadableTextColour(Qt::black, key.colour).name()));
     legend->addWidget(swatch);
   }
   addToolBar(Qt::BottomToolBarArea, legend);
@@ -111,8 +111,8 @@ void NuclideChartWindow::ApplyShownNuclide() {
   if (massNumber) {
     const ChartScroll scroll =
         ScrollToShow(canvas_->size(), *massNumber, n.AtomicNumber, canvas_->BotScrollBar()->maximum());
-    canvas_->BotScrollBar()->setValue(scroll.Bot);
-    canvas_->SideScrollBar()->setValue(scroll.Side);
+    canvas_->BotScrollBar()->setValue(scroll.bot);
+    canvas_->SideScrollBar()->setValue(scroll.side);
   }
   if (isVisible() && frameFitted_) shownNuclide_ = -1;  // once, at the size the window keeps
 }

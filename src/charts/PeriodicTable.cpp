@@ -52,18 +52,18 @@ PeriodicCell PeriodicCellAt(QPoint point) {
 }
 
 bool IsPeriodicCell(PeriodicCell cell) {
-  return cell.Column >= 0 && cell.Column < kPeriodicColumns && cell.Row >= 1 && cell.Row <= kPeriodicRows;
+  return cell.column >= 0 && cell.column < kPeriodicColumns && cell.row >= 1 && cell.row <= kPeriodicRows;
 }
 
 QRect PeriodicCellRect(PeriodicCell cell) {
-  return QRect(kPeriodicCell * cell.Column + 4, kPeriodicCell * cell.Row - 20, kPeriodicCell + 1, kPeriodicCell + 1);
+  return QRect(kPeriodicCell * cell.column + 4, kPeriodicCell * cell.row - 20, kPeriodicCell + 1, kPeriodicCell + 1);
 }
 
 int ElementAtCell(const NuclearData& data, PeriodicCell cell) {
   if (!IsPeriodicCell(cell)) return 0;
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementRecord& element = data.Element(z);
-    if (element.TableColumn == cell.Column && element.TableRow == cell.Row) return z;
+    if (element.TableColumn == cell.column && element.TableRow == cell.row) return z;
   }
   return 0;
 }
@@ -114,8 +114,8 @@ void DrawPeriodicTable(QPainter& canvas, const NuclearData& data) {
     const PeriodicCell cell{element.TableColumn, element.TableRow};
     symbolColour = StateColour(element.State, symbolColour);
     if (!IsPeriodicCell(cell)) continue;
-    const int x = kPeriodicCell * cell.Column;
-    const int y = kPeriodicCell * cell.Row;
+    const int x = kPeriodicCell * cell.column;
+    const int y = kPeriodicCell * cell.row;
     const QString symbol = FromRecord(Trimmed(element.Symbol));
     canvas.setFont(symbolFont);
     canvas.setPen(symbolColour);

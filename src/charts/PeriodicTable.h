@@ -23,8 +23,8 @@ inline constexpr int kPeriodicColumns = 18;  // columns 0..17
 inline constexpr int kPeriodicRows = 9;      // rows 1..9
 
 struct PeriodicCell {
-  int Column = 0;
-  int Row = 0;
+  int column = 0;
+  int row = 0;
   bool operator==(const PeriodicCell&) const = default;
 };
 

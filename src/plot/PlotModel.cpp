@@ -266,8 +266,8 @@ void PlotAxis::SetMinScaleLength(double v) { Store(minScaleLength_, v); }
 void PlotAxis::SetMinMax(double lo, double hi) {
   if (lo > hi) throw PlotError(QStringLiteral("Impossible: oMin > oMax in SetMinMax!"));
   if (!Finite(lo) || !Finite(hi)) throw PlotError(QStringLiteral("SetMinMax failed"));
-  const int minSteps = owner_.Appearance().MinSteps;
-  const int maxSteps = owner_.Appearance().MaxSteps;
+  const int minSteps = owner_.Appearance().minSteps;
+  const int maxSteps = owner_.Appearance().maxSteps;
   double mn = 0, mx = 0;
   if (lo == hi) {
     if (lo == 0) {
@@ -323,7 +323,7 @@ double PlotAxis::DrawingStep(int minSteps, int maxSteps) const {
 }
 
 void PlotAxis::AutoSize(bool hasData, double lo, double hi) {
-  const int minSteps = owner_.Appearance().MinSteps;
+  const int minSteps = owner_.Appearance().minSteps;
   if (hasData) {
     if (hi - lo < minScaleLength_) hi = lo + minScaleLength_;
     if (logScale_) {
@@ -370,7 +370,7 @@ void PlotAxis::AutoSize(bool hasData, double lo, double hi) {
 
 void PlotAxis::SizeDateTime(double lo, double hi) {
   double step = DateTickDays(dateTickType_);
-  if (dateTickType_ == dt_custom) step = hi > lo ? GetStep(hi - lo, owner_.Appearance().MinSteps) : 1.0;
+  if (dateTickType_ == dt_custom) step = hi > lo ? GetStep(hi - lo, owner_.Appearance().minSteps) : 1.0;
   double mn = std::floor(lo / step) * step;
   double mx = std::ceil(hi / step) * step;
   if (!(mx > mn)) mx = mn + step;
@@ -391,7 +391,7 @@ void PlotAxis::SizeLog(double lo, double hi) {
   min_ = lo == hi ? hi / 2 : lo;
   if (autoStepping_) {
     const double decades = std::log10(max_ / min_);
-    const double d = decades > 0 ? owner_.Appearance().MinSteps / decades : 1e9;
+    const double d = decades > 0 ? owner_.Appearance().minSteps / decades : 1e9;
     logCycleDivisions_ = d > 10 ? 9 : d > 8 ? 7 : d > 6 ? 5 : d > 3 ? 2 : d > 2 ? 1 : 0;
   }
   const double ratio = max_ / min_;
@@ -429,23 +429,23 @@ bool PlotDataSeries::AddPoint(double x, double y) {
   bool replaced = false;
   if (points_.empty()) {
     points_.push_back({nextId_++, x, y});
-  } else if (x >= points_.back().X) {
-    if (DuplicatesAllowed || x - tol > points_.back().X) {
+  } else if (x >= points_.back().x) {
+    if (DuplicatesAllowed || x - tol > points_.back().x) {
       points_.push_back({nextId_++, x, y});
     } else {
-      points_.back().X = x;
-      points_.back().Y = y;
+      points_.back().x = x;
+      points_.back().y = y;
       replaced = true;
     }
   } else {
     // After the last point whose x is below x - tolerance.
     const auto at =
-        std::lower_bound(points_.begin(), points_.end(), x - tol, [](const PlotPoint& p, double v) { return p.X < v; });
-    if (at == points_.end() || DuplicatesAllowed || std::fabs(at->X - x) > tol) {
+        std::lower_bound(points_.begin(), points_.end(), x - tol, [](const PlotPoint& p, double v) { return p.x < v; });
+    if (at == points_.end() || DuplicatesAllowed || std::fabs(at->x - x) > tol) {
       points_.insert(at, {nextId_++, x, y});
     } else {
-      at->X = x;
-      at->Y = y;
+      at->x = x;
+      at->y = y;
       replaced = true;
     }
   }
@@ -480,12 +480,12 @@ void PlotDataSeries::RecomputeExtents() {
     xLow_ = xHigh_ = yLow_ = yHigh_ = 0;
     return;
   }
-  xLow_ = points_.front().X;
-  xHigh_ = points_.back().X;
-  yLow_ = yHigh_ = points_.front().Y;
+  xLow_ = points_.front().x;
+  xHigh_ = points_.back().x;
+  yLow_ = yHigh_ = points_.front().y;
   for (const PlotPoint& p : points_) {
-    yLow_ = std::min(yLow_, p.Y);
-    yHigh_ = std::max(yHigh_, p.Y);
+    yLow_ = std::min(yLow_, p.y);
+    yHigh_ = std::max(yHigh_, p.y);
   }
 }
 
@@ -515,7 +515,7 @@ PlotSeries::PlotSeries(PlotModel& owner, int number) : owner_(owner), number_(nu
   pointColor_ = lineColor_;
   pointShape_ = (number == 1 || number == 5) ? 0 : number == 3 ? 2 : number == 4 ? 3 : 1;
   lineStyle_ = number == 2 ? 1 : number == 3 ? 2 : number == 4 ? 3 : number == 5 ? 4 : 0;
-  DuplicatesAllowed = owner.Appearance().AllowDuplicates;
+  DuplicatesAllowed = owner.Appearance().allowDuplicates;
 }
 
 template <class T>
@@ -582,12 +582,12 @@ void PlotModel::SetLegend(const PlotLegend& v) {
 }
 
 void PlotModel::SetMinSteps(int v) {
-  appearance_.MinSteps = v;
+  appearance_.minSteps = v;
   Changed();
 }
 
 void PlotModel::SetMaxSteps(int v) {
-  appearance_.MaxSteps = v;
+  appearance_.maxSteps = v;
   Changed();
 }
 

@@ -176,19 +176,19 @@ class PlotAxis {
 
 // Sizes in screen pixels (scaled when printing).
 struct PlotDimensions {
-  int LeftMargin = 40;
-  int RightMargin = 15;
-  int TopMargin = 30;
-  int BottomMargin = 40;
-  int TickLength = 4;
-  int GraphTitleOffset = 7;
-  int XAxisTitleOffset = 4;
-  int XAxisLabelOffset = 2;
-  int YAxisTitleOffset = 4;
-  int YAxisLabelOffset = 2;
-  int PrintScalePct = 90;
-  int PrintXOffsetPct = 5;
-  int PrintYOffsetPct = 20;
+  int leftMargin = 40;
+  int rightMargin = 15;
+  int topMargin = 30;
+  int bottomMargin = 40;
+  int tickLength = 4;
+  int graphTitleOffset = 7;
+  int xAxisTitleOffset = 4;
+  int xAxisLabelOffset = 2;
+  int yAxisTitleOffset = 4;
+  int yAxisLabelOffset = 2;
+  int printScalePct = 90;
+  int printXOffsetPct = 5;
+  int printYOffsetPct = 20;
   bool operator==(const PlotDimensions&) const = default;
 };
 
@@ -196,28 +196,28 @@ struct PlotDimensions {
 QFont DefaultGraphFont();
 
 struct PlotAppearance {
-  bool ShowTicks = true;
-  bool ShowMarks = false;
-  bool CrossAtZero = true;
-  bool PrintLineStyle = true;
-  bool PlotOffGraph = false;
-  bool AllowDuplicates = false;
-  bool ShowGraphLabels = true;
-  QColor GridColor = QColor(192, 192, 192);
-  QColor AxesColor = Qt::black;
-  QColor BackgroundColor = Qt::white;
-  QColor MarginColor = Qt::white;
-  QColor CrossColor = Qt::red;
-  Qt::PenStyle GridStyle = Qt::DotLine;
-  QString ErrorCaption = QStringLiteral("MAX/MIN VALUES INCONSISTENT");
-  QString GraphTitle;
-  int MinSteps = 5;
-  int MaxSteps = 50;
-  int Crosslength = 4;
-  QFont TitleFont = DefaultGraphFont();
-  QFont CaptionFont = DefaultGraphFont();
-  QFont LabelFont = DefaultGraphFont();
-  bool PrintBkgndColor = false;
+  bool showTicks = true;
+  bool showMarks = false;
+  bool crossAtZero = true;
+  bool printLineStyle = true;
+  bool plotOffGraph = false;
+  bool allowDuplicates = false;
+  bool showGraphLabels = true;
+  QColor gridColor = QColor(192, 192, 192);
+  QColor axesColor = Qt::black;
+  QColor backgroundColor = Qt::white;
+  QColor marginColor = Qt::white;
+  QColor crossColor = Qt::red;
+  Qt::PenStyle gridStyle = Qt::DotLine;
+  QString errorCaption = QStringLiteral("MAX/MIN VALUES INCONSISTENT");
+  QString graphTitle;
+  int minSteps = 5;
+  int maxSteps = 50;
+  int crossLength = 4;
+  QFont titleFont = DefaultGraphFont();
+  QFont captionFont = DefaultGraphFont();
+  QFont labelFont = DefaultGraphFont();
+  bool printBackgroundColor = false;
   bool operator==(const PlotAppearance&) const = default;
 };
 
@@ -225,22 +225,22 @@ struct PlotLegend {
   bool visible = false;
   QColor color = Qt::white;
   int borderStyle = 0;
-  PlotLegendStyle Layout = lsAcross;
+  PlotLegendStyle layout = lsAcross;
   int top = 10;
   int left = 10;
   int width = 180;
   int height = 20;
-  int SymbolSpace = 20;
-  int XMargin = 10;
-  int YMargin = 5;
+  int symbolSpace = 20;
+  int xMargin = 10;
+  int yMargin = 5;
   QFont font = DefaultGraphFont();
   bool operator==(const PlotLegend&) const = default;
 };
 
 struct PlotPoint {
-  int Id = 0;  // running number within the series
-  double X = 0;
-  double Y = 0;
+  int id = 0;  // running number within the series
+  double x = 0;
+  double y = 0;
 };
 
 // The points of a series, ascending by x.

@@ -148,7 +148,7 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
   else
     line = otherValid ? ValueToPixel(f, other, OffsetValue(axis, other)) : f.Left();
 
-  const int axisPen = app.PrintLineStyle ? 1 : (penWidth >= 4 ? penWidth / 2 + 1 : penWidth);
+  const int axisPen = app.printLineStyle ? 1 : (penWidth >= 4 ? penWidth / 2 + 1 : penWidth);
   PlotAxisTicks ticks;
   if (valid) ticks = AxisTicks(g, axis);
 
@@ -158,9 +158,9 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
   // Gridlines across the plot area, on the background colour.
   if (valid && axis.Gridlines() && otherValid) {
     PainterState keep(p);
-    p.setPen(MakePen(app.GridColor, axisPen, app.GridStyle));
+    p.setPen(MakePen(app.gridColor, axisPen, app.gridStyle));
     p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(app.BackgroundColor);
+    p.setBackground(app.backgroundColor);
     for (const PlotTick& t : ticks.ticks) {
       const bool atMin =
           axis.LogScale() ? t.value <= axis.Min() * (1 + 1e-4) : t.value < axis.Min() + 0.01 * ticks.step;
@@ -174,15 +174,15 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
   }
   if (!axis.ShowAxis()) return;
 
-  const int tl = d.TickLength;
+  const int tl = d.tickLength;
   const int out = axis.Reversed() ? -1 : 1;  // X: downward, Y: leftward, unless reversed
   int widest = 0;
-  const QFont labelFont = FrameFont(f, app.LabelFont);
+  const QFont labelFont = FrameFont(f, app.labelFont);
   const int labelHeight = QFontMetrics(labelFont, p.device()).height();
 
   if (valid) {
-    if (app.ShowTicks) {
-      p.setPen(MakePen(app.AxesColor, axisPen, Qt::SolidLine));
+    if (app.showTicks) {
+      p.setPen(MakePen(app.axesColor, axisPen, Qt::SolidLine));
       for (const PlotTick& t : ticks.ticks) {
         const int at = ValueToPixel(f, axis, t.value);
         if (isX)
@@ -191,7 +191,7 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
           p.drawLine(line, at, line - out * tl, at);
       }
     }
-    if (app.ShowGraphLabels) {
+    if (app.showGraphLabels) {
       p.setFont(labelFont);
       p.setPen(Qt::black);  // the font colour
       p.setBackgroundMode(Qt::TransparentMode);
@@ -213,10 +213,10 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
         widest = std::max(widest, w);
         if (isX) {
           const int top =
-              axis.Reversed() ? line - tl - d.XAxisLabelOffset - fm.height() : line + tl + d.XAxisLabelOffset;
+              axis.Reversed() ? line - tl - d.xAxisLabelOffset - fm.height() : line + tl + d.xAxisLabelOffset;
           TextTopLeft(p, at - w / 2, top, t.label);
         } else {
-          const int left = axis.Reversed() ? line + tl + d.YAxisLabelOffset : line - tl - d.YAxisLabelOffset - w;
+          const int left = axis.Reversed() ? line + tl + d.yAxisLabelOffset : line - tl - d.yAxisLabelOffset - w;
           TextTopLeft(p, left, at - fm.height() / 2, t.label);
         }
       }
@@ -224,7 +224,7 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
   }
 
   // Axis line from Min to Max (across the plot area when the axis is invalid).
-  p.setPen(MakePen(app.AxesColor, axisPen, Qt::SolidLine));
+  p.setPen(MakePen(app.axesColor, axisPen, Qt::SolidLine));
   const int from = valid ? ValueToPixel(f, axis, axis.Min()) : (isX ? first : last);
   const int to = valid ? ValueToPixel(f, axis, axis.Max()) : (isX ? last : first);
   if (isX)
@@ -233,31 +233,31 @@ void DrawAxis(QPainter& p, const PlotModel& g, const PlotFrame& f, const PlotAxi
     p.drawLine(line, from, line, to);
 
   // Title, or the error caption of an invalid axis.
-  const QString title = valid ? axis.Title() : app.ErrorCaption;
+  const QString title = valid ? axis.Title() : app.errorCaption;
   if (title.isEmpty()) return;
-  p.setFont(FrameFont(f, app.CaptionFont));
+  p.setFont(FrameFont(f, app.captionFont));
   p.setPen(Qt::black);
   const QFontMetrics fm = p.fontMetrics();
   const int w = fm.horizontalAdvance(title);
   const int h = fm.height();
   if (isX) {
     const int left = (f.Left() + f.Right()) / 2 - w / 2;
-    const int top = axis.Reversed() ? line - tl - d.XAxisTitleOffset - labelHeight - h
-                                    : line + tl + d.XAxisTitleOffset + labelHeight;
-    OpaqueText(p, left, top, title, app.MarginColor);
+    const int top = axis.Reversed() ? line - tl - d.xAxisTitleOffset - labelHeight - h
+                                    : line + tl + d.xAxisTitleOffset + labelHeight;
+    OpaqueText(p, left, top, title, app.marginColor);
   } else {
     int left = 0;
     if (axis.Reversed()) {
-      left = line + tl + d.YAxisTitleOffset + widest;
+      left = line + tl + d.yAxisTitleOffset + widest;
     } else {
-      left = line - tl - d.YAxisTitleOffset - widest - h;
+      left = line - tl - d.yAxisTitleOffset - widest - h;
       if (left < f.origin.x()) left = f.origin.x();
     }
     const int middle = (f.Top() + f.Bottom()) / 2;
     PainterState keep(p);
     p.translate(left, middle + w / 2);
     p.rotate(-90);  // reads bottom to top
-    OpaqueText(p, 0, 0, title, app.MarginColor);
+    OpaqueText(p, 0, 0, title, app.marginColor);
   }
 }
 
@@ -273,13 +273,13 @@ void DrawSeries(QPainter& p, PlotModel& g, const PlotFrame& f, const PlotSeries&
   const std::vector<PlotPoint>& pts = s.Points();
   if (s.DrawLine()) {
     PainterState keep(p);
-    if (!app.PlotOffGraph) p.setClipRect(f.PlotRect());
-    p.setPen(MakePen(s.LineColor(), app.PrintLineStyle ? 1 : penWidth, LineStyleOf(s.LineStyle())));
+    if (!app.plotOffGraph) p.setClipRect(f.PlotRect());
+    p.setPen(MakePen(s.LineColor(), app.printLineStyle ? 1 : penWidth, LineStyleOf(s.LineStyle())));
     p.setBrush(Qt::NoBrush);
     std::vector<QPoint> piece;
     piece.reserve(std::min<size_t>(pts.size(), kPolylinePiece));
     for (const PlotPoint& pt : pts) {
-      piece.emplace_back(ValueToPixel(f, xa, pt.X), ValueToPixel(f, ya, pt.Y));
+      piece.emplace_back(ValueToPixel(f, xa, pt.x), ValueToPixel(f, ya, pt.y));
       if (piece.size() == size_t(kPolylinePiece)) {
         p.drawPolyline(piece.data(), int(piece.size()));
         const QPoint joint = piece.back();  // the next piece starts where this one ends
@@ -295,9 +295,9 @@ void DrawSeries(QPainter& p, PlotModel& g, const PlotFrame& f, const PlotSeries&
     if (s.PointShape() == 4) {
       p.setPen(MakePen(s.PointColor(), std::max(1, h), Qt::SolidLine));
       for (size_t i = 0; i < pts.size(); ++i) {
-        const int py = ValueToPixel(f, ya, pts[i].Y);
-        const int x0 = ValueToPixel(f, xa, pts[i].X);
-        const int x1 = ValueToPixel(f, xa, i + 1 < pts.size() ? pts[i + 1].X : xa.Max());
+        const int py = ValueToPixel(f, ya, pts[i].y);
+        const int x0 = ValueToPixel(f, xa, pts[i].x);
+        const int x1 = ValueToPixel(f, xa, i + 1 < pts.size() ? pts[i + 1].x : xa.Max());
         p.drawLine(x0, py, x1, py);
       }
       return;
@@ -309,13 +309,13 @@ void DrawSeries(QPainter& p, PlotModel& g, const PlotFrame& f, const PlotSeries&
     // mark-size margin, clear of the labels and the title.
     const QRect plot = f.PlotRect();
     const QRect markArea = plot.adjusted(-h - penWidth, -h - penWidth, h + penWidth, h + penWidth);
-    if (!app.PlotOffGraph) p.setClipRect(markArea);
+    if (!app.plotOffGraph) p.setClipRect(markArea);
     // A mark already drawn at the same pixel would only be drawn over itself.
     const QRect surface(f.origin, f.area);
     std::vector<bool> done(size_t(surface.width()) * size_t(std::max(0, surface.height())), false);
     for (const PlotPoint& pt : pts) {
-      const int px = ValueToPixel(f, xa, pt.X), py = ValueToPixel(f, ya, pt.Y);
-      if (!app.PlotOffGraph && !plot.contains(px, py)) continue;
+      const int px = ValueToPixel(f, xa, pt.x), py = ValueToPixel(f, ya, pt.y);
+      if (!app.plotOffGraph && !plot.contains(px, py)) continue;
       if (surface.contains(px, py)) {
         const size_t at = size_t(py - surface.top()) * size_t(surface.width()) + size_t(px - surface.left());
         if (done[at]) continue;
@@ -341,13 +341,13 @@ void DrawLegend(QPainter& p, const PlotModel& g, const PlotFrame& f, int penWidt
   p.drawRect(box);
   p.setFont(FrameFont(f, lg.font));
   const QFontMetrics fm = p.fontMetrics();
-  const int xm = Scaled(lg.XMargin, sc), ym = Scaled(lg.YMargin, sc), symbol = Scaled(lg.SymbolSpace, sc);
+  const int xm = Scaled(lg.xMargin, sc), ym = Scaled(lg.yMargin, sc), symbol = Scaled(lg.symbolSpace, sc);
   const int count = int(entries.size());
   const int innerW = box.width() - 2 * xm, innerH = box.height() - 2 * ym;
   for (int i = 0; i < count; ++i) {
     const PlotSeries& s = *entries[size_t(i)];
     QRect cell;
-    if (lg.Layout == lsDown)
+    if (lg.layout == lsDown)
       cell = QRect(box.left() + xm, box.top() + ym + i * innerH / count, innerW, innerH / count);
     else
       cell = QRect(box.left() + xm + i * innerW / count, box.top() + ym, innerW / count, innerH);
@@ -374,9 +374,9 @@ void DrawFrame(QPainter& p, PlotModel& g, const PlotFrame& f) {
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const PlotAppearance& app = g.Appearance();
 
-  if (!f.printing || app.PrintBkgndColor) {
-    p.fillRect(QRect(f.origin, f.area), app.MarginColor);
-    p.fillRect(f.PlotRect(), app.BackgroundColor);
+  if (!f.printing || app.printBackgroundColor) {
+    p.fillRect(QRect(f.origin, f.area), app.marginColor);
+    p.fillRect(f.PlotRect(), app.backgroundColor);
   }
   int penWidth = f.printing ? std::max(1, int(std::lround(f.printScale))) : 1;
 
@@ -384,25 +384,25 @@ void DrawFrame(QPainter& p, PlotModel& g, const PlotFrame& f) {
   DrawAxis(p, g, f, g.YAxis(), penWidth);
   DrawAxis(p, g, f, g.YAxis_Second(), penWidth);
 
-  if (app.ShowGraphLabels && !app.GraphTitle.isEmpty()) {
-    p.setFont(FrameFont(f, app.TitleFont));
+  if (app.showGraphLabels && !app.graphTitle.isEmpty()) {
+    p.setFont(FrameFont(f, app.titleFont));
     p.setPen(Qt::black);
     const QFontMetrics fm = p.fontMetrics();
-    const int w = fm.horizontalAdvance(app.GraphTitle);
-    const int top = f.Top() - f.dims.GraphTitleOffset - fm.height();
-    OpaqueText(p, (f.Left() + f.Right()) / 2 - w / 2, top, app.GraphTitle, app.MarginColor);
+    const int w = fm.horizontalAdvance(app.graphTitle);
+    const int top = f.Top() - f.dims.graphTitleOffset - fm.height();
+    OpaqueText(p, (f.Left() + f.Right()) / 2 - w / 2, top, app.graphTitle, app.marginColor);
   }
 
   if (!g.AxesValid()) return;
 
   const PlotAxis& xa = g.XAxis();
   const PlotAxis& ya = g.YAxis();
-  if (app.CrossAtZero && !xa.LogScale() && !ya.LogScale()) {
+  if (app.crossAtZero && !xa.LogScale() && !ya.LogScale()) {
     const bool inside = xa.Min() <= 0 && 0 <= xa.Max() && ya.Min() <= 0 && 0 <= ya.Max();
-    if (inside || app.PlotOffGraph) {
+    if (inside || app.plotOffGraph) {
       const int px = ValueToPixel(f, xa, 0), py = ValueToPixel(f, ya, 0);
-      const int len = int(std::lround(app.Crosslength * f.printScale));
-      p.setPen(MakePen(app.CrossColor, penWidth, Qt::SolidLine));
+      const int len = int(std::lround(app.crossLength * f.printScale));
+      p.setPen(MakePen(app.crossColor, penWidth, Qt::SolidLine));
       p.drawLine(px, py + len, px, py - len);
       p.drawLine(px - len, py, px + len, py);
     }
@@ -438,24 +438,24 @@ PlotFrame MakePlotFrame(const PlotModel& g, QSize area, QPoint origin, double pr
   f.dims = d;
   if (printScale != 1.0) {
     PlotDimensions& s = f.dims;
-    s.LeftMargin = Scaled(d.LeftMargin, printScale);
-    s.RightMargin = Scaled(d.RightMargin, printScale);
-    s.TopMargin = Scaled(d.TopMargin, printScale);
-    s.BottomMargin = Scaled(d.BottomMargin, printScale);
-    s.TickLength = Scaled(d.TickLength, printScale);
-    s.GraphTitleOffset = Scaled(d.GraphTitleOffset, printScale);
-    s.XAxisTitleOffset = Scaled(d.XAxisTitleOffset, printScale);
-    s.XAxisLabelOffset = Scaled(d.XAxisLabelOffset, printScale);
-    s.YAxisTitleOffset = Scaled(d.YAxisTitleOffset, printScale);
-    s.YAxisLabelOffset = Scaled(d.YAxisLabelOffset, printScale);
+    s.leftMargin = Scaled(d.leftMargin, printScale);
+    s.rightMargin = Scaled(d.rightMargin, printScale);
+    s.topMargin = Scaled(d.topMargin, printScale);
+    s.bottomMargin = Scaled(d.bottomMargin, printScale);
+    s.tickLength = Scaled(d.tickLength, printScale);
+    s.graphTitleOffset = Scaled(d.graphTitleOffset, printScale);
+    s.xAxisTitleOffset = Scaled(d.xAxisTitleOffset, printScale);
+    s.xAxisLabelOffset = Scaled(d.xAxisLabelOffset, printScale);
+    s.yAxisTitleOffset = Scaled(d.yAxisTitleOffset, printScale);
+    s.yAxisLabelOffset = Scaled(d.yAxisLabelOffset, printScale);
   }
   SetFrameScales(f, g);
   return f;
 }
 
 void SetFrameScales(PlotFrame& f, const PlotModel& g) {
-  const double width = f.area.width() - f.dims.LeftMargin - f.dims.RightMargin;
-  const double height = f.area.height() - f.dims.TopMargin - f.dims.BottomMargin;
+  const double width = f.area.width() - f.dims.leftMargin - f.dims.rightMargin;
+  const double height = f.area.height() - f.dims.topMargin - f.dims.bottomMargin;
   for (PlotAxisKind kind : {PlotAxisKind::X, PlotAxisKind::Y, PlotAxisKind::Y2}) {
     f.scale[KindIndex(kind)] = 0;
     const PlotAxis& a = g.Axis(kind);
@@ -466,7 +466,7 @@ void SetFrameScales(PlotFrame& f, const PlotModel& g) {
 }
 
 void FitFrameToLabels(PlotFrame& f, const PlotModel& g) {
-  f.dims.LeftMargin = std::max(f.dims.LeftMargin, YAxisMarginNeeded(f, g));
+  f.dims.leftMargin = std::max(f.dims.leftMargin, YAxisMarginNeeded(f, g));
   SetFrameScales(f, g);
 }
 
@@ -483,14 +483,14 @@ int YAxisMarginNeeded(const PlotFrame& f, const PlotModel& g) {
   const PlotAppearance& app = g.Appearance();
   if (!y.ShowAxis() || y.Reversed()) return 0;
   int widest = 0;
-  if (y.Valid() && app.ShowGraphLabels) {
-    const QFontMetrics labels(FrameFont(f, app.LabelFont));
+  if (y.Valid() && app.showGraphLabels) {
+    const QFontMetrics labels(FrameFont(f, app.labelFont));
     for (const PlotTick& t : AxisTicks(g, y).ticks)
       if (t.labelled) widest = std::max(widest, labels.horizontalAdvance(t.label));
   }
-  const QString title = y.Valid() ? y.Title() : app.ErrorCaption;
-  const int titleHeight = title.isEmpty() ? 0 : QFontMetrics(FrameFont(f, app.CaptionFont)).height();
-  return f.dims.TickLength + f.dims.YAxisLabelOffset + widest + f.dims.YAxisTitleOffset + titleHeight + 2;
+  const QString title = y.Valid() ? y.Title() : app.errorCaption;
+  const int titleHeight = title.isEmpty() ? 0 : QFontMetrics(FrameFont(f, app.captionFont)).height();
+  return f.dims.tickLength + f.dims.yAxisLabelOffset + widest + f.dims.yAxisTitleOffset + titleHeight + 2;
 }
 
 int ValueToPixel(const PlotFrame& f, const PlotAxis& axis, double v) {
@@ -548,7 +548,7 @@ PlotAxisTicks AxisTicks(const PlotModel& g, const PlotAxis& axis) {
     return out;
   }
 
-  const double step = axis.DrawingStep(app.MinSteps, app.MaxSteps);
+  const double step = axis.DrawingStep(app.minSteps, app.maxSteps);
   out.step = step;
   out.decimals = axis.AutoLabelDecimals() ? LabelDecimalsForStep(step) : axis.LabelDecimals();
   double first = std::trunc(mn / step) * step;
@@ -574,8 +574,8 @@ PlotPrintLayout PrintLayout(QSize page, QSize client, const PlotDimensions& d) {
   if (client.width() <= 0 || client.height() <= 0) return out;
   const double rx = double(page.width()) / client.width();
   const double ry = double(page.height()) / client.height();
-  const int pct = d.PrintScalePct;
-  int xo = d.PrintXOffsetPct, yo = d.PrintYOffsetPct;
+  const int pct = d.printScalePct;
+  int xo = d.printXOffsetPct, yo = d.printYOffsetPct;
   if (rx >= ry) {
     out.scale = pct * ry / 100.0;
     if (pct + yo > 100) yo = (100 - pct) / 2;

@@ -26,10 +26,10 @@ struct PlotFrame {
   PlotDimensions dims;
   double scale[3] = {0, 0, 0};  // X, Y, second Y
 
-  int Left() const { return origin.x() + dims.LeftMargin; }
-  int Right() const { return origin.x() + area.width() - dims.RightMargin; }
-  int Top() const { return origin.y() + dims.TopMargin; }
-  int Bottom() const { return origin.y() + area.height() - dims.BottomMargin; }
+  int Left() const { return origin.x() + dims.leftMargin; }
+  int Right() const { return origin.x() + area.width() - dims.rightMargin; }
+  int Top() const { return origin.y() + dims.topMargin; }
+  int Bottom() const { return origin.y() + area.height() - dims.bottomMargin; }
   // The plot area, its last row and column included.
   QRect PlotRect() const { return QRect(QPoint(Left(), Top()), QPoint(Right(), Bottom())); }
 };

@@ -96,13 +96,13 @@ TEST(DecayGraph, BuildsOneHundredAndOnePointsAndFixedAxes) {
   Built b(Request(1000, 20, 10));  // two half-lives
   const auto& pts = b.Curve().Points();
   ASSERT_EQ(pts.size(), 101u);
-  EXPECT_EQ(pts[0].X, 0);
-  EXPECT_EQ(pts[0].Y, 1000);
-  EXPECT_NEAR(pts[50].X, 10, 1e-12);
-  EXPECT_NEAR(pts[50].Y, 500, 1e-9);
-  EXPECT_NEAR(pts[100].X, 20, 1e-12);
-  EXPECT_NEAR(pts[100].Y, 250, 1e-9);
-  for (size_t i = 1; i < pts.size(); ++i) EXPECT_LT(pts[i - 1].X, pts[i].X);
+  EXPECT_EQ(pts[0].x, 0);
+  EXPECT_EQ(pts[0].y, 1000);
+  EXPECT_NEAR(pts[50].x, 10, 1e-12);
+  EXPECT_NEAR(pts[50].y, 500, 1e-9);
+  EXPECT_NEAR(pts[100].x, 20, 1e-12);
+  EXPECT_NEAR(pts[100].y, 250, 1e-9);
+  for (size_t i = 1; i < pts.size(); ++i) EXPECT_LT(pts[i - 1].x, pts[i].x);
 
   const PlotSeries& s = b.Curve();
   EXPECT_EQ(s.PointShape(), 2);
@@ -124,7 +124,7 @@ TEST(DecayGraph, BuildsOneHundredAndOnePointsAndFixedAxes) {
   EXPECT_EQ(x.StepSize(), 0.2);  // never set by the build
   EXPECT_FALSE(x.AutoSizing());
   EXPECT_TRUE(x.AutoStepping());
-  EXPECT_EQ(b.g.Appearance().GraphTitle.toStdString(), "Decay of Cobalt : Co-60");
+  EXPECT_EQ(b.g.Appearance().graphTitle.toStdString(), "Decay of Cobalt : Co-60");
   EXPECT_TRUE(b.g.Plotting());
 }
 
@@ -142,9 +142,9 @@ TEST(DecayGraph, TheTimeUnitSetsTitleAndScaleButNotTheActivities) {
     Built b(Request(1000, 730.5, 365.25, c.unit));  // two half-lives over two years
     EXPECT_EQ(b.g.XAxis().Title().toStdString(), c.title);
     EXPECT_NEAR(b.g.XAxis().Max(), c.xmax, 1e-9 * c.xmax) << IndexOf(c.unit);
-    EXPECT_NEAR(b.Curve().Points()[1].X, c.xmax * 0.01, 1e-9 * c.xmax) << IndexOf(c.unit);
-    EXPECT_NEAR(b.Curve().Points()[100].Y, 250, 1e-9) << IndexOf(c.unit);
-    EXPECT_NEAR(b.Curve().Points()[50].Y, 500, 1e-9) << IndexOf(c.unit);
+    EXPECT_NEAR(b.Curve().Points()[1].x, c.xmax * 0.01, 1e-9 * c.xmax) << IndexOf(c.unit);
+    EXPECT_NEAR(b.Curve().Points()[100].y, 250, 1e-9) << IndexOf(c.unit);
+    EXPECT_NEAR(b.Curve().Points()[50].y, 500, 1e-9) << IndexOf(c.unit);
   }
 }
 
@@ -185,8 +185,8 @@ TEST(DecayGraph, AHalfLifeFarBelowTheStepDropsTheCurveToZeroAtOnce) {
   Built b(Request(500, 1, 1e-9));  // e = ln 2 x 0.01 / 1e-9, far above 10000
   const auto& pts = b.Curve().Points();
   ASSERT_EQ(pts.size(), 101u);
-  EXPECT_EQ(pts[0].Y, 500);
-  for (size_t i = 1; i < pts.size(); ++i) EXPECT_EQ(pts[i].Y, 0) << i;
+  EXPECT_EQ(pts[0].y, 500);
+  for (size_t i = 1; i < pts.size(); ++i) EXPECT_EQ(pts[i].y, 0) << i;
 }
 
 TEST(DecayGraph, DrawOptionsLeaveAxesAndGridWithoutTheCurve) {
@@ -277,7 +277,7 @@ TEST(GraphSettings, OkSetsReadableEndsAndKeepsTheMinimumBelowTheMaximum) {
     ApplyGraphSettings(b.g, s);
     EXPECT_DOUBLE_EQ(b.g.YAxis().Max(), c.expMax) << c.max << " / " << c.min;
     EXPECT_DOUBLE_EQ(b.g.YAxis().Min(), c.expMin) << c.max << " / " << c.min;
-    EXPECT_EQ(b.g.Appearance().GraphTitle.toStdString(), "New heading");
+    EXPECT_EQ(b.g.Appearance().graphTitle.toStdString(), "New heading");
     EXPECT_FALSE(b.g.YAxis().AutoSizing());
     EXPECT_EQ(b.g.XAxis().Max(), 20);  // the time axis kept its values
   }
@@ -296,7 +296,7 @@ TEST(GraphSettings, EqualEndsShowTheErrorCaptionAndNoCurve) {
   EXPECT_EQ(Count(img, kPoints), 0);
   EXPECT_GT(Count(img, kAxes), 300);
   // The rotated title in the left margin is now the much longer error caption.
-  EXPECT_EQ(b.g.Appearance().ErrorCaption.toStdString(), "MAX/MIN VALUES INCONSISTENT");
+  EXPECT_EQ(b.g.Appearance().errorCaption.toStdString(), "MAX/MIN VALUES INCONSISTENT");
   EXPECT_GT(DarkRowSpan(img, 30), normalTitle + 100);
 }
 
@@ -546,12 +546,12 @@ TEST(DecayGraph, ActivityTitleStandsClearOfTheWidestLabel) {
     const PlotFrame f = DrawnPlotFrame(b.g, img.size());
     const PlotDimensions& d = f.dims;
     int widest = 0;
-    const QFontMetrics labels(b.g.Appearance().LabelFont);
+    const QFontMetrics labels(b.g.Appearance().labelFont);
     for (const PlotTick& t : AxisTicks(b.g, b.g.YAxis()).ticks)
       widest = std::max(widest, labels.horizontalAdvance(t.label));
     // The gap between the labels' left edge and the title's column: no dark pixel.
-    const int labelsLeft = f.Left() - d.TickLength - d.YAxisLabelOffset - widest;
-    const QRect gap(labelsLeft - d.YAxisTitleOffset + 1, f.Top(), d.YAxisTitleOffset - 2, f.Bottom() - f.Top());
+    const int labelsLeft = f.Left() - d.tickLength - d.yAxisLabelOffset - widest;
+    const QRect gap(labelsLeft - d.yAxisTitleOffset + 1, f.Top(), d.yAxisTitleOffset - 2, f.Bottom() - f.Top());
     int dark = 0, titleDark = 0;
     for (int y = f.Top(); y <= f.Bottom(); ++y)
       for (int x = 0; x < labelsLeft; ++x) {
@@ -561,6 +561,6 @@ TEST(DecayGraph, ActivityTitleStandsClearOfTheWidestLabel) {
       }
     EXPECT_EQ(dark, 0) << a0;
     EXPECT_GT(titleDark, 100) << a0;  // the title is there, left of the gap
-    EXPECT_GE(labelsLeft - d.YAxisTitleOffset - labels.height(), 0) << a0;
+    EXPECT_GE(labelsLeft - d.yAxisTitleOffset - labels.height(), 0) << a0;
   }
 }

@@ -202,7 +202,7 @@ TEST(InventoryRealData, GraphShowsEveryActiveMember) {
   EXPECT_DOUBLE_EQ(graph.XAxis().Max(), 30);
   // Ra-226's last point: its activity after 30 days.
   const PlotPoint last = graph.SeriesList()[0]->Points().back();
-  EXPECT_NEAR(last.Y, 1e6 * std::exp2(-30 / (1600 * 365.25)), 1e-3);
+  EXPECT_NEAR(last.y, 1e6 * std::exp2(-30 / (1600 * 365.25)), 1e-3);
   const QImage image = InventoryGraphImage(calc, 30 * 86400, QSize(400, 300));
   EXPECT_EQ(image.size(), QSize(400, 300));
 }

@@ -49,7 +49,7 @@ TEST_F(ChartDrawing, ColoursEachGroundStateCellByItsHalfLife) {
   const QSize size(575, 470);
   const QImage picture = NuclideChartPicture(data, size, ChartScroll{});
   ASSERT_EQ(picture.size(), size);
-  const int bottom = MakeChartGrid(size, {}).RowCount - 1;
+  const int bottom = MakeChartGrid(size, {}).rowCount - 1;
   EXPECT_EQ(CellColour(picture, 1, bottom), kLightBlue);
   EXPECT_EQ(CellColour(picture, 2, bottom), kCyan);
   EXPECT_EQ(CellColour(picture, 3, bottom), kYellow);
@@ -79,13 +79,13 @@ TEST_F(ChartDrawing, ColoursEachGroundStateCellByItsHalfLife) {
 TEST_F(ChartDrawing, FollowsTheScrollPositions) {
   const QSize size(700, 600);
   const ChartGrid grid = MakeChartGrid(size, {1, 110});
-  const QImage picture = NuclideChartPicture(data, size, grid.Scroll);
+  const QImage picture = NuclideChartPicture(data, size, grid.scroll);
   EXPECT_EQ(CellColour(picture, 2, grid.RowOfZ(1)), kYellow);  // H-3 one column further left
   EXPECT_EQ(CellColour(picture, 3, grid.RowOfZ(2)), kSilver);
 
   // U-238 in view far up and right; everything in the bottom rows is gone.
   const ChartGrid far = MakeChartGrid(size, {230, 20});
-  const QImage heavy = NuclideChartPicture(data, size, far.Scroll);
+  const QImage heavy = NuclideChartPicture(data, size, far.scroll);
   ASSERT_TRUE(far.InView(far.ColumnOfMass(238), far.RowOfZ(92)));
   EXPECT_EQ(CellColour(heavy, far.ColumnOfMass(238), far.RowOfZ(92)), kSilver);
 }
@@ -98,7 +98,7 @@ TEST_F(ChartDrawing, KeptTextsDrawTheSameAsFreshOnes) {
     QPainter canvas(&kept);
     DrawNuclideChart(canvas, size, data, scroll, &texts);
     canvas.end();
-    EXPECT_EQ(kept, NuclideChartPicture(data, size, scroll)) << scroll.Bot << "," << scroll.Side;
+    EXPECT_EQ(kept, NuclideChartPicture(data, size, scroll)) << scroll.bot << "," << scroll.side;
   }
 }
 
@@ -106,7 +106,7 @@ TEST(ChartDrawingOnRealData, InitialViewShowsHydrogenInTheBottomRow) {
   REQUIRE_REAL_DATA();
   const QSize size(575, 470);
   const QImage picture = NuclideChartPicture(*testing::RealData(), size, ChartScroll{});
-  const int bottom = MakeChartGrid(size, {}).RowCount - 1;
+  const int bottom = MakeChartGrid(size, {}).rowCount - 1;
   EXPECT_EQ(CellColour(picture, 1, bottom), kLightBlue);      // H-1 stable
   EXPECT_EQ(CellColour(picture, 3, bottom), kSilver);         // H-3, 12.32 y
   EXPECT_EQ(CellColour(picture, 4, bottom - 1), kLightBlue);  // He-4

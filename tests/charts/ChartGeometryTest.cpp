@@ -37,8 +37,8 @@ TEST(ChartGrid, PlacesNuclidesByScrollPositions) {
     EXPECT_EQ(grid.ZOfRow(c.row), c.z);
   }
   const ChartGrid initial = MakeChartGrid({575, 470}, {});
-  EXPECT_EQ(initial.ColCount, 10);
-  EXPECT_EQ(initial.RowCount, 8);
+  EXPECT_EQ(initial.colCount, 10);
+  EXPECT_EQ(initial.rowCount, 8);
   EXPECT_TRUE(initial.InView(10, 7));
   EXPECT_FALSE(initial.InView(0, 7));  // column 0 is the label margin
   EXPECT_FALSE(initial.InView(11, 0));
@@ -81,8 +81,8 @@ TEST(ChartDrag, MovesOneStepPerWholeFiftyPixels) {
   };
   for (const Case& c : cases) {
     const ChartScroll got = DragScroll(c.start, from, c.to, 275);
-    EXPECT_EQ(got.Bot, c.expected.Bot) << c.to.x() << "," << c.to.y();
-    EXPECT_EQ(got.Side, c.expected.Side) << c.to.x() << "," << c.to.y();
+    EXPECT_EQ(got.bot, c.expected.bot) << c.to.x() << "," << c.to.y();
+    EXPECT_EQ(got.side, c.expected.side) << c.to.x() << "," << c.to.y();
   }
 }
 

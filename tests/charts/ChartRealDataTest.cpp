@@ -20,7 +20,7 @@ TEST(ChartsOnRealData, EveryElementHasItsOwnCellInTheGrid) {
     const ElementRecord& e = data.Element(z);
     const PeriodicCell cell{e.TableColumn, e.TableRow};
     EXPECT_TRUE(IsPeriodicCell(cell)) << "Z = " << z;
-    EXPECT_TRUE(taken.insert({cell.Column, cell.Row}).second) << "Z = " << z << " shares its cell";
+    EXPECT_TRUE(taken.insert({cell.column, cell.row}).second) << "Z = " << z << " shares its cell";
     EXPECT_EQ(ElementAtCell(data, PeriodicCellAt(PeriodicCellRect(cell).center())), z);
   }
 }

@@ -241,17 +241,17 @@ TEST(NuclideChartText, EveryTextOnEveryCellColourReachesAA) {
   ASSERT_EQ(keys.size(), 7);
   for (const ChartColourKey& key : keys) {
     for (const QColor& text : {navy, green}) {
-      const QColor used = ReadableTextColour(text, key.Colour);
-      EXPECT_GE(Wcag(used, key.Colour), 4.5) << key.Meaning.toStdString() << " " << text.name().toStdString();
+      const QColor used = ReadableTextColour(text, key.colour);
+      EXPECT_GE(Wcag(used, key.colour), 4.5) << key.meaning.toStdString() << " " << text.name().toStdString();
       // A colour that is readable already is kept.
-      if (Wcag(text, key.Colour) >= 4.5) {
-        EXPECT_EQ(used, text) << key.Meaning.toStdString();
+      if (Wcag(text, key.colour) >= 4.5) {
+        EXPECT_EQ(used, text) << key.meaning.toStdString();
       }
     }
   }
   // The cell colours themselves are the chart's own.
-  EXPECT_EQ(keys[0].Colour, HalfLifeColour("1 s"));
-  EXPECT_EQ(keys[1].Colour, QColor(0, 255, 0));
+  EXPECT_EQ(keys[0].colour, HalfLifeColour("1 s"));
+  EXPECT_EQ(keys[1].colour, QColor(0, 255, 0));
 }
 
 TEST(NuclideChartText, AHalfLifeWiderThanItsCellStaysInIt) {

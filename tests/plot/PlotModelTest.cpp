@@ -268,21 +268,21 @@ TEST(Points, StayOrderedByXWithToleranceAndDuplicates) {
   for (double x : {1.0, 2.0, 4.0}) s.AddPoint(x, x * 10);
   s.AddPoint(3, 30);
   ASSERT_EQ(s.PointCount(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(s.Points()[size_t(i)].X, i + 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(s.Points()[size_t(i)].x, i + 1);
   s.AddPoint(4, 99);  // same x as the last point: replaced
   ASSERT_EQ(s.PointCount(), 4);
-  EXPECT_EQ(s.Points()[3].Y, 99);
+  EXPECT_EQ(s.Points()[3].y, 99);
   s.AddPoint(2, 77);  // same x in the middle: replaced
   EXPECT_EQ(s.PointCount(), 4);
-  EXPECT_EQ(s.Points()[1].Y, 77);
+  EXPECT_EQ(s.Points()[1].y, 77);
 
   s.NumericalTolerance = 0.1;
   s.AddPoint(3.05, 31);  // within the tolerance of 3
   EXPECT_EQ(s.PointCount(), 4);
-  EXPECT_EQ(s.Points()[2].X, 3.05);
+  EXPECT_EQ(s.Points()[2].x, 3.05);
   s.AddPoint(4.08, 41);  // within the tolerance of the last point
   EXPECT_EQ(s.PointCount(), 4);
-  EXPECT_EQ(s.Points()[3].X, 4.08);
+  EXPECT_EQ(s.Points()[3].x, 4.08);
 
   s.DuplicatesAllowed = true;
   s.AddPoint(2, 20);
@@ -291,7 +291,7 @@ TEST(Points, StayOrderedByXWithToleranceAndDuplicates) {
   EXPECT_FALSE(s.AddPoint(std::nan(""), 1));
   EXPECT_FALSE(s.AddPoint(1, INFINITY));
   EXPECT_EQ(s.PointCount(), 6);
-  for (int i = 1; i < s.PointCount(); ++i) EXPECT_LE(s.Points()[size_t(i - 1)].X, s.Points()[size_t(i)].X);
+  for (int i = 1; i < s.PointCount(); ++i) EXPECT_LE(s.Points()[size_t(i - 1)].x, s.Points()[size_t(i)].x);
 }
 
 TEST(Points, ExtentsFollowReplacedAndTrimmedPoints) {
@@ -430,10 +430,10 @@ TEST(Plotting, HoldsRedrawsOffUntilSwitchedOn) {
 TEST(Transforms, MapValuesToPixelsOfThePlotArea) {
   PlotModel g;
   PlotDimensions d = g.Dimensions();
-  d.LeftMargin = 60;
-  d.RightMargin = 10;
-  d.TopMargin = 22;
-  d.BottomMargin = 40;
+  d.leftMargin = 60;
+  d.rightMargin = 10;
+  d.topMargin = 22;
+  d.bottomMargin = 40;
   g.SetDimensions(d);
   g.XAxis().SetMin(0);
   g.XAxis().SetMax(100);

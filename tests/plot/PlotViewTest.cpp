@@ -25,8 +25,8 @@ const QColor kPoint(0, 128, 0);
 void FixedRanges(PlotModel& g, double xmin, double xmax, double ymin, double ymax) {
   g.SetPlotting(false);
   PlotAppearance a = g.Appearance();
-  a.AxesColor = kAxes;
-  a.CrossColor = kCross;
+  a.axesColor = kAxes;
+  a.crossColor = kCross;
   g.SetAppearance(a);
   g.XAxis().SetMin(xmin);
   g.XAxis().SetMax(xmax);
@@ -209,7 +209,7 @@ TEST(Drawing, DenseTicksKeepEveryTickButThinTheirLabels) {
   FixedRanges(g, 0, 10, 0, 100);
   g.XAxis().SetStepSize(0.2);  // 50 intervals, each about 7 pixels
   PlotAppearance a = g.Appearance();
-  a.CrossAtZero = false;  // it would cover the first tick
+  a.crossAtZero = false;  // it would cover the first tick
   g.SetAppearance(a);
   const QImage img = Draw(g);
   const PlotFrame f = DrawnPlotFrame(g, QSize(400, 300));
@@ -342,11 +342,11 @@ TEST(Printing, APdfPrintLeavesTheScreenSettingsAsTheyWere) {
   ShownGraph s;
   PlotModel& g = s.graph.State();
   PlotDimensions d = g.Dimensions();
-  d.LeftMargin = 60;
+  d.leftMargin = 60;
   g.SetDimensions(d);
   PlotAppearance a = g.Appearance();
-  a.GraphTitle = QStringLiteral("Printed");
-  a.CaptionFont.setPixelSize(18);
+  a.graphTitle = QStringLiteral("Printed");
+  a.captionFont.setPixelSize(18);
   g.SetAppearance(a);
   const PlotDimensions dims = g.Dimensions();
   const PlotAppearance app = g.Appearance();
@@ -398,9 +398,9 @@ TEST(Printing, FontsGrowWithThePrintScale) {
   PlotModel g;
   FixedRanges(g, 0, 10, 0, 100);
   PlotAppearance a = g.Appearance();
-  a.ShowGraphLabels = false;
-  a.CaptionFont = QFont(QStringLiteral("Arial"));
-  a.CaptionFont.setPointSize(12);
+  a.showGraphLabels = false;
+  a.captionFont = QFont(QStringLiteral("Arial"));
+  a.captionFont.setPointSize(12);
   g.SetAppearance(a);
   g.XAxis().SetTitle(QStringLiteral("Time (days)"));
   const QImage screen = Draw(g);
