@@ -123,6 +123,23 @@ void ReadInto(OpenFile& f, std::uint8_t* buffer) {
   f.file.reset();
 }
 
+// Reads the first `count` records of a file a chunk at a time into one
+// small buffer, which stays in the cache (a buffer as large as the file would
+// cost a page fault per 4 KB), and hands each record to fn(record, index).
+constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+template <typename Fn>
+void ForEachRecord(OpenFile& f, int recordSize, int count, std::uint8_t* buffer, Fn fn) {
+  const int perChunk = int(kChunkBytes / std::size_t(recordSize));
+  for (int first = 0; first < count; first += perChunk) {
+    const int n = std::min(perChunk, count - first);
+    const std::size_t bytes = std::size_t(n) * std::size_t(recordSize);
+    if (std::fread(buffer, 1, bytes, f.file.get()) != bytes)
+      throw DataError(f.name + ": the file cannot be read (it is shorter than its size or unreadable).");
+    for (int k = 0; k < n; ++k) fn(buffer + std::size_t(k) * std::size_t(recordSize), first + k);
+  }
+  f.file.reset();
+}
+
 FileBytes ReadFileBytes(const std::filesystem::path& path) {
   OpenFile f = OpenForReading(path);
   FileBytes bytes{std::make_unique_for_overwrite<std::uint8_t[]>(f.size), f.size};
@@ -211,8 +228,8 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
   std::filesystem::path current = paths[0];
   try {
     // The three files are opened and measured first, then read one after the
-    // other into one buffer as large as the largest: the tables are the only
-    // other memory a load fills.
+    // other a chunk at a time through one small buffer: the tables are the
+    // only other memory a load fills.
     OpenFile elementFile = OpenForReading(paths[0]);
     current = paths[1];
     OpenFile nuclideFile = OpenForReading(paths[1]);
@@ -231,34 +248,26 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
     // Only the sizes of the emission files: their records are read for a page.
     const std::array<std::int64_t, kEmissionKindCount> lineCounts = EmissionRecordCounts(dir, current);
 
-    const auto buffer =
-        std::make_unique_for_overwrite<std::uint8_t[]>(std::max({elementFile.size, nuclideFile.size, branchFile.size}));
-    const std::uint8_t* const elementBytes = buffer.get();
-    const std::uint8_t* const nuclideBytes = buffer.get();
-    const std::uint8_t* const branchBytes = buffer.get();
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kChunkBytes);
 
     current = paths[0];
-    ReadInto(elementFile, buffer.get());
     std::vector<ElementRecord> elements;
     elements.reserve(kElementCount);
-    for (int k = 0; k < kElementCount; ++k) {
-      const std::uint8_t* rec = elementBytes + std::size_t(k) * kElementRecSize;
-      const std::string where = RecordRef(elementFile.name, k, "element " + std::to_string(k + 1));
+    ForEachRecord(elementFile, kElementRecSize, kElementCount, buffer.get(), [&](const std::uint8_t* rec, int k) {
+      auto where = [&] { return RecordRef(elementFile.name, k, "element " + std::to_string(k + 1)); };
       if (auto field = OverlongElementField(rec); field)
-        throw DataError(where + ": the length of " + std::string(field) + " is larger than its field.");
+        throw DataError(where() + ": the length of " + std::string(field) + " is larger than its field.");
       elements.push_back(DecodeElement(rec));
       const int first = elements.back().FirstNuclide;
       if (first < -1 || first >= nuclideCount)
-        throw DataError(where + ": FirstNuclide " + std::to_string(first) + " lies outside the " +
+        throw DataError(where() + ": FirstNuclide " + std::to_string(first) + " lies outside the " +
                         std::to_string(nuclideCount) + " records of " + kNuclideFile + ".");
-    }
+    });
 
     current = paths[1];
-    ReadInto(nuclideFile, buffer.get());
     std::vector<NuclideRecord> nuclides;
     nuclides.reserve(std::size_t(nuclideCount));
-    for (int i = 0; i < nuclideCount; ++i) {
-      const std::uint8_t* rec = nuclideBytes + std::size_t(i) * kNuclideRecSize;
+    ForEachRecord(nuclideFile, kNuclideRecSize, nuclideCount, buffer.get(), [&](const std::uint8_t* rec, int i) {
       if (auto field = OverlongNuclideField(rec); field)
         throw DataError(RecordRef(nuclideFile.name, i) + ": the length of " + std::string(field) +
                         " is larger than its field.");
@@ -276,14 +285,12 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
         if (!RangeIsSound(n.EmissionRange(kind), lines))
           RangeError(n.EmissionRange(kind), lines, RangeFieldName(kind), EmissionFileName(kind), where);
       }
-    }
+    });
 
     current = paths[2];
-    ReadInto(branchFile, buffer.get());
     std::vector<BranchRecord> branches;
     branches.reserve(std::size_t(branchCount));
-    for (int i = 0; i < branchCount; ++i) {
-      const std::uint8_t* rec = branchBytes + std::size_t(i) * kDaughterRecSize;
+    ForEachRecord(branchFile, kDaughterRecSize, branchCount, buffer.get(), [&](const std::uint8_t* rec, int i) {
       if (auto field = OverlongDaughterField(rec); field)
         throw DataError(RecordRef(branchFile.name, i) + ": the length of " + std::string(field) +
                         " is larger than its field.");
@@ -293,7 +300,7 @@ LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data) 
         throw DataError(RecordRef(branchFile.name, i, branches.back().ParentName) + ": DaughterIndex " +
                         std::to_string(daughter) + " lies outside the " + std::to_string(nuclideCount) +
                         " records of " + kNuclideFile + " (-1: a daughter outside the table).");
-    }
+    });
 
     data.Assign(std::move(elements), std::move(nuclides), std::move(branches));
     return {};
