@@ -98,9 +98,10 @@ double ResidentMB() {
 // 10,000 selections, nuclides and element pages in turn (every nuclide and
 // every element in a cycle), as a user clicking through the lists does, with
 // the events processed after each. Reports the time (CPU time of the thread)
-// of the last 100 selections against the first 100 and the growth of
-// resident memory. A warm
-// run of 200 selections before the count fills the font and glyph caches.
+// of the first 100 selections made again after the 10,000 against the same
+// 100 at the start (the same pages, so that only what grows with use counts),
+// and the growth of resident memory. A warm run of 200 selections before the
+// count fills the font and glyph caches.
 void BM_TenThousandSelections(benchmark::State& state) {
   QTemporaryDir settings;
   MainWindow win(Loaded(), Options(settings));
@@ -123,6 +124,7 @@ void BM_TenThousandSelections(benchmark::State& state) {
   for (auto _ : state) {
     for (int step = 0; step < 200; ++step) select(step);
     const double startMB = ResidentMB();
+    const int startNuclide = nuclide, startZ = z;
     std::vector<double> ms(kSelections);
     for (int step = 0; step < kSelections; ++step) {
       const double t0 = ThreadMs();
@@ -131,9 +133,13 @@ void BM_TenThousandSelections(benchmark::State& state) {
     }
     const double endMB = ResidentMB();
     double first = 0, last = 0;
-    for (int k = 0; k < kWindow; ++k) {
-      first += ms[k];
-      last += ms[kSelections - kWindow + k];
+    for (int k = 0; k < kWindow; ++k) first += ms[std::size_t(k)];
+    nuclide = startNuclide;
+    z = startZ;
+    for (int step = 0; step < kWindow; ++step) {
+      const double t0 = ThreadMs();
+      select(step);
+      last += ThreadMs() - t0;
     }
     state.counters["first100_ms"] = first;
     state.counters["last100_ms"] = last;
