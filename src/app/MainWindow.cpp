@@ -93,7 +93,7 @@ void MainWindow::FormCreate() {
   firstShow_ = true;
   SetBackground(nucInfo_, kDefaultNucInfoColor);
   SetBackground(elementEdit_, kDefaultElementEditColor);
-  ProgramDir = options_.dataDir;
+  programDir_ = options_.dataDir;
 
   ApplyStartGeometry();
   const MainSettings settings = ReadMainSettings(options_.settingsFile, ScreenSize());
@@ -101,30 +101,30 @@ void MainWindow::FormCreate() {
   if (settings.height) resize(width(), *settings.height);
   if (settings.width) resize(*settings.width, height());
   if (settings.left) move(*settings.left, y());
-  GraphWidth = settings.graphWidth;
-  GraphHeight = settings.graphHeight;
+  graphWidth_ = settings.graphWidth;
+  graphHeight_ = settings.graphHeight;
   SetBackground(nucInfo_, settings.nucInfoColor);
   SetBackground(elementEdit_, settings.elementEditColor);
-  SortByEnergy = settings.sortByEnergy;
-  ShowUncertainties = settings.showUncertainties;
+  sortByEnergy_ = settings.sortByEnergy;
+  showUncertainties_ = settings.showUncertainties;
   {
     QSignalBlocker quiet(Action(QStringLiteral("mnShowUncertainties")));
-    Action(QStringLiteral("mnShowUncertainties"))->setChecked(ShowUncertainties);
+    Action(QStringLiteral("mnShowUncertainties"))->setChecked(showUncertainties_);
   }
   ApplyTabColour();
-  Action(SortByEnergy ? QStringLiteral("mnSortByEngy") : QStringLiteral("mnSortByInten"))->setChecked(true);
-  EmissionsOf = settings.emissionsOf;
-  SourceAge = settings.sourceAge;
+  Action(sortByEnergy_ ? QStringLiteral("mnSortByEngy") : QStringLiteral("mnSortByInten"))->setChecked(true);
+  emissionsOf_ = settings.emissionsOf;
+  sourceAge_ = settings.sourceAge;
   CheckEmissionSource();
   pageControl_->setTabText(0, QStringLiteral(" Properties "));
   pageControl_->setTabText(1, QStringLiteral(" Radionuclides "));
 
-  CurrentElement = QStringLiteral("Actinium");
-  CurrentHalfLife = QStringLiteral("10 d");
+  currentElement_ = QStringLiteral("Actinium");
+  currentHalfLife_ = QStringLiteral("10 d");
   if (pageControl_->currentIndex() != 0) pageControl_->setCurrentIndex(0);
 
   // Damaged uncertainty files are named after the splash has gone; the pages then show none.
-  const LoadResult loaded = LoadUncertainties(ProgramDir.toStdString(), data_, uncertainties_);
+  const LoadResult loaded = LoadUncertainties(programDir_.toStdString(), data_, uncertainties_);
   if (!loaded.ok())
     uncertaintyError_ = QStringLiteral("The data file %1 is damaged:\r%2\r\rThe pages are shown without uncertainties.")
                             .arg(QString::fromStdString(loaded.file.string()), QString::fromStdString(loaded.message));
@@ -194,14 +194,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   s.left = x();
   s.height = height();
   s.width = width();
-  s.graphWidth = GraphWidth;
-  s.graphHeight = GraphHeight;
+  s.graphWidth = graphWidth_;
+  s.graphHeight = graphHeight_;
   s.nucInfoColor = Background(nucInfo_);
   s.elementEditColor = Background(elementEdit_);
-  s.sortByEnergy = SortByEnergy;
-  s.emissionsOf = EmissionsOf;
-  s.sourceAge = SourceAge;
-  s.showUncertainties = ShowUncertainties;
+  s.sortByEnergy = sortByEnergy_;
+  s.emissionsOf = emissionsOf_;
+  s.sourceAge = sourceAge_;
+  s.showUncertainties = showUncertainties_;
   QString error = WriteMainSettings(options_.settingsFile, s);
   // Where the file cannot be written, the user's configuration directory
   // takes the settings.
@@ -264,32 +264,32 @@ void MainWindow::sortElementsBy(QAction* item) { SetOrder(static_cast<ElementOrd
 void MainWindow::cycleElementOrder() { SetOrder(NextElementOrder(order_)); }
 
 const EvaluatedUncertainties* MainWindow::ShownUncertainties() const {
-  return ShowUncertainties && !uncertainties_.IsEmpty() ? &uncertainties_ : nullptr;
+  return showUncertainties_ && !uncertainties_.IsEmpty() ? &uncertainties_ : nullptr;
 }
 
 void MainWindow::showUncertainties(bool on) {
-  ShowUncertainties = on;
+  showUncertainties_ = on;
   if (chainWin_) chainWin_->SetShowUncertainties(on);
   if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
 }
 
 void MainWindow::setEmissionOrder(QAction*) {
-  SortByEnergy = Action(QStringLiteral("mnSortByEngy"))->isChecked();
+  sortByEnergy_ = Action(QStringLiteral("mnSortByEngy"))->isChecked();
   if (pageControl_->currentIndex() == 1 && CurrentNuclide() >= 0) DrawSubPage(tabSet_->currentIndex());
 }
 
 void MainWindow::setEmissionSource(QAction* item) {
   if (item == Action(QStringLiteral("mnEmissionsOwn"))) {
-    EmissionsOf = {};
+    emissionsOf_ = {};
   } else if (item == Action(QStringLiteral("mnEmissionsEquilibrium"))) {
-    EmissionsOf = *SourceViewFromText(QStringLiteral("equilibrium"));
+    emissionsOf_ = *SourceViewFromText(QStringLiteral("equilibrium"));
   } else {
     const std::optional<QString> age =
-        Dialogs().sourceAge ? Dialogs().sourceAge(SourceAge, this) : SourceAgeDialog::Ask(SourceAge, this);
+        Dialogs().sourceAge ? Dialogs().sourceAge(sourceAge_, this) : SourceAgeDialog::Ask(sourceAge_, this);
     const std::optional<SourceView> view = age ? SourceViewFromText(*age) : std::nullopt;
     if (view) {
-      EmissionsOf = *view;
-      SourceAge = view->ageText;
+      emissionsOf_ = *view;
+      sourceAge_ = view->ageText;
     }
   }
   CheckEmissionSource();  // after a cancelled age, the choice before it
@@ -299,9 +299,9 @@ void MainWindow::setEmissionSource(QAction* item) {
 void MainWindow::CheckEmissionSource() {
   const char* names[] = {"mnEmissionsOwn", "mnEmissionsEquilibrium", "mnEmissionsAge"};
   QAction* age = Action(QStringLiteral("mnEmissionsAge"));
-  Action(QLatin1String(names[int(EmissionsOf.mode)]))->setChecked(true);
-  age->setText(EmissionsOf.mode == SourceMode::Age ? QStringLiteral("&Source Age (%1)...").arg(EmissionsOf.ageText)
-                                                   : QStringLiteral("&Source Age..."));
+  Action(QLatin1String(names[int(emissionsOf_.mode)]))->setChecked(true);
+  age->setText(emissionsOf_.mode == SourceMode::Age ? QStringLiteral("&Source Age (%1)...").arg(emissionsOf_.ageText)
+                                                    : QStringLiteral("&Source Age..."));
 }
 
 void MainWindow::SelectElement(int z) {
@@ -322,7 +322,7 @@ void MainWindow::SelectNuclide(int i) {
   if (pageControl_->currentIndex() == 0) pageControl_->setCurrentIndex(1);
   {
     QSignalBlocker quiet(nuclideList_);
-    nuclideList_->setCurrentRow(i - ElementStart);
+    nuclideList_->setCurrentRow(i - elementStart_);
   }
   if (tabSet_->currentIndex() != 0)
     tabSet_->setCurrentIndex(0);  // its change handler draws the properties
@@ -337,14 +337,14 @@ void MainWindow::DrawCurrentElement(int z) {
   tabSet_->setVisible(false);
   const ElementPage page = BuildElementPage(data_, z);
   WriteRichPage(elementEdit_, page.page);
-  CurrentElement = page.currentElement;
+  currentElement_ = page.currentElement;
   ShowNuclideOverview(z);
 }
 
 void MainWindow::ShowNuclideOverview(int z) {
   tabSet_->setVisible(false);
   const NuclideOverview overview = BuildNuclideOverview(data_, z, UserDecimalSeparator());
-  ElementStart = overview.elementStart;
+  elementStart_ = overview.elementStart;
   nuclideList_->setUpdatesEnabled(false);
   nuclideList_->clear();
   for (const QString& name : overview.nuclideNames) {
@@ -354,7 +354,7 @@ void MainWindow::ShowNuclideOverview(int z) {
   nuclideList_->setUpdatesEnabled(true);
   WriteRichPage(nucInfo_, overview.page);
   statusBar()->showMessage(
-      QStringLiteral("%1 (Z = %2): %3 nuclides").arg(CurrentElement).arg(z).arg(overview.nuclideNames.size()));
+      QStringLiteral("%1 (Z = %2): %3 nuclides").arg(currentElement_).arg(z).arg(overview.nuclideNames.size()));
   elementList_->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include "app/ElementList.h"
@@ -58,20 +59,22 @@ class MainWindow : public QMainWindow {
 
   const NuclearData& Data() const { return data_; }
 
-  // State read by the other windows.
-  bool SortByEnergy = true;
-  SourceView EmissionsOf;                      // the lines the emission pages show
-  QString SourceAge = QStringLiteral("30 d");  // the last source age asked for
-  bool ShowUncertainties = true;
+  // State read by the other windows and the tests.
+  bool SortByEnergy() const { return sortByEnergy_; }
+  const SourceView& EmissionsOf() const { return emissionsOf_; }
+  bool ShowsUncertainties() const { return showUncertainties_; }
   // The uncertainties the pages show: none when the option is off or no
   // companion file was read.
   const EvaluatedUncertainties* ShownUncertainties() const;
-  int ElementStart = 0;
-  int GraphWidth = 0;
-  int GraphHeight = 0;
-  QString ProgramDir;  // the directory of the record files
-  QString CurrentElement;
-  QString CurrentHalfLife;
+  int ElementStart() const { return elementStart_; }
+  // The size the graph and chart windows open with.
+  QSize GraphSize() const { return QSize(graphWidth_, graphHeight_); }
+  void SetGraphSize(QSize size) {
+    graphWidth_ = size.width();
+    graphHeight_ = size.height();
+  }
+  const QString& CurrentElement() const { return currentElement_; }
+  const QString& CurrentHalfLife() const { return currentHalfLife_; }
 
   // The two ways other windows steer the main window.
   void SelectElement(int z);
@@ -175,6 +178,16 @@ class MainWindow : public QMainWindow {
   void copyTable();
 
  private:
+  bool sortByEnergy_ = true;
+  SourceView emissionsOf_;                      // the lines the emission pages show
+  QString sourceAge_ = QStringLiteral("30 d");  // the last source age asked for
+  bool showUncertainties_ = true;
+  int elementStart_ = 0;
+  int graphWidth_ = 0;
+  int graphHeight_ = 0;
+  QString programDir_;  // the directory of the record files
+  QString currentElement_;
+  QString currentHalfLife_;
   void FormCreate();
   void BuildLayout();
   void BuildMenus();

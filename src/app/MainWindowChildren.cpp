@@ -57,7 +57,7 @@ void MainWindow::openDecayCalculator() {
   const int nuclide = selected ? CurrentNuclide() : -1;
   const double relative =
       nuclide >= 0 && ShownUncertainties() ? ShownUncertainties()->RelativeHalfLife(nuclide, data_) : 0;
-  calcDlg_->SeedAndShow(selected, selected ? item->text() : QString(), CurrentElement, CurrentHalfLife, relative);
+  calcDlg_->SeedAndShow(selected, selected ? item->text() : QString(), currentElement_, currentHalfLife_, relative);
 }
 
 void MainWindow::openDecayChain() {
@@ -77,7 +77,7 @@ void MainWindow::OpenDecayChainWith(const QString& nuclide, const QString& amoun
   if (!chainWin_) {
     LoadNuclideValues(options_.dataDir.toStdString(), data_, values_);
     chainWin_ = new DecayChainWindow(data_, values_, this);
-    chainWin_->SetShowUncertainties(ShowUncertainties);
+    chainWin_->SetShowUncertainties(showUncertainties_);
   }
   // A name the data does not know (a typed half-life) leaves the source row empty.
   QString name = nuclide.trimmed().section(QLatin1Char(' '), 0, 0);
@@ -99,10 +99,10 @@ void MainWindow::openPeriodicTable() {
 }
 
 void MainWindow::openNuclideChart() {
-  auto* chart = new NuclideChartWindow(data_, QSize(GraphWidth, GraphHeight));  // deleted when closed
+  auto* chart = new NuclideChartWindow(data_, QSize(graphWidth_, graphHeight_));  // deleted when closed
   connect(chart, &NuclideChartWindow::closedWithSize, this, [this](QSize size) {
-    GraphWidth = size.width();
-    GraphHeight = size.height();
+    graphWidth_ = size.width();
+    graphHeight_ = size.height();
   });
   connect(chart, &NuclideChartWindow::nuclideChosen, this, [this](int index) {
     SelectNuclide(index);
@@ -110,7 +110,7 @@ void MainWindow::openNuclideChart() {
     activateWindow();
   });
   // Opens on the nuclide shown, or on the element's first nuclide.
-  const int shown = CurrentNuclide() >= 0 ? CurrentNuclide() : ElementStart;
+  const int shown = CurrentNuclide() >= 0 ? CurrentNuclide() : elementStart_;
   chart->ShowNuclide(shown);
   chart->show();
 }
@@ -119,11 +119,11 @@ void MainWindow::openDecaySeries() {
   const int i = CurrentNuclide();
   if (i < 0) return;
   // A nuclide whose name gives no mass number opens nothing.
-  DecaySeriesWindow* series = OpenSeriesWindow(data_, i, QSize(GraphWidth, GraphHeight));
+  DecaySeriesWindow* series = OpenSeriesWindow(data_, i, QSize(graphWidth_, graphHeight_));
   if (series)
     connect(series, &DecaySeriesWindow::closedWithSize, this, [this](QSize size) {
-      GraphWidth = size.width();
-      GraphHeight = size.height();
+      graphWidth_ = size.width();
+      graphHeight_ = size.height();
     });
   elementList_->setFocus();
 }
@@ -132,7 +132,7 @@ void MainWindow::openEmissionSearch(EmissionKind kind) {
   int found = -1;
   {
     EmissionSearchDialog search(data_, this);
-    found = search.ShowSearch(ProgramDir.toStdString(), kind);
+    found = search.ShowSearch(programDir_.toStdString(), kind);
   }
   if (found >= 0) SelectNuclide(found);
 }

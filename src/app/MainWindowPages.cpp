@@ -21,7 +21,7 @@ namespace halvora {
 int MainWindow::CurrentNuclide() const {
   const QListWidgetItem* item = nuclideList_->currentItem();
   if (!item || !item->isSelected()) return -1;
-  const int i = nuclideList_->currentRow() + ElementStart;
+  const int i = nuclideList_->currentRow() + elementStart_;
   return (i >= 0 && i < data_.NuclideCount()) ? i : -1;
 }
 
@@ -67,15 +67,15 @@ void MainWindow::DrawNuclideProperties() {
   seriesSBut_->setEnabled(true);
   seriesAction_->setEnabled(true);
   WriteRichPage(nucInfo_, BuildNuclideProperties(data_, i, UserDecimalSeparator(), ShownUncertainties()));
-  CurrentHalfLife = FromRecord(data_.Nuclide(i).HalfLife);
+  currentHalfLife_ = FromRecord(data_.Nuclide(i).HalfLife);
   nuclideList_->setFocus();
 }
 
 void MainWindow::DrawEmissionPage(EmissionKind kind) {
   const int i = CurrentNuclide();
   if (i < 0) return;
-  const EmissionPage page = BuildEmissionPage(data_, ProgramDir.toStdString(), i, kind, SortByEnergy,
-                                              UserDecimalSeparator(), EmissionsOf, ShownUncertainties());
+  const EmissionPage page = BuildEmissionPage(data_, programDir_.toStdString(), i, kind, sortByEnergy_,
+                                              UserDecimalSeparator(), emissionsOf_, ShownUncertainties());
   WriteRichPage(nucInfo_, page.page);
   nuclideList_->setFocus();
   if (!page.error.isEmpty()) ShowError(QStringLiteral("Halvora"), page.error);

@@ -78,8 +78,8 @@ void MainWindow::BuildTableCommands() {
 int MainWindow::ShownElement() const {
   // The nuclide list holds the run of the element shown (also at start-up,
   // before any row of the element list is current).
-  if (nuclideList_->count() > 0 && ElementStart >= 0 && ElementStart < data_.NuclideCount())
-    return data_.Nuclide(ElementStart).AtomicNumber;
+  if (nuclideList_->count() > 0 && elementStart_ >= 0 && elementStart_ < data_.NuclideCount())
+    return data_.Nuclide(elementStart_).AtomicNumber;
   const QListWidgetItem* row = elementList_->currentItem();
   return row ? RowAtomicNumber(row->text()) : 0;
 }
@@ -92,8 +92,8 @@ TableResult MainWindow::ShownTable() const {
   const int nuclide = CurrentNuclide();
   const int tab = tabSet_->currentIndex();
   if (!propertiesPage && nuclide >= 0 && tabSet_->isVisible() && tab >= 1 && tab <= 4)
-    return EmissionDataTable(data_, ProgramDir.toStdString(), nuclide, kEmissionKinds[std::size_t(tab - 1)],
-                             SortByEnergy, EmissionsOf, ShownUncertainties());
+    return EmissionDataTable(data_, programDir_.toStdString(), nuclide, kEmissionKinds[std::size_t(tab - 1)],
+                             sortByEnergy_, emissionsOf_, ShownUncertainties());
   // The element page, the nuclide list and a nuclide's properties: the
   // nuclides of the element shown.
   const int z = ShownElement();

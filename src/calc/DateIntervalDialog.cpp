@@ -133,10 +133,10 @@ void DateIntervalDialog::SetDates(const QString& startFirst, const QString& star
 
 void DateIntervalDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) initialiseOnShow();
 }
 
-void DateIntervalDialog::FormShow() {
+void DateIntervalDialog::initialiseOnShow() {
   checkOnClose_ = true;
   startFirstEdit_->setFocus();
   for (QLabel* l : {startDateLabel_, endDateLabel_, yearsLabel_, daysLabel_, totalDaysLabel_})
@@ -159,10 +159,10 @@ void DateIntervalDialog::datesEdited() {
     ShowErrorText(interval.error);
     return;
   }
-  CalcDiff();
+  recalculate();
 }
 
-void DateIntervalDialog::CalcDiff() {
+void DateIntervalDialog::recalculate() {
   errorLabel_->hide();
   const DateFields fields{startFirstEdit_->text(), startSecondEdit_->text(), startYearEdit_->text(),
                           endFirstEdit_->text(),   endSecondEdit_->text(),   endYearEdit_->text()};

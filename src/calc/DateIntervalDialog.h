@@ -43,9 +43,9 @@ class DateIntervalDialog : public QDialog {
   void SetDates(const QString& startFirst, const QString& startSecond, const QString& startYear,
                 const QString& endFirst, const QString& endSecond, const QString& endYear);
 
-  void FormShow();
+  void initialiseOnShow();
   void datesEdited();
-  void CalcDiff();
+  void recalculate();
 
  public slots:
   void accept() override;  // refused while an error is shown

@@ -294,13 +294,13 @@ DecayCalculatorDialog::DecayCalculatorDialog(QWidget* parent)
 
 void DecayCalculatorDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) initialiseOnShow();
 }
 
-void DecayCalculatorDialog::FormShow() {
+void DecayCalculatorDialog::initialiseOnShow() {
   updating_ = false;
   resultList_->clear();
-  CalcFinal();
+  recalculate();
   becquerelEdit_->setFocus();
 }
 
@@ -347,7 +347,7 @@ void DecayCalculatorDialog::Seed(bool nuclideRowSelected, const QString& nuclide
   }
   // An open dialog shows the seeded fields at once; a hidden one calculates
   // when it is shown.
-  if (isVisible() && !updating_) CalcFinal();
+  if (isVisible() && !updating_) recalculate();
 }
 
 void DecayCalculatorDialog::SeedAndShow(bool nuclideRowSelected, const QString& nuclideListLine,
@@ -379,7 +379,7 @@ QStringList DecayCalculatorDialog::ResultLines() const {
   return lines;
 }
 
-void DecayCalculatorDialog::CalcFinal() {
+void DecayCalculatorDialog::recalculate() {
   resultList_->clear();
   timeError_->hide();
   faultLabel_->hide();
@@ -408,7 +408,7 @@ void DecayCalculatorDialog::CalcFinal() {
 
 void DecayCalculatorDialog::timeEdited() {
   if (updating_) return;
-  CalcFinal();
+  recalculate();
 }
 
 void DecayCalculatorDialog::becquerelsEdited() {
@@ -424,7 +424,7 @@ void DecayCalculatorDialog::becquerelsEdited() {
     errorLabel_->hide();
     curieEdit_->setText(ci);  // its change handler sees the guard
   }
-  CalcFinal();
+  recalculate();
   updating_ = false;
 }
 
@@ -441,7 +441,7 @@ void DecayCalculatorDialog::curiesEdited() {
     errorLabel_->hide();
     becquerelEdit_->setText(bq);
   }
-  CalcFinal();
+  recalculate();
   updating_ = false;
 }
 
@@ -478,7 +478,7 @@ void DecayCalculatorDialog::halfLifeEdited() {
     halfLifeError_->hide();
     halfLifeDays_ = days;
   }
-  CalcFinal();
+  recalculate();
   updating_ = false;
 }
 

@@ -77,8 +77,8 @@ class DecayCalculatorDialog : public QDialog {
   QPushButton* OkButton() const { return okButton_; }
 
   // Handlers.
-  void FormShow();
-  void CalcFinal();
+  void initialiseOnShow();
+  void recalculate();
   void timeEdited();
   void becquerelsEdited();
   void curiesEdited();

@@ -61,11 +61,11 @@ DecayGraphWindow::DecayGraphWindow(const DecayGraphRequest& request, QWidget* pa
 void DecayGraphWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (event->spontaneous()) return;
-  FormShow();
+  rebuildGraph();
   KeepOnScreen(this);
 }
 
-void DecayGraphWindow::FormShow() {
+void DecayGraphWindow::rebuildGraph() {
   DecayGraphOptions o;
   o.lines = linesAction_->isChecked();
   o.points = pointsAction_->isChecked();
@@ -96,9 +96,9 @@ void DecayGraphWindow::openGraphSettings() {
 }
 
 // The Draw options toggle their check mark when chosen, then rebuild.
-void DecayGraphWindow::toggleLines() { FormShow(); }
-void DecayGraphWindow::togglePoints() { FormShow(); }
-void DecayGraphWindow::toggleGrid() { FormShow(); }
-void DecayGraphWindow::showFullScale() { FormShow(); }
+void DecayGraphWindow::toggleLines() { rebuildGraph(); }
+void DecayGraphWindow::togglePoints() { rebuildGraph(); }
+void DecayGraphWindow::toggleGrid() { rebuildGraph(); }
+void DecayGraphWindow::showFullScale() { rebuildGraph(); }
 
 }  // namespace halvora

@@ -26,7 +26,7 @@ class DecayGraphWindow : public QMainWindow {
 
   // Builds the graph from the request (also "Graph to Full Scale" and the
   // three Draw options).
-  void FormShow();
+  void rebuildGraph();
 
   void printPage();
   void pageSetup();

@@ -82,11 +82,11 @@ TEST(MainWindow, FirstShowListsTheElementsAndShowsActinium) {
   win.show();
   EXPECT_EQ(win.windowTitle(), "Halvora V4");
   EXPECT_EQ(win.ElementList()->count(), 111);
-  EXPECT_EQ(win.CurrentElement, "Actinium");
-  EXPECT_EQ(win.CurrentHalfLife, "10 d");
+  EXPECT_EQ(win.CurrentElement(), "Actinium");
+  EXPECT_EQ(win.CurrentHalfLife(), "10 d");
   EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Actinium"));
   EXPECT_EQ(win.NuclideList()->count(), 2);
-  EXPECT_EQ(win.ElementStart, 2);
+  EXPECT_EQ(win.ElementStart(), 2);
   EXPECT_FALSE(win.TabSet()->isVisible());
   EXPECT_FALSE(win.SeriesSBut()->isEnabled());
   EXPECT_FALSE(win.Action("mnDecaySeries")->isEnabled());
@@ -142,7 +142,7 @@ TEST(MainWindow, SortOrdersAndSelectElement) {
     EXPECT_EQ(RowAtomicNumber(win.ElementList()->currentItem()->text()), 110) << order;
     EXPECT_TRUE(win.ElementList()->currentItem()->isSelected()) << order;
   }
-  EXPECT_EQ(win.CurrentElement, "Darmstadtium");
+  EXPECT_EQ(win.CurrentElement(), "Darmstadtium");
   EXPECT_TRUE(win.ElementEdit()->toPlainText().startsWith("Darmstadtium"));
   EXPECT_EQ(win.NuclideList()->count(), 0);
 }
@@ -158,9 +158,9 @@ TEST(MainWindow, ClickingARowShowsThatElement) {
     list->setCurrentRow(row);
     emit list->itemClicked(list->item(row));
   }
-  EXPECT_EQ(win.CurrentElement, "Hydrogen");
+  EXPECT_EQ(win.CurrentElement(), "Hydrogen");
   EXPECT_EQ(win.NuclideList()->count(), 2);
-  EXPECT_EQ(win.ElementStart, 0);
+  EXPECT_EQ(win.ElementStart(), 0);
 }
 
 TEST(MainWindow, MissingRecordFileShowsTheMessageAndLeavesTheSettingsAlone) {
@@ -221,9 +221,9 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
     win.show();
     win.move(30, 40);
     win.resize(680, 500);
-    win.GraphWidth = 612;
+    win.SetGraphSize(QSize(612, win.GraphSize().height()));
     win.Action("mnSortByInten")->trigger();
-    EXPECT_FALSE(win.SortByEnergy);
+    EXPECT_FALSE(win.SortByEnergy());
     EXPECT_TRUE(win.Action("mnShowUncertainties")->isChecked());  // on by default
     win.Action("mnShowUncertainties")->trigger();
     win.close();
@@ -232,11 +232,11 @@ TEST(MainWindow, CloseWritesTheSettingsAndTheNextStartRestoresThem) {
   EXPECT_EQ(ini.allKeys().size(), 12);
   EXPECT_EQ(ini.value("Graph/Width").toInt(), 612);
   OpenedMainWindow again(options);
-  EXPECT_EQ(again.GraphWidth, 612);
-  EXPECT_FALSE(again.SortByEnergy);
+  EXPECT_EQ(again.GraphSize().width(), 612);
+  EXPECT_FALSE(again.SortByEnergy());
   EXPECT_TRUE(again.Action("mnSortByInten")->isChecked());
   EXPECT_FALSE(again.Action("mnShowUncertainties")->isChecked());
-  EXPECT_FALSE(again.ShowUncertainties);
+  EXPECT_FALSE(again.ShowsUncertainties());
   EXPECT_EQ(again.width(), 680);
   EXPECT_EQ(again.x(), 30);
 }
@@ -293,7 +293,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   ChooseNuclide(win, "Cs-137");
   EXPECT_TRUE(win.TabSet()->isVisible());
   EXPECT_TRUE(win.SeriesSBut()->isEnabled());
-  EXPECT_EQ(win.CurrentHalfLife, "30.08 y");
+  EXPECT_EQ(win.CurrentHalfLife(), "30.08 y");
   EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Cs-137"));
 
   // The heading line and a column outside the names do nothing; the fission
@@ -305,12 +305,12 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
 
   // A daughter's name jumps to that nuclide, its element and its properties.
   ASSERT_TRUE(ClickLine(win, "   Ba-137m", 5));
-  EXPECT_EQ(win.CurrentElement, "Barium");
+  EXPECT_EQ(win.CurrentElement(), "Barium");
   ASSERT_NE(win.NuclideList()->currentItem(), nullptr);
   EXPECT_EQ(win.NuclideList()->currentItem()->text(), "Ba-137m");
   EXPECT_TRUE(win.NucInfo()->toPlainText().startsWith("Ba-137m"));
   EXPECT_EQ(win.PageControl()->currentIndex(), 1);
-  EXPECT_EQ(win.CurrentHalfLife, "2.552 m");
+  EXPECT_EQ(win.CurrentHalfLife(), "2.552 m");
 
   // The gamma tab, then the other order: the page is redrawn at once.
   win.TabSet()->setCurrentIndex(3);
@@ -322,7 +322,7 @@ TEST(MainWindow, NuclidePagesAndNameLinks) {
   // A parent's name from the properties page jumps back.
   win.TabSet()->setCurrentIndex(0);
   ASSERT_TRUE(ClickLine(win, "   Cs-137", 4));
-  EXPECT_EQ(win.CurrentElement, "Cesium");
+  EXPECT_EQ(win.CurrentElement(), "Cesium");
   EXPECT_EQ(win.TabSet()->currentIndex(), 0);
 }
 
@@ -381,7 +381,7 @@ TEST(MainWindow, EmissionsOfTheSourceFromTheOptionsMenu) {
   EXPECT_EQ(ini.value("Emissions/Of").toString(), "10 m");
   OpenedMainWindow again(options);
   EXPECT_TRUE(again.Action("mnEmissionsAge")->isChecked());
-  EXPECT_EQ(again.EmissionsOf.mode, SourceMode::Age);
+  EXPECT_EQ(again.EmissionsOf().mode, SourceMode::Age);
   again.Action("mnEmissionsOwn")->trigger();
   again.Action("mnEmissionsAge")->trigger();
   EXPECT_EQ(asked.last(), "10 m");  // the last age is offered again
@@ -400,7 +400,7 @@ TEST(MainWindow, SortChoiceOnThePropertiesPageOnlySetsTheFlag) {
   const QString gammas = win.NucInfo()->toPlainText();
   win.PageControl()->setCurrentIndex(0);
   win.Action("mnSortByInten")->trigger();
-  EXPECT_FALSE(win.SortByEnergy);
+  EXPECT_FALSE(win.SortByEnergy());
   EXPECT_EQ(win.NucInfo()->toPlainText(), gammas);
 }
 
@@ -702,7 +702,7 @@ TEST(MainWindow, SeriesAndChartWindowsShareTheirSize) {
   const QSize closedAt = series->frameGeometry().size();
   series->close();
   QApplication::processEvents();
-  EXPECT_EQ(QSize(win.GraphWidth, win.GraphHeight), closedAt);
+  EXPECT_EQ(win.GraphSize(), closedAt);
 
   win.Action("mnGeNuclidesTable")->trigger();
   NuclideChartWindow* chart = OpenWindowOf<NuclideChartWindow>();
@@ -760,7 +760,7 @@ TEST(MainWindow, PeriodicTableChoiceShowsTheElement) {
   });
   QTimer::singleShot(5000, win.PerTable(), [&] { win.PerTable()->reject(); });  // never hang
   win.Action("mnPeriodTable")->trigger();
-  EXPECT_EQ(win.CurrentElement, "Cesium");
+  EXPECT_EQ(win.CurrentElement(), "Cesium");
   ASSERT_NE(win.ElementList()->currentItem(), nullptr);
   EXPECT_TRUE(win.ElementList()->currentItem()->text().endsWith("55"));
 }
