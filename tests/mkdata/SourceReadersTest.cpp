@@ -341,6 +341,25 @@ TEST(Nubase, HalfLifeBeyondADoubleOrNegativeIsNoTime) {
   EXPECT_FALSE(HalfLivesAgree(row, {1, 50, 600, 0, false, -1}));
 }
 
+// Numbers beyond a double in a damaged row are no numbers: an excitation
+// energy of NUBASE2020, a separation energy of AME2020.
+TEST(SourceRows, NumbersBeyondADoubleAreNone) {
+  std::string bam =
+      "137 0561   137Bam -87059.74       0.25      661.659      0.003          2.552  m 0.001  11/2-*        07"
+      "          1965 IT=100";
+  bam.replace(bam.find("661.659  "), 9, "1e400    ");
+  const auto row = ParseNubaseRow(bam);
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->excitation);
+  std::string cs112 =
+      " 112 Cs  55   11586#      231#       -816.2864    4.0687      *                 16219#      153#";
+  cs112.replace(cs112.find("11586#"), 6, "1e400 ");
+  const auto ame = ParseAmeRct2Row(cs112);
+  ASSERT_TRUE(ame);
+  EXPECT_FALSE(ame->energies.sn);
+  EXPECT_DOUBLE_EQ(*ame->energies.sp, -816.2864);
+}
+
 TEST(Nubase, SpinsOfASpinParityText) {
   const std::pair<const char*, std::vector<double>> cases[] = {
       {"7/2+*", {3.5}},           {"(3/2+)", {1.5}}, {"(1,2)-", {1, 2}}, {"10-", {10}}, {"(1/2+,3/2+)", {0.5, 1.5}},

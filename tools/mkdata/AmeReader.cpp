@@ -1,5 +1,6 @@
 #include "AmeReader.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -24,7 +25,10 @@ std::optional<double> Energy(std::string_view field) {
     if (c == '#') c = '.';
   const auto d = ParseDecimal(t);
   if (!d) return std::nullopt;
-  return d->ToDouble();
+  // A number beyond a double (a damaged row) is no energy.
+  const double value = d->ToDouble();
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 // The uncertainty field of a value field: "1.8662", "400#" (estimated).

@@ -25,7 +25,10 @@ std::optional<double> EstimatedNumber(std::string_view text) {
     if (c != '#' && c != ' ') t += c;
   const auto d = ParseDecimal(t);
   if (!d) return std::nullopt;
-  return d->ToDouble();
+  // A number beyond a double ("1e999" in a damaged row) is no number.
+  const double value = d->ToDouble();
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
