@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "data/LittleEndian.h"
 #include "data/TextField.h"
 #include "data/UncertaintyFiles.h"
 
@@ -15,26 +16,10 @@ constexpr int kVersion = 2;
 constexpr int kKindOffset = 9;        // the kind bytes after the name field
 constexpr int kFirstUncertainty = 2;  // the value of the first uncertainty
 
-std::uint32_t Get(const std::uint8_t* p, int bytes) {
-  std::uint32_t v = 0;
-  for (int k = 0; k < bytes; ++k) v |= std::uint32_t(p[k]) << (8 * k);
-  return v;
-}
-void Put(std::uint32_t v, std::uint8_t* p, int bytes) {
-  for (int k = 0; k < bytes; ++k) p[k] = std::uint8_t(v >> (8 * k));
-}
-double GetDouble(const std::uint8_t* p) {
-  std::uint64_t u = 0;
-  for (int k = 0; k < 8; ++k) u |= std::uint64_t(p[k]) << (8 * k);
-  double d;
-  std::memcpy(&d, &u, sizeof d);
-  return d;
-}
-void PutDouble(double d, std::uint8_t* p) {
-  std::uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  for (int k = 0; k < 8; ++k) p[k] = std::uint8_t(u >> (8 * k));
-}
+using little_endian::Get;
+using little_endian::GetDouble;
+using little_endian::Put;
+using little_endian::PutDouble;
 
 std::string Where(std::size_t record, const std::string& name) {
   std::string s = std::string(kNuclideValuesFile) + ", record " + std::to_string(record);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/EmissionReader.h"
+#include "data/LittleEndian.h"
 #include "data/NuclideValues.h"
 
 namespace halvora {
@@ -17,26 +18,10 @@ constexpr char kMagic[4] = {'H', 'U', 'N', 'C'};
 constexpr int kVersion = 1;
 constexpr std::uint8_t kSystematicsBit = 0x80;
 
-std::uint32_t Get(const std::uint8_t* p, int bytes) {
-  std::uint32_t v = 0;
-  for (int k = 0; k < bytes; ++k) v |= std::uint32_t(p[k]) << (8 * k);
-  return v;
-}
-void Put(std::uint32_t v, std::uint8_t* p, int bytes) {
-  for (int k = 0; k < bytes; ++k) p[k] = std::uint8_t(v >> (8 * k));
-}
-double GetDouble(const std::uint8_t* p) {
-  std::uint64_t u = 0;
-  for (int k = 0; k < 8; ++k) u |= std::uint64_t(p[k]) << (8 * k);
-  double d;
-  std::memcpy(&d, &u, sizeof d);
-  return d;
-}
-void PutDouble(double d, std::uint8_t* p) {
-  std::uint64_t u;
-  std::memcpy(&u, &d, sizeof u);
-  for (int k = 0; k < 8; ++k) p[k] = std::uint8_t(u >> (8 * k));
-}
+using little_endian::Get;
+using little_endian::GetDouble;
+using little_endian::Put;
+using little_endian::PutDouble;
 
 std::string Number(double x) {
   char text[48];
