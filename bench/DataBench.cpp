@@ -19,6 +19,7 @@
 
 #include "data/EmissionReader.h"
 #include "data/NuclearData.h"
+#include "data/RecordSetStamp.h"
 #include "data/Records.h"
 
 namespace {
@@ -45,6 +46,19 @@ void BM_LoadRecordFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadRecordFiles)->Unit(benchmark::kMicrosecond);
+
+// What the stamp check adds to a start: the size and CRC-32 of every file of
+// the set (about 8 MB), read from the page cache.
+void BM_CheckRecordSetStamp(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto r = halvora::CheckRecordSetStamp(kDir);
+    if (!r.ok()) {
+      state.SkipWithError(r.message.c_str());
+      return;
+    }
+  }
+}
+BENCHMARK(BM_CheckRecordSetStamp)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same three files, each read whole with one read call into a
 // fresh buffer (as the loader, too, fills fresh memory on every load), not

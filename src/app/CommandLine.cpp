@@ -22,6 +22,7 @@
 #include "charts/PeriodicTable.h"
 #include "data/NuclearData.h"
 #include "data/NuclideValues.h"
+#include "data/RecordSetStamp.h"
 #include "data/Records.h"
 #include "search/SearchDump.h"
 #include "search/SearchRules.h"
@@ -554,7 +555,7 @@ int ParseCommandLine(const QStringList& arguments, CommandLine& result, QTextStr
 int RunHeadless(const CommandLine& command, QTextStream& out, QTextStream& err) {
   NuclearData data;
   const std::filesystem::path dataDir = QDir(command.dataDir).absolutePath().toStdString();
-  const LoadResult loaded = LoadRecordFiles(dataDir, data);
+  const LoadResult loaded = LoadRecordSet(dataDir, data);
   if (!loaded.ok()) {
     err << "halvora: " << QString::fromStdString(loaded.message) << '\n';
     return kExitFailed;

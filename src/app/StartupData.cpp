@@ -1,5 +1,6 @@
 #include "app/StartupData.h"
 
+#include "data/RecordSetStamp.h"
 #include "platform/Messages.h"
 
 namespace halvora {
@@ -12,7 +13,7 @@ const QString kMissingDataText = QStringLiteral(
 
 std::optional<NuclearData> LoadStartupData(const QString& dataDir, const std::function<void()>& beforeMessage) {
   NuclearData data;
-  const LoadResult loaded = LoadRecordFiles(dataDir.toStdString(), data);
+  const LoadResult loaded = LoadRecordSet(dataDir.toStdString(), data);
   if (loaded.ok()) return data;
   if (beforeMessage) beforeMessage();
   if (loaded.status == LoadStatus::MissingFile) {

@@ -9,4 +9,7 @@ target_sources(halvora_data PRIVATE
   src/data/NuclideValues.cpp
   src/data/UncertaintyNotation.cpp
   src/data/UncertaintyFiles.cpp
+  src/data/RecordSetStamp.cpp
 )
+# The record-set stamp's checksums (CRC-32).
+target_link_libraries(halvora_data PRIVATE ZLIB::ZLIB)

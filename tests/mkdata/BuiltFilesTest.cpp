@@ -16,6 +16,7 @@
 #include "data/EmissionRecords.h"
 #include "data/NuclearData.h"
 #include "data/NuclideQueries.h"
+#include "data/RecordSetStamp.h"
 #include "data/Records.h"
 #include "support/Fixtures.h"
 #include "support/RealData.h"
@@ -336,7 +337,8 @@ const char* const kAllFiles[] = {"Table.rec",
                                  "AlphasUncertainties.rec",
                                  "BetasUncertainties.rec",
                                  "GammasUncertainties.rec",
-                                 "XraysUncertainties.rec"};
+                                 "XraysUncertainties.rec",
+                                 "RecordSet.stamp"};
 
 TEST(Builder, TwoRunsWriteIdenticalBytes) {
   TempDir first, second;
@@ -353,6 +355,17 @@ TEST(Builder, TwoRunsWriteIdenticalBytes) {
     EXPECT_TRUE(a == b) << name << " differs between two runs";
   }
   EXPECT_EQ(FileText(first.path() / "report.txt"), FileText(second.path() / "report.txt"));
+  // The stamp lists every record file of the set, and the set matches it.
+  const std::vector<StampedFile> stamp = StampFromText(FileText(first.path() / "RecordSet.stamp"), "stamp");
+  std::set<std::string> stamped;
+  for (const StampedFile& f : stamp) stamped.insert(f.name);
+  for (const char* name : kAllFiles) {
+    if (std::string(name) == "RecordSet.stamp") continue;
+    EXPECT_EQ(stamped.count(name), 1u) << name << " is not stamped";
+  }
+  EXPECT_EQ(stamped.size(), std::size(kAllFiles) - 1);
+  const LoadResult checked = CheckRecordSetStamp(first.path());
+  EXPECT_TRUE(checked.ok()) << checked.message;
   EXPECT_NE(FileText(first.path() / "report.txt").find("Nuclide.rec (nuclides): "), std::string::npos);
 }
 

@@ -1,10 +1,13 @@
 #include "DataSetWriter.h"
 
+#include <algorithm>
+#include <fstream>
 #include <vector>
 
 #include "AtomicMasses.h"
 #include "RecordWriter.h"
 #include "UncertaintyWriter.h"
+#include "data/RecordSetStamp.h"
 
 namespace mkdata {
 
@@ -19,6 +22,22 @@ struct Staging {
     std::filesystem::remove_all(path, ec);
   }
 };
+// Writes the stamp of `files` (in dir) into dir and returns its path.
+std::filesystem::path WriteStamp(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& files) {
+  std::vector<std::string> names;
+  for (const std::filesystem::path& file : files) names.push_back(file.filename().string());
+  const std::filesystem::path path = dir / halvora::kRecordSetStampFile;
+  try {
+    const std::string text = halvora::StampText(halvora::StampOf(dir, names));
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) throw WriteError(path.string() + ": the stamp cannot be written.");
+  } catch (const halvora::DataError& e) {
+    throw WriteError(std::string("the stamp cannot be made: ") + e.what());
+  }
+  return path;
+}
 }  // namespace
 
 void WriteDataSet(const BuiltData& data, const std::filesystem::path& out) {
@@ -36,11 +55,16 @@ void WriteDataSet(const BuiltData& data, const std::filesystem::path& out) {
   WriteNuclideValuesFile(data.values, staging.path);
   WriteUncertaintyFiles(data, staging.path);
 
-  // Every name the set takes must be free or a regular file before the first
-  // one is replaced; renames within one folder need no room on the disk.
   std::vector<std::filesystem::path> written;
   for (const auto& entry : std::filesystem::directory_iterator(staging.path, ec)) written.push_back(entry.path());
   if (ec) throw WriteError(staging.path.string() + ": the staging folder cannot be read (" + ec.message() + ").");
+  std::sort(written.begin(), written.end());
+  // The stamp of the checked set replaces the old stamp last: a set cut short
+  // on its way in keeps the old stamp, which the new files do not match.
+  written.push_back(WriteStamp(staging.path, written));
+
+  // Every name the set takes must be free or a regular file before the first
+  // one is replaced; renames within one folder need no room on the disk.
   for (const std::filesystem::path& file : written) {
     const std::filesystem::path target = out / file.filename();
     const std::filesystem::file_status status = std::filesystem::symlink_status(target, ec);
