@@ -1,7 +1,7 @@
 # Installation (cmake --install) and the Debian package (cpack -G DEB).
 # Layout, after GNUInstallDirs:
 #   bin/halvora
-#   share/halvora/            the seven record files and the help halvora.html
+#   share/halvora/            the record files, their companions, their stamp and the help halvora.html
 #   share/applications/       the desktop entry
 #   share/metainfo/           the AppStream metainfo
 #   share/icons/hicolor/      the icon, scalable and in PNG sizes
@@ -21,9 +21,11 @@ set_property(SOURCE src/app/DataLocation.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 
 install(TARGETS halvora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(HALVORA_BUILD_DATA)
-  foreach(name Table Nuclide Daughter Alphas Betas Gammas Xrays NuclideValues)
+  foreach(name Table Nuclide Daughter Alphas Betas Gammas Xrays NuclideValues DaughterUncertainties
+          AlphasUncertainties BetasUncertainties GammasUncertainties XraysUncertainties)
     install(FILES ${HALVORA_BIN_DIR}/${name}.rec DESTINATION ${HALVORA_INSTALL_DATADIR})
   endforeach()
+  install(FILES ${HALVORA_BIN_DIR}/RecordSet.stamp DESTINATION ${HALVORA_INSTALL_DATADIR})
 else()
   message(STATUS "HALVORA_BUILD_DATA is OFF: the installation and the package hold no record files; "
                  "the installed program needs --data-dir or HALVORA_DATA_DIR")

@@ -24,7 +24,9 @@ DESTDIR="$work/root" cmake --install "$BUILD_DIR" --prefix /usr >"$work/install.
 prefix="$work/root/usr"
 for f in bin/halvora share/halvora/Table.rec share/halvora/Nuclide.rec share/halvora/Daughter.rec \
   share/halvora/Alphas.rec share/halvora/Betas.rec share/halvora/Gammas.rec share/halvora/Xrays.rec \
-  share/halvora/NuclideValues.rec \
+  share/halvora/NuclideValues.rec share/halvora/DaughterUncertainties.rec share/halvora/AlphasUncertainties.rec \
+  share/halvora/BetasUncertainties.rec share/halvora/GammasUncertainties.rec share/halvora/XraysUncertainties.rec \
+  share/halvora/RecordSet.stamp \
   share/halvora/halvora.html "share/applications/$APP_ID.desktop" "share/metainfo/$APP_ID.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$APP_ID.svg" share/man/man1/halvora.1; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
@@ -48,6 +50,9 @@ installed() {
 out=$(installed --dump nuclide Co-60) || fail "--dump nuclide Co-60 failed"
 grep -q '^Co-60$' <<<"$out" || fail "--dump nuclide Co-60 printed no Co-60 page: $out"
 grep -q $'^Half-Life     :\t5.2714 y' <<<"$out" || fail "Co-60's half-life is not 5.2714 y (NUBASE2020): $out"
+# The evaluated uncertainties come with the installed set.
+out=$(installed --dump nuclide Co-60 --uncertainties 2>&1) || fail "--dump nuclide Co-60 --uncertainties failed"
+grep -q $'^Half-Life     :\t5.2714(6) y' <<<"$out" || fail "the installed program shows no uncertainties: $out"
 installed --quit-after-startup 2>"$work/startup.log" ||
   { cat "$work/startup.log" >&2; fail "--quit-after-startup failed"; }
 ini="$work/home/.config/Halvora/Halvora.Ini"
