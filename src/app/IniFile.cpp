@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 
 namespace halvora {
 
@@ -146,10 +146,8 @@ QString IniFile::Write(const QString& path) const {
   const QString shown = QDir::toNativeSeparators(path);
   if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
     return QStringLiteral("The settings could not be saved to %1: %2.").arg(shown, problem);
-  QSaveFile file(path);
-  const QByteArray bytes = Text();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return QStringLiteral("The settings could not be saved to %1: %2.").arg(shown, file.errorString());
+  if (const QString reason = WriteWholeFile(path, Text()); !reason.isEmpty())
+    return QStringLiteral("The settings could not be saved to %1: %2.").arg(shown, reason);
   return {};
 }
 

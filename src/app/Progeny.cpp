@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "data/DecayModes.h"
 #include "data/NuclideQueries.h"
 #include "data/TextField.h"
 #include "platform/RecordText.h"
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 
 namespace halvora {
 
@@ -49,13 +49,12 @@ QStringList ProgenyLines(const NuclearData& data, const std::function<void(int)>
 QString WriteProgenyFile(const QString& path, const QStringList& lines) {
   if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
     return QStringLiteral("the progeny list was not written: %1").arg(problem);
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
-    for (const QString& line : lines) file.write(ToRecord(line).c_str()), file.write("\r\n");
-    if (file.commit()) return {};
-  }
-  return QStringLiteral("%1 could not be written: %2")
-      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString());
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += QByteArray::fromStdString(ToRecord(line)) + "\r\n";
+  if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty())
+    return QStringLiteral("%1 could not be written: %2")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+  return {};
 }
 
 }  // namespace halvora

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 #include <QTextStream>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "platform/NumberFormat.h"
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 #include "plot/PlotPainter.h"
 
 namespace halvora {
@@ -258,10 +258,8 @@ int RenderDecayGraph(const DecayGraphRequest& request, const QString& pngFile, Q
     err << "Cannot write the graph picture: " << problem << Qt::endl;
     return 1;
   }
-  QImageWriter writer(pngFile, "png");
-  if (!writer.write(image)) {
-    err << "Cannot write the graph picture to " << QDir::toNativeSeparators(pngFile) << ": " << writer.errorString()
-        << Qt::endl;
+  if (const QString reason = WritePngFile(pngFile, image); !reason.isEmpty()) {
+    err << "Cannot write the graph picture to " << QDir::toNativeSeparators(pngFile) << ": " << reason << Qt::endl;
     return 1;
   }
   return 0;

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -33,6 +32,7 @@
 #include "platform/Messages.h"
 #include "platform/NumberFormat.h"
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 #include "plot/PlotWidget.h"
 
 namespace halvora {
@@ -451,10 +451,9 @@ void DecayChainWindow::exportCsv() {
     ShowError(QStringLiteral("Export CSV"), QStringLiteral("Cannot write %1: %2").arg(file, problem));
     return;
   }
-  QSaveFile out(file);
   const QByteArray bytes = InventoryText(model_->State(), RowOrder(false), true).toUtf8();
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-    ShowError(QStringLiteral("Export CSV"), QStringLiteral("Cannot write %1: %2").arg(file, out.errorString()));
+  if (const QString reason = WriteWholeFile(file, bytes); !reason.isEmpty())
+    ShowError(QStringLiteral("Export CSV"), QStringLiteral("Cannot write %1: %2").arg(file, reason));
 }
 
 void DecayChainWindow::chooseDates() {

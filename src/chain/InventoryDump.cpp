@@ -1,13 +1,13 @@
 #include "chain/InventoryDump.h"
 
 #include <QDir>
-#include <QImageWriter>
 #include <QPainter>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 #include "plot/PlotPainter.h"
 
 namespace halvora {
@@ -273,10 +273,9 @@ int RenderInventoryGraph(const InventoryCalculation& calc, double seconds, const
     err << "halvora: cannot write the graph picture: " << problem << Qt::endl;
     return 1;
   }
-  QImageWriter writer(pngFile, "png");
-  if (!writer.write(image)) {
-    err << "halvora: cannot write the graph picture to " << QDir::toNativeSeparators(pngFile) << ": "
-        << writer.errorString() << Qt::endl;
+  if (const QString reason = WritePngFile(pngFile, image); !reason.isEmpty()) {
+    err << "halvora: cannot write the graph picture to " << QDir::toNativeSeparators(pngFile) << ": " << reason
+        << Qt::endl;
     return 1;
   }
   return 0;

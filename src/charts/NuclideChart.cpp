@@ -1,7 +1,7 @@
 #include "charts/NuclideChart.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,6 +17,7 @@
 #include "platform/Palette.h"
 #include "platform/RecordText.h"
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 
 namespace halvora {
 
@@ -324,10 +325,14 @@ int RenderChart(const NuclearData& data, const QString& file, QSize size, ChartS
     return 1;
   }
   const QImage picture = NuclideChartPicture(data, size, scroll);
-  QFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || !WriteChartPng(picture, &out) || !out.flush()) {
-    if (out.isOpen()) out.remove();  // no half-written picture left behind
-    err << "halvora: cannot write the picture to " << file << "\n";
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  // Encoded first, then written whole: a failed write leaves no half picture.
+  const QString reason =
+      WriteChartPng(picture, &buffer) ? WriteWholeFile(file, png) : QStringLiteral("the picture cannot be encoded");
+  if (!reason.isEmpty()) {
+    err << "halvora: cannot write the picture to " << file << ": " << reason << "\n";
     err.flush();
     return 1;
   }

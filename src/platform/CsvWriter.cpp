@@ -1,10 +1,10 @@
 #include "platform/CsvWriter.h"
 
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 
 namespace halvora {
 
@@ -61,15 +61,8 @@ QString TabSeparatedText(const DataTable& table) {
 QString WriteCsvFile(const QString& path, const DataTable& table) {
   if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
     return QStringLiteral("Cannot write \"%1\": %2").arg(path, problem);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
-  const QByteArray bytes = CsvText(table).toUtf8();
-  if (file.write(bytes) != bytes.size()) {
-    const QString error = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+  if (const QString reason = WriteWholeFile(path, CsvText(table).toUtf8()); !reason.isEmpty())
+    return QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
   return {};
 }
 

@@ -7,6 +7,7 @@ target_sources(halvora_core PRIVATE
   src/platform/Contrast.cpp
   src/platform/FastPng.cpp
   src/platform/SaveTarget.cpp
+  src/platform/WholeFile.cpp
   src/platform/NumberFormat.cpp
   src/platform/CsvWriter.cpp
 )

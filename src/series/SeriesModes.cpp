@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include "data/TextField.h"
 #include "platform/RecordText.h"
 #include "platform/SaveTarget.h"
+#include "platform/WholeFile.h"
 #include "series/SeriesDraw.h"
 #include "series/SeriesWalk.h"
 
@@ -48,9 +48,8 @@ int RenderSeries(const NuclearData& data, int index, SeriesViewKind view, const 
     err << "halvora: cannot write the picture: " << problem << Qt::endl;
     return 1;
   }
-  QImageWriter writer(file, "png");
-  if (!writer.write(picture)) {
-    err << "halvora: cannot write " << QDir::toNativeSeparators(file) << ": " << writer.errorString() << Qt::endl;
+  if (const QString reason = WritePngFile(file, picture); !reason.isEmpty()) {
+    err << "halvora: cannot write " << QDir::toNativeSeparators(file) << ": " << reason << Qt::endl;
     return 1;
   }
   if (!drawn.problem.isEmpty()) {
