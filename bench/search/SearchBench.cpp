@@ -83,17 +83,17 @@ const BenchData& Data() {
 void BM_SearchMatching(benchmark::State& state, bool withDescendants) {
   const BenchData& b = Data();
   const SearchInputCheck input = CheckSearchInput("661.66", "1", "0.01");
-  const QStringList rows = AllNuclideRows(b.data);
+  const std::vector<int> nuclides = AllNuclides(b.data);
   std::size_t found = 0;
   for (auto _ : state) {
     EmissionFile file;
     if (!file.Open(b.dir, kGamma)) state.SkipWithError(file.error().c_str());
-    const SearchRunResult result = RunEmissionSearch(b.data, file, kGamma, input.bounds, rows, {}, withDescendants);
+    const SearchRunResult result = RunEmissionSearch(b.data, file, kGamma, input.bounds, nuclides, {}, withDescendants);
     found = std::size_t(result.found.size());
     benchmark::DoNotOptimize(found);
-    if (result.searched != int(rows.size())) state.SkipWithError("the search did not finish");
+    if (result.searched != int(nuclides.size())) state.SkipWithError("the search did not finish");
   }
-  state.counters["nuclides"] = double(rows.size());
+  state.counters["nuclides"] = double(nuclides.size());
   state.counters["found"] = double(found);
 }
 BENCHMARK_CAPTURE(BM_SearchMatching, own, false)->Unit(benchmark::kMillisecond);

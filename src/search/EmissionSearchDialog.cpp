@@ -247,7 +247,29 @@ int EmissionSearchDialog::ShowSearch(const std::filesystem::path& dataDir, Emiss
 int EmissionSearchDialog::SelectedNuclide() const {
   const QList<QListWidgetItem*> selected = foundList_->selectedItems();
   if (selected.isEmpty()) return -1;
-  return NuclideIndexOfRow(selected.first()->text());
+  return NuclideOf(selected.first());
+}
+
+namespace {
+// The item data role of a row's nuclide index.
+constexpr int kNuclideRole = Qt::UserRole;
+}  // namespace
+
+int EmissionSearchDialog::NuclideOf(const QListWidgetItem* item) {
+  bool ok = false;
+  const int index = item ? item->data(kNuclideRole).toInt(&ok) : -1;
+  return ok ? index : -1;
+}
+
+void EmissionSearchDialog::SetRows(QListWidget* list, const QStringList& texts, const std::vector<int>& nuclides) {
+  list->setUpdatesEnabled(false);
+  list->clear();
+  for (qsizetype k = 0; k < texts.size(); ++k) {
+    auto* item = new QListWidgetItem(texts[k]);
+    item->setData(kNuclideRole, nuclides[std::size_t(k)]);
+    list->addItem(item);
+  }
+  list->setUpdatesEnabled(true);
 }
 
 void EmissionSearchDialog::showEvent(QShowEvent* event) {
@@ -280,13 +302,17 @@ QStringList EmissionSearchDialog::Rows(const QListWidget* list) const {
   return rows;
 }
 
+std::vector<int> EmissionSearchDialog::Nuclides(const QListWidget* list) const {
+  std::vector<int> nuclides;
+  nuclides.reserve(std::size_t(list->count()));
+  for (int i = 0; i < list->count(); ++i) nuclides.push_back(NuclideOf(list->item(i)));
+  return nuclides;
+}
+
 void EmissionSearchDialog::searchAllKinds() {
   BusyCursor busy;
   foundList_->clear();
-  searchList_->setUpdatesEnabled(false);
-  searchList_->clear();
-  searchList_->addItems(AllNuclideRows(data_));
-  searchList_->setUpdatesEnabled(true);
+  SetRows(searchList_, AllNuclideRows(data_), AllNuclides(data_));
 }
 
 void EmissionSearchDialog::removeSelectedResults() {
@@ -301,12 +327,13 @@ void EmissionSearchDialog::transferList() {
   if (foundList_->count() == 0) return;
   // The found rows carry their lines; the search list takes the nuclides.
   QStringList rows;
-  for (const QString& row : Rows(foundList_)) {
-    const int i = NuclideIndexOfRow(row);
-    if (i >= 0 && i < data_.NuclideCount()) rows.append(NuclideRowText(data_, i));
+  std::vector<int> nuclides;
+  for (const int i : Nuclides(foundList_)) {
+    if (i < 0 || i >= data_.NuclideCount()) continue;
+    rows.append(NuclideRowText(data_, i));
+    nuclides.push_back(i);
   }
-  searchList_->clear();
-  searchList_->addItems(rows);
+  SetRows(searchList_, rows, nuclides);
   foundList_->clear();
   foundHits_.clear();
 }
@@ -350,12 +377,12 @@ void EmissionSearchDialog::runSearch() {
   foundList_->clear();
   foundHits_.clear();
 
-  const QStringList rows = Rows(searchList_);  // the search list cannot change while the search runs
-  const int rowCount = int(rows.size());
+  const std::vector<int> nuclides = Nuclides(searchList_);  // the search list cannot change while the search runs
+  const int rowCount = int(nuclides.size());
   foundBounds_ = input.bounds;
   foundWithDescendants_ = descendantsBox_->isChecked();
   const SearchRunResult result = RunEmissionSearch(
-      data_, file, kind_, input.bounds, rows,
+      data_, file, kind_, input.bounds, nuclides,
       [&](int row, bool) {
         gauge_->setProgress(SearchGaugePercent(row, rowCount));
         emit rowSearched(row, gauge_->progress());
@@ -382,10 +409,13 @@ void EmissionSearchDialog::runSearch() {
 void EmissionSearchDialog::showFound() {
   const std::vector<SearchHit> hits = byIntensityBox_->isChecked() ? HitsByIntensity(foundHits_) : foundHits_;
   QStringList rows;
+  std::vector<int> nuclides;
   rows.reserve(qsizetype(hits.size()));
-  for (const SearchHit& hit : hits) rows.append(FoundRowText(data_, hit, UserDecimalSeparator()));
-  foundList_->clear();
-  foundList_->addItems(rows);
+  for (const SearchHit& hit : hits) {
+    rows.append(FoundRowText(data_, hit, UserDecimalSeparator()));
+    nuclides.push_back(hit.nuclide);
+  }
+  SetRows(foundList_, rows, nuclides);
 }
 
 void EmissionSearchDialog::stopSearch() {

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace halvora {
@@ -58,6 +59,8 @@ class EmissionSearchDialog : public QDialog {
   void Prepare(const std::filesystem::path& dataDir, EmissionKind emissionKind);
   // The nuclide index of the selected row of the found list, or -1.
   int SelectedNuclide() const;
+  // The nuclide index a row of either list carries (its item data), or -1.
+  static int NuclideOf(const QListWidgetItem* item);
   // True from a valid start until the loop has ended (also while stopping).
   bool IsSearching() const { return running_; }
 
@@ -113,6 +116,9 @@ class EmissionSearchDialog : public QDialog {
   void BuildControls();
   void SetSearchControls(bool searching);
   QStringList Rows(const QListWidget* list) const;
+  std::vector<int> Nuclides(const QListWidget* list) const;
+  // Replaces the rows of a list: texts[k] shows nuclide nuclides[k].
+  static void SetRows(QListWidget* list, const QStringList& texts, const std::vector<int>& nuclides);
   void AddTableCommands();
   // The found list's nuclides with their lines, for the bounds of the search
   // that found them; false after a message when they cannot be read.

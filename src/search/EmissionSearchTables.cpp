@@ -35,7 +35,7 @@ bool EmissionSearchDialog::FoundLines(DataTable& table) {
   }
   BusyCursor busy;
   const TableResult found =
-      SearchResultsDataTable(data_, dataDir_, kind_, *foundBounds_, Rows(foundList_), foundWithDescendants_);
+      SearchResultsDataTable(data_, dataDir_, kind_, *foundBounds_, Nuclides(foundList_), foundWithDescendants_);
   if (!found.error.isEmpty()) {
     ShowError(QStringLiteral("Data File Error"), found.error);
     return false;

@@ -36,7 +36,7 @@ int DumpSearch(const NuclearData& data, const std::filesystem::path& dataDir, Em
                const SearchBounds& bounds, QTextStream& out, QTextStream& err, bool withDescendants) {
   EmissionFile file;
   if (!OpenSearchFile(dataDir, kind, file, err)) return 1;
-  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data), {}, withDescendants);
+  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclides(data), {}, withDescendants);
   for (std::size_t k = 0; k < result.hits.size(); ++k) {
     const SearchHit& hit = result.hits[k];
     out << result.found.value(qsizetype(k)) << '\t' << RecordNumber(hit.energy) << '\t' << RecordNumber(hit.intensity);
@@ -56,10 +56,12 @@ int DumpSearchCsv(const NuclearData& data, const std::filesystem::path& dataDir,
                   const SearchBounds& bounds, QTextStream& out, QTextStream& err, bool withDescendants) {
   EmissionFile file;
   if (!OpenSearchFile(dataDir, kind, file, err)) return 1;
-  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclideRows(data), {}, withDescendants);
+  const SearchRunResult result = RunEmissionSearch(data, file, kind, bounds, AllNuclides(data), {}, withDescendants);
   if (result.error.empty()) {
     file.Close();
-    const TableResult table = SearchResultsDataTable(data, dataDir, kind, bounds, result.found, withDescendants);
+    std::vector<int> found;
+    for (const SearchHit& hit : result.hits) found.push_back(hit.nuclide);
+    const TableResult table = SearchResultsDataTable(data, dataDir, kind, bounds, found, withDescendants);
     if (!table.error.isEmpty()) {
       err << table.error << '\n';
       err.flush();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "app/PageFormat.h"
@@ -82,11 +83,10 @@ QStringList AllNuclideRows(const NuclearData& data) {
   return rows;
 }
 
-int NuclideIndexOfRow(const QString& row) {
-  // The whole leading number, however many digits it has.
-  bool ok = false;
-  const int number = row.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt(&ok);
-  return ok && number >= 1 ? number - 1 : -1;
+std::vector<int> AllNuclides(const NuclearData& data) {
+  std::vector<int> nuclides(std::size_t(data.NuclideCount()));
+  std::iota(nuclides.begin(), nuclides.end(), 0);
+  return nuclides;
 }
 
 QString SearchListClipboardText(int tag, const QString& energyText, const QString& rangeText, const QStringList& rows) {
@@ -184,14 +184,14 @@ NuclideMatch SearchSource(const NuclearData& data, WindowLines& window, int nucl
 }  // namespace
 
 SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, EmissionKind kind,
-                                  const SearchBounds& bounds, const QStringList& rows,
+                                  const SearchBounds& bounds, const std::vector<int>& nuclides,
                                   const std::function<bool(int row, bool found)>& afterRow, bool withDescendants) {
   SearchRunResult result;
   std::optional<WindowLines> window;
   if (withDescendants) window.emplace(data, file, kind, bounds);
   bool keepGoing = true;
-  for (int i = 0; i < int(rows.size()) && keepGoing; ++i) {
-    const int index = NuclideIndexOfRow(rows[i]);
+  for (int i = 0; i < int(nuclides.size()) && keepGoing; ++i) {
+    const int index = nuclides[std::size_t(i)];
     bool found = false;
     if (index >= 0 && index < data.NuclideCount()) {
       SearchHit hit;
@@ -205,7 +205,7 @@ SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, E
       found = match == NuclideMatch::Found;
       if (found) result.hits.push_back(hit);
     }
-    if (found) result.found.append(rows[i]);
+    if (found) result.found.append(NuclideRowText(data, index));
     result.searched = i + 1;
     if (afterRow) keepGoing = afterRow(i, found);
   }

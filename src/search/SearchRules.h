@@ -62,11 +62,9 @@ QString MissingSearchFileMessage(const std::filesystem::path& file);
 // A nuclide row of the search lists: the 1-based nuclide number right-aligned
 // in 5 characters, two spaces, the nuclide's name.
 QString NuclideRowText(const NuclearData& data, int index);
-// Every nuclide of the table, in table order.
+// Every nuclide of the table, in table order: the rows, and their indexes.
 QStringList AllNuclideRows(const NuclearData& data);
-// The nuclide index of a row (its leading number, less one); -1 when the row
-// does not start with a number from 1.
-int NuclideIndexOfRow(const QString& row);
+std::vector<int> AllNuclides(const NuclearData& data);
 
 // The clipboard text of a list: a heading, then the rows, each line ending
 // in CR LF. Tag 1 is the found list, tag 2 the list to search.
@@ -92,22 +90,22 @@ NuclideMatch SearchNuclide(EmissionFile& file, const NuclideRecord& nuclide, Emi
                            const SearchBounds& bounds, SearchHit* hit = nullptr);
 
 struct SearchRunResult {
-  QStringList found;            // the rows found, in the order searched
-  std::vector<SearchHit> hits;  // the strongest matching line of each row found
-  int searched = 0;             // rows finished (a read failure ends the run before its row is finished)
+  QStringList found;            // the rows (NuclideRowText) of the nuclides found, in the order searched
+  std::vector<SearchHit> hits;  // the strongest matching line of each nuclide found
+  int searched = 0;             // nuclides finished (a read failure ends the run before its nuclide is finished)
   std::string error;            // a read failure: names the file and the record
 };
 
-// The search loop: for every row, while afterRow keeps returning true, looks
-// for a matching line of the nuclide of the row. afterRow(row, found) is
-// called once a row is finished; returning false stops the loop there (the
-// stop flag). A row whose number is not a nuclide of the table is not found.
+// The search loop: for every nuclide index, while afterRow keeps returning
+// true, looks for a matching line of the nuclide. afterRow(row, found) is
+// called once the nuclide at position row is finished; returning false stops
+// the loop there (the stop flag). An index outside the table is not found.
 // A read failure ends the loop with the error set. With descendants, a
 // nuclide is found when a line of its source in equilibrium (its own and its
 // descendants', EquilibriumMembers) matches with its intensity per decay of
 // the nuclide.
 SearchRunResult RunEmissionSearch(const NuclearData& data, EmissionFile& file, EmissionKind kind,
-                                  const SearchBounds& bounds, const QStringList& rows,
+                                  const SearchBounds& bounds, const std::vector<int>& nuclides,
                                   const std::function<bool(int row, bool found)>& afterRow = {},
                                   bool withDescendants = false);
 

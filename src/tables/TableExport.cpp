@@ -228,7 +228,7 @@ TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::pa
 }
 
 TableResult SearchResultsDataTable(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
-                                   const SearchBounds& bounds, const QStringList& foundRows, bool withDescendants) {
+                                   const SearchBounds& bounds, const std::vector<int>& found, bool withDescendants) {
   TableResult result;
   result.table.header = {QStringLiteral("Nuclide"), QStringLiteral("Z"), QLatin1String(kEnergyHeader[kind]),
                          QStringLiteral("Intensity (%)"), QLatin1String(kLabelHeader[kind])};
@@ -238,8 +238,7 @@ TableResult SearchResultsDataTable(const NuclearData& data, const std::filesyste
     result.error = QString::fromStdString(file.error());
     return result;
   }
-  for (const QString& row : foundRows) {
-    const int i = NuclideIndexOfRow(row);
+  for (const int i : found) {
     if (i < 0 || i >= data.NuclideCount()) continue;
     const NuclideRecord& n = data.Nuclide(i);
     const SourceLinesResult read =

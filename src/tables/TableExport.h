@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "app/ReferenceTables.h"
 #include "chain/SourceView.h"
@@ -61,7 +62,7 @@ TableResult EmissionDataTable(const NuclearData& data, const std::filesystem::pa
 // descendants, the lines of each nuclide's source in equilibrium, in percent
 // per decay of the nuclide, with a last column "Emitter".
 TableResult SearchResultsDataTable(const NuclearData& data, const std::filesystem::path& dataDir, EmissionKind kind,
-                                   const SearchBounds& bounds, const QStringList& foundRows,
+                                   const SearchBounds& bounds, const std::vector<int>& found,
                                    bool withDescendants = false);
 
 // The members of the decay series of nuclide i, in the order of the chain

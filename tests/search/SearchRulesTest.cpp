@@ -124,12 +124,12 @@ struct WindowFixture {
 };
 
 SearchRunResult Search(const NuclearData& data, const std::filesystem::path& dir, EmissionKind kind, const char* p,
-                       const QStringList& rows) {
+                       const std::vector<int>& nuclides) {
   const SearchInputCheck input = CheckSearchInput("661.66", "1", p);
   EXPECT_TRUE(input.ok());
   EmissionFile file;
   EXPECT_TRUE(file.Open(dir, kind)) << file.error();
-  return RunEmissionSearch(data, file, kind, input.bounds, rows);
+  return RunEmissionSearch(data, file, kind, input.bounds, nuclides);
 }
 
 TEST(SearchMatching, BoundsAndProbabilityAreStrict) {
@@ -137,7 +137,7 @@ TEST(SearchMatching, BoundsAndProbabilityAreStrict) {
   WindowFixture w;
   w.f.Write(dir.path());
   const NuclearData data = w.f.Build();
-  const QStringList all = AllNuclideRows(data);
+  const std::vector<int> all = AllNuclides(data);
 
   const SearchRunResult gamma = Search(data, dir.path(), kGamma, "0.01", all);
   EXPECT_TRUE(gamma.error.empty()) << gamma.error;
@@ -174,18 +174,20 @@ TEST(SearchMatching, LoopFollowsTheSearchListAndTheStopFlag) {
   EXPECT_EQ(empty.searched, 0);
   EXPECT_EQ(calls, 0);
 
-  // Only the listed rows are searched, in list order; the stop flag ends the
-  // loop after the row it was raised on.
-  const QStringList rows{NuclideRowText(data, w.atHigh), NuclideRowText(data, w.secondLine),
-                         NuclideRowText(data, w.justAbove)};
+  // Only the listed nuclides are searched, in list order; the stop flag ends
+  // the loop after the row it was raised on. An index outside the table is
+  // searched as not found.
+  const std::vector<int> listed{w.atHigh, data.NuclideCount(), w.secondLine, w.justAbove};
   std::vector<std::pair<int, bool>> seen;
-  const SearchRunResult stopped = RunEmissionSearch(data, file, kGamma, input.bounds, rows, [&](int row, bool found) {
+  const SearchRunResult stopped = RunEmissionSearch(data, file, kGamma, input.bounds, listed, [&](int row, bool found) {
     seen.emplace_back(row, found);
-    return row < 1;
+    return row < 2;
   });
-  EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}}));
-  EXPECT_EQ(stopped.found, QStringList{rows[1]});
-  EXPECT_EQ(stopped.searched, 2);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{0, false}, {1, false}, {2, true}}));
+  EXPECT_EQ(stopped.found, QStringList{NuclideRowText(data, w.secondLine)});
+  ASSERT_EQ(stopped.hits.size(), 1u);
+  EXPECT_EQ(stopped.hits[0].nuclide, w.secondLine);
+  EXPECT_EQ(stopped.searched, 3);
 }
 
 TEST(SearchMatching, ReadFailureEndsTheRunWithTheFileNamed) {
@@ -199,7 +201,7 @@ TEST(SearchMatching, ReadFailureEndsTheRunWithTheFileNamed) {
   NuclearData data;
   data.Assign(elements, nuclides, good.Branches());
 
-  const SearchRunResult result = Search(data, dir.path(), kGamma, "0.01", AllNuclideRows(data));
+  const SearchRunResult result = Search(data, dir.path(), kGamma, "0.01", AllNuclides(data));
   EXPECT_NE(result.error.find("Gammas.rec"), std::string::npos) << result.error;
   EXPECT_EQ(result.searched, w.alphaOnly);  // the rows before it were finished
   EXPECT_EQ(result.found, (QStringList{NuclideRowText(data, w.justAbove), NuclideRowText(data, w.secondLine)}));
@@ -212,12 +214,10 @@ TEST(SearchRows, NumberRightAlignedThenNameAndBack) {
   EXPECT_EQ(NuclideRowText(data, 0), "    1  H-1");
   EXPECT_EQ(NuclideRowText(data, 1233), " 1234  H-1234");
   EXPECT_EQ(AllNuclideRows(data).size(), 1234);
-  EXPECT_EQ(NuclideIndexOfRow(" 1234  H-1234"), 1233);
-  EXPECT_EQ(NuclideIndexOfRow("    1  H-1"), 0);
-  EXPECT_EQ(NuclideIndexOfRow("  H-1"), -1);
-  // Beyond 99,999 nuclides the number outgrows its five columns.
-  EXPECT_EQ(NuclideIndexOfRow("123456  H-123456"), 123455);
-  EXPECT_EQ(NuclideIndexOfRow("    0  H-0"), -1);
+  const std::vector<int> all = AllNuclides(data);
+  ASSERT_EQ(all.size(), 1234u);
+  EXPECT_EQ(all.front(), 0);
+  EXPECT_EQ(all.back(), 1233);
 }
 
 TEST(SearchClipboard, HeadingThenRowsEachEndingInCrLf) {
@@ -240,7 +240,7 @@ QStringList RealFound(EmissionKind kind, const char* e, const char* r, const cha
   EXPECT_TRUE(input.ok());
   EmissionFile file;
   EXPECT_TRUE(file.Open(halvora::testing::RecordDir(), kind)) << file.error();
-  const SearchRunResult result = RunEmissionSearch(data, file, kind, input.bounds, AllNuclideRows(data));
+  const SearchRunResult result = RunEmissionSearch(data, file, kind, input.bounds, AllNuclides(data));
   EXPECT_TRUE(result.error.empty()) << result.error;
   EXPECT_EQ(result.searched, data.NuclideCount());
   return result.found;

@@ -49,10 +49,19 @@ QStringList Rows(const QListWidget* list) {
   return rows;
 }
 
-// The nuclide rows of the found list, without the lines that follow them.
+// The nuclide rows of the found list, without the lines that follow them,
+// from the nuclide each row carries; every row's text starts with its row.
 QStringList FoundNuclides(const NuclearData& data, const QListWidget* list) {
   QStringList rows;
-  for (const QString& row : Rows(list)) rows.append(NuclideRowText(data, NuclideIndexOfRow(row)));
+  for (int i = 0; i < list->count(); ++i) {
+    const int nuclide = EmissionSearchDialog::NuclideOf(list->item(i));
+    if (nuclide < 0 || nuclide >= data.NuclideCount()) {
+      ADD_FAILURE() << "row " << i << " carries no nuclide of the table: " << nuclide;
+      continue;
+    }
+    rows.append(NuclideRowText(data, nuclide));
+    EXPECT_TRUE(list->item(i)->text().startsWith(rows.back())) << list->item(i)->text().toStdString();
+  }
   return rows;
 }
 
@@ -337,16 +346,16 @@ TEST(SearchWindow, DescendantsFindTheSourceAndTheRowsShowItsStrongestLine) {
   Enter(win, "661.66", "0.5", "5");
   win.SearchButton()->click();
   const int cs = halvora::testing::RealNuclide("Cs-137");
-  const auto rowOf = [&](const QStringList& rows) {
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [&](const QString& r) { return NuclideIndexOfRow(r) == cs; });
-    return row == rows.end() ? QString() : *row;
+  const auto rowOf = [&](const QListWidget* list) {
+    for (int i = 0; i < list->count(); ++i)
+      if (EmissionSearchDialog::NuclideOf(list->item(i)) == cs) return list->item(i)->text();
+    return QString();
   };
-  EXPECT_TRUE(rowOf(Rows(win.FoundList())).isEmpty());
+  EXPECT_TRUE(rowOf(win.FoundList()).isEmpty());
   win.DescendantsBox()->setChecked(true);
   win.SearchButton()->click();
   const QStringList rows = Rows(win.FoundList());
-  const QString csRow = rowOf(rows);
+  const QString csRow = rowOf(win.FoundList());
   EXPECT_TRUE(csRow.contains(QRegularExpression("Cs-137 +661.66 keV +85.14 % +30.0\\d* y +via Ba-137m$")))
       << csRow.toStdString();
 
@@ -358,6 +367,7 @@ TEST(SearchWindow, DescendantsFindTheSourceAndTheRowsShowItsStrongestLine) {
   ASSERT_EQ(intensities.size(), rows.size());
   EXPECT_TRUE(std::is_sorted(intensities.rbegin(), intensities.rend()));
   EXPECT_GT(intensities.front(), 85);
+  EXPECT_EQ(FoundNuclides(data, win.FoundList()).size(), rows.size());  // the rows keep their nuclides
 
   // The table of the found lines names each line's emitter.
   win.CopyFoundTableAction()->trigger();

@@ -161,11 +161,11 @@ TEST(TableExport, SearchResultsHoldTheirMatchingLines) {
   ASSERT_TRUE(input.ok());
   EmissionFile file;
   ASSERT_TRUE(file.Open(RecordDir(), kGamma));
-  const SearchRunResult run = RunEmissionSearch(
-      *RealData(), file, kGamma, input.bounds,
-      {NuclideRowText(*RealData(), RealNuclide("Ba-137m")), NuclideRowText(*RealData(), RealNuclide("Co-60"))});
-  ASSERT_EQ(run.found.size(), 1);
-  const TableResult result = SearchResultsDataTable(*RealData(), RecordDir(), kGamma, input.bounds, run.found);
+  const SearchRunResult run =
+      RunEmissionSearch(*RealData(), file, kGamma, input.bounds, {RealNuclide("Ba-137m"), RealNuclide("Co-60")});
+  ASSERT_EQ(run.hits.size(), 1u);
+  const TableResult result =
+      SearchResultsDataTable(*RealData(), RecordDir(), kGamma, input.bounds, {run.hits[0].nuclide});
   ASSERT_EQ(result.error, QString());
   ASSERT_FALSE(result.table.rows.isEmpty());
   for (const QStringList& row : result.table.rows) {
