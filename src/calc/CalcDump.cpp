@@ -1,5 +1,9 @@
 #include "calc/CalcDump.h"
 
+#include <cmath>
+
+#include "platform/NumberFormat.h"
+
 namespace halvora {
 
 namespace {
@@ -14,6 +18,20 @@ QString FieldText(const DecayFields& f, int field) {
 }  // namespace
 
 int DumpDecay(const DecayArguments& a, QTextStream& out, QTextStream& err) {
+  // A typed number beyond the range of a double is a bad argument, as the
+  // decay graph takes it; the window reads it as an overflow of the result.
+  for (int field = 0; field < 5; ++field) {
+    const std::optional<double> value = ParseNumber(FieldText(a.fields, field));
+    if (value && !std::isfinite(*value)) {
+      err << "halvora: cannot read the decay " << kTimeFieldNames[field] << " \"" << FieldText(a.fields, field)
+          << "\": the number is too large\n";
+      return 2;
+    }
+  }
+  if (const std::optional<double> bq = ParseNumber(a.fields.bq); bq && !std::isfinite(*bq)) {
+    err << "halvora: cannot read the activity \"" << a.fields.bq << "\": the number is too large\n";
+    return 2;
+  }
   const DecayResult r = CalcFinal(a.fields, a.halfLifeDays);
   switch (r.status) {
     case DecayResult::Status::TimeError:
