@@ -43,9 +43,10 @@ QString StoredName(const QString& symbol, const QString& mass, const QString& is
 }
 
 // Every reading of the text as symbol-first or mass-first, most likely first.
+// An isomer level is 1 to 9 ("m0" is no isomer).
 std::vector<Reading> Readings(const QString& text) {
-  static const QRegularExpression symbolFirst(QStringLiteral("^([A-Za-z]{1,3})-?(\\d{1,3})([mM]\\d?)?$"));
-  static const QRegularExpression massFirst(QStringLiteral("^(\\d{1,3})([mM]\\d?)?-?([A-Za-z]{1,3})$"));
+  static const QRegularExpression symbolFirst(QStringLiteral("^([A-Za-z]{1,3})-?(\\d{1,3})([mM][1-9]?)?$"));
+  static const QRegularExpression massFirst(QStringLiteral("^(\\d{1,3})([mM][1-9]?)?-?([A-Za-z]{1,3})$"));
   static const QRegularExpression massFirstPlain(QStringLiteral("^(\\d{1,3})-?([A-Za-z]{1,3})$"));
   std::vector<Reading> readings;
   if (const auto m = symbolFirst.match(text); m.hasMatch())

@@ -66,6 +66,7 @@ TEST(NuclideNames, RefusalsSayWhy) {
       {"Co-60-60", "not a nuclide name"},
       {"unobtainium", "no element or nuclide named \"unobtainium\""},
       {"Co60x", "not a nuclide name"},
+      {"Tc-99m0", "not a nuclide name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
