@@ -73,6 +73,9 @@ DecayArguments DecayArgumentsFrom(const QStringList& args) {
   // (A leading sign would be taken for a qualifier such as "~" and dropped.)
   if (!(seed.days > 0) || a.halfLifeText.trimmed().startsWith(QLatin1Char('-')))
     throw BadArgument(QStringLiteral("the half-life \"%1\" must be greater than zero").arg(a.halfLifeText));
+  // "1E308 y" reads as a number, but not as a time in days.
+  if (!std::isfinite(seed.days))
+    throw BadArgument(QStringLiteral("the half-life \"%1\" is too long to calculate with").arg(a.halfLifeText));
   a.halfLifeDays = seed.days;
   a.fields.bq = args[1];
   QString* times[5] = {&a.fields.years, &a.fields.days, &a.fields.hours, &a.fields.minutes, &a.fields.seconds};

@@ -176,6 +176,7 @@ TEST(CommandLine, ExitStatusAndFirstWordsOfEveryKindOfMistake) {
       {{"--dump", "decay", "1e999 y", "1000", "1"}, 2, "halvora: cannot read the half-life \"1e999 y\""},
       {{"--dump", "decay", "", "1000", "1"}, 2, "halvora: cannot read the half-life \"\""},
       {{"--dump", "decay", "0 y", "1000", "1"}, 2, "halvora: the half-life \"0 y\" must be greater than zero"},
+      {{"--dump", "decay", "1e308 y", "1000", "1"}, 2, "halvora: the half-life \"1e308 y\" is too long"},
       {{"--dump", "search", "gamma", "-5", "1", "0.01"}, 2, "halvora: Particle Energy is outside allowable range"},
       {{"--dump", "dates", "31/2/2000", "1/1/2001"}, 2, "halvora: Error in Starting Day"},
       {{"--render", "chart", png, "--scroll", "1,1", "--scroll", "2,2"}, 2, "halvora: --scroll given more than once."},
