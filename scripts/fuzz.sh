@@ -19,7 +19,7 @@ SECONDS_EACH=${2:-60}
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 NUCDATA=${HALVORA_NUCDATA:-$ROOT/../shared/nucdata}
 TARGETS=(fuzz_record_files fuzz_companion_files fuzz_emission_reader fuzz_endf_reader fuzz_nubase_reader
-  fuzz_ame_reader)
+  fuzz_ame_reader fuzz_settings_file fuzz_number_parser fuzz_date_fields fuzz_nuclide_name)
 
 if [ "$TARGET" != all ] && [[ ! " ${TARGETS[*]} " =~ " $TARGET " ]]; then
   echo "Unknown target '$TARGET'; one of: all ${TARGETS[*]}" >&2
@@ -48,6 +48,9 @@ if [ -z "$records" ]; then
   "$BUILD/bin/mkdata" --quiet --source "$NUCDATA" --out "$records"
 fi
 "$BUILD/bin/fuzz_make_seeds" "$records" "$SEEDS"
+# fuzz_nuclide_name looks names up in these records.
+HALVORA_RECORD_DIR=$(cd "$records" && pwd)
+export HALVORA_RECORD_DIR
 
 endf=$NUCDATA/endf-b-viii.1-decay
 mkdir -p "$SEEDS/endf" "$SEEDS/nubase" "$SEEDS/ame"
@@ -74,6 +77,7 @@ seeds_of() {
     fuzz_endf_reader) echo "$SEEDS/endf" ;;
     fuzz_nubase_reader) echo "$SEEDS/nubase" ;;
     fuzz_ame_reader) echo "$SEEDS/ame" ;;
+    # fuzz_settings_file, fuzz_number_parser, fuzz_date_fields, fuzz_nuclide_name: fuzz/seeds/TARGET
     *) echo "$SEEDS/$1" ;;
   esac
 }
