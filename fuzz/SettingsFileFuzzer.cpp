@@ -39,13 +39,14 @@ QStringList CandidateKeys(const QStringList& lines) {
   return all;
 }
 
-// A key the program could use: no control characters, not a comment, a
-// section header or empty.
+// A key the program could use: a name after the section's "/" that is not
+// empty, a comment or a section header, holds no "=" and no blanks at either
+// end, and no control characters anywhere.
 bool UsableKey(const QString& key) {
   const qsizetype slash = key.indexOf(QLatin1Char('/'));
   const QString name = key.mid(slash + 1);
   if (name.isEmpty() || name.front() == QLatin1Char(';') || name.front() == QLatin1Char('#') ||
-      name.front() == QLatin1Char('['))
+      name.front() == QLatin1Char('[') || name.contains(QLatin1Char('=')) || name != name.trimmed())
     return false;
   for (const QChar c : key)
     if (c.unicode() < 0x20 || c == QChar::ReplacementCharacter) return false;
