@@ -1,8 +1,9 @@
 // The settings file, read from any bytes. What is read and written reads
 // again as the same keys and values, and writing it once more changes
-// nothing; any value set (a text without control characters) is read back as
-// set; the typed settings are their defaults or inside their ranges, and
-// written and read again they are the same.
+// nothing; a byte-order mark before the file changes nothing; any value set
+// (a text without control characters) is read back as set; the typed settings
+// are their defaults or inside their ranges, and written and read again they
+// are the same.
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,14 @@ void CheckIniFile(const QByteArray& bytes) {
   for (const QString& key : keys)
     Expect(again.Contains(key) == read.Contains(key) && again.Value(key) == read.Value(key),
            "the key " + Shown(key) + " reads the same after writing");
+
+  // A byte-order mark, as some editors put before a file they save, changes nothing.
+  const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+  const IniFile marked = IniFile::Parse(kByteOrderMark + bytes);
+  for (const QString& key : keys)
+    Expect(bytes.startsWith(kByteOrderMark) ||
+               (marked.Contains(key) == read.Contains(key) && marked.Value(key) == read.Value(key)),
+           "the key " + Shown(key) + " reads the same after a byte-order mark");
 
   // Each usable key set to a text of the input: the line after it, raw.
   IniFile changed = read;
