@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -37,9 +38,20 @@ std::filesystem::path PresentFile(const std::filesystem::path& dir, const std::s
   return std::filesystem::exists(path, ec) ? path : std::filesystem::path{};
 }
 
+// Text of the stamp as a message quotes it: bytes that are not printable
+// ASCII as '?', and no more than 40 of them.
+std::string Shown(const std::string& text) {
+  std::string shown = text.substr(0, 40);
+  for (char& c : shown)
+    if (c < ' ' || c > '~') c = '?';
+  return text.size() > 40 ? shown + "..." : shown;
+}
+
+// A file name of printable ASCII without a folder in it (nor a NUL byte,
+// which would end the name the system sees).
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name.size() <= 64 && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string::npos;
+         std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 127 && c != '/' && c != '\\'; });
 }
 }  // namespace
 
@@ -103,14 +115,14 @@ std::vector<StampedFile> StampFromText(const std::string& text, const std::strin
       throw fault("a file line holds a name, a size and a checksum, separated by single spaces.");
     StampedFile f{line.substr(0, a), 0, 0};
     const std::string size = line.substr(a + 1, b - a - 1), crc = line.substr(b + 1);
-    if (!IsPlainName(f.name)) throw fault("\"" + f.name + "\" is not a plain file name.");
+    if (!IsPlainName(f.name)) throw fault("\"" + Shown(f.name) + "\" is not a plain file name.");
     if (!seen.insert(f.name).second) throw fault(f.name + " is listed twice.");
     const auto sized = std::from_chars(size.data(), size.data() + size.size(), f.size);
     if (size.empty() || sized.ec != std::errc{} || sized.ptr != size.data() + size.size())
-      throw fault("the size \"" + size + "\" of " + f.name + " is not a whole number of bytes.");
+      throw fault("the size \"" + Shown(size) + "\" of " + f.name + " is not a whole number of bytes.");
     const auto summed = std::from_chars(crc.data(), crc.data() + crc.size(), f.crc, 16);
     if (crc.size() != 8 || summed.ec != std::errc{} || summed.ptr != crc.data() + crc.size())
-      throw fault("the checksum \"" + crc + "\" of " + f.name + " is not eight hexadecimal digits.");
+      throw fault("the checksum \"" + Shown(crc) + "\" of " + f.name + " is not eight hexadecimal digits.");
     files.push_back(f);
   }
   if (text.empty()) throw DataError(fileName + ": the file is empty, where a record-set stamp should be.");
