@@ -19,7 +19,7 @@ SECONDS_EACH=${2:-60}
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 NUCDATA=${HALVORA_NUCDATA:-$ROOT/../shared/nucdata}
 TARGETS=(fuzz_record_files fuzz_companion_files fuzz_emission_reader fuzz_endf_reader fuzz_nubase_reader
-  fuzz_ame_reader fuzz_settings_file fuzz_number_parser fuzz_date_fields fuzz_nuclide_name)
+  fuzz_ame_reader fuzz_settings_file fuzz_number_parser fuzz_date_fields fuzz_nuclide_name fuzz_record_set_stamp)
 
 if [ "$TARGET" != all ] && [[ ! " ${TARGETS[*]} " =~ " $TARGET " ]]; then
   echo "Unknown target '$TARGET'; one of: all ${TARGETS[*]}" >&2
@@ -67,6 +67,11 @@ ame=$NUCDATA/ame2020/rct2.mas20.txt
 if [ -f "$ame" ]; then
   head -n 45 "$ame" >"$SEEDS/ame/head"
   grep -E '^.{1}(238|137| 60)' "$ame" >"$SEEDS/ame/rows" || true
+fi
+# The stamp of the record set the seeds were cut from.
+if [ -f "$records/RecordSet.stamp" ]; then
+  mkdir -p "$SEEDS/fuzz_record_set_stamp"
+  cp "$records/RecordSet.stamp" "$SEEDS/fuzz_record_set_stamp/built.stamp"
 fi
 [ -d "$ROOT/fuzz/seeds" ] && for t in "$ROOT"/fuzz/seeds/*/; do cp -r "$t" "$SEEDS/"; done
 
