@@ -1,7 +1,6 @@
 #include "DataSetWriter.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "AtomicMasses.h"
@@ -29,10 +28,7 @@ std::filesystem::path WriteStamp(const std::filesystem::path& dir, const std::ve
   const std::filesystem::path path = dir / halvora::kRecordSetStampFile;
   try {
     const std::string text = halvora::StampText(halvora::StampOf(dir, names));
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) throw WriteError(path.string() + ": the stamp cannot be written.");
+    WriteFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
   } catch (const halvora::DataError& e) {
     throw WriteError(std::string("the stamp cannot be made: ") + e.what());
   }

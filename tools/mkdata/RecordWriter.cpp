@@ -1,6 +1,8 @@
 #include "RecordWriter.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -110,11 +112,14 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
   std::filesystem::path temporary = path;
   temporary += ".part";
   {
+    // The system's reason (a full disk, no permission) is kept with the message.
+    const auto reason = [] { return errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : std::string(); };
+    errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw WriteError(temporary.string() + ": the file cannot be created.");
+    if (!out) throw WriteError(temporary.string() + ": the file cannot be created" + reason() + ".");
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.close();
-    if (!out) throw WriteError(temporary.string() + ": the file cannot be written.");
+    if (!out) throw WriteError(temporary.string() + ": the file cannot be written" + reason() + ".");
   }
   std::error_code ec;
   std::filesystem::rename(temporary, path, ec);
