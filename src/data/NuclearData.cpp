@@ -168,6 +168,16 @@ std::string NotAFile(const std::filesystem::path& path) {
   return {};
 }
 
+}  // namespace
+
+std::string UnusableFileReason(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) return {};
+  return NotAFile(path);
+}
+
+namespace {
+
 // The record counts of the four emission files, by kind; -1 for a file that
 // is absent (the pages of that kind then say so when they are shown).
 std::array<std::int64_t, kEmissionKindCount> EmissionRecordCounts(const std::filesystem::path& dir,

@@ -70,6 +70,12 @@ inline constexpr std::uintmax_t kMostRecordFileBytes = std::uintmax_t{256} << 20
 // On any failure `data` is left unchanged.
 LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data);
 
+// Why a file that may be absent (a companion) is there but cannot be used:
+// a directory or another file that is not a regular one stands in its place,
+// or the folder cannot be searched. Empty when it is a regular file or when
+// there is nothing under its name.
+std::string UnusableFileReason(const std::filesystem::path& path);
+
 // Reads a whole file into memory. Throws DataError naming the file.
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 

@@ -67,6 +67,7 @@ LoadResult LoadNuclideValues(const std::filesystem::path& dir, const NuclearData
     return LoadResult{status, path, message};
   };
   std::error_code ec;
+  if (const std::string why = UnusableFileReason(path); !why.empty()) return fail(LoadStatus::Corrupt, why);
   if (!std::filesystem::is_regular_file(path, ec))
     return fail(LoadStatus::MissingFile, std::string(kNuclideValuesFile) + ": the file is missing.");
   std::vector<std::uint8_t> bytes;

@@ -197,6 +197,8 @@ LoadResult LoadUncertainties(const std::filesystem::path& dir, const NuclearData
   std::vector<Uncertainty> branches;
   const std::filesystem::path branchPath = dir / kDaughterUncertaintyFile;
   std::error_code ec;
+  if (const std::string why = UnusableFileReason(branchPath); !why.empty())
+    return {LoadStatus::Corrupt, branchPath, why};
   if (std::filesystem::is_regular_file(branchPath, ec)) {
     const std::string file = kDaughterUncertaintyFile;
     auto fail = [&](const std::string& message) { return LoadResult{LoadStatus::Corrupt, branchPath, message}; };
@@ -220,6 +222,7 @@ LoadResult LoadUncertainties(const std::filesystem::path& dir, const NuclearData
   std::array<std::filesystem::path, kEmissionKindCount> lineFiles;
   for (const EmissionKind kind : kEmissionKinds) {
     const std::filesystem::path path = dir / EmissionUncertaintyFileName(kind);
+    if (const std::string why = UnusableFileReason(path); !why.empty()) return {LoadStatus::Corrupt, path, why};
     if (!std::filesystem::is_regular_file(path, ec)) continue;
     const auto lines = FindEmissionFile(dir, kind);
     if (!lines) continue;  // no lines to go with

@@ -129,6 +129,24 @@ TEST(UncertaintyFiles, DamagedCompanionsAreLoadErrorsNamingTheFile) {
   }
 }
 
+// A folder where a companion goes is named, not taken for a missing file:
+// the pages would otherwise be shown without uncertainties and no word why.
+TEST(UncertaintyFiles, AFolderInPlaceOfACompanionIsNamed) {
+  for (const std::string& file : {std::string(kNuclideValuesFile), std::string(kDaughterUncertaintyFile),
+                                  std::string(EmissionUncertaintyFileName(kGamma))}) {
+    SCOPED_TRACE(file);
+    CompanionFiles files;
+    std::filesystem::remove(files.dir.path() / file);
+    std::filesystem::create_directory(files.dir.path() / file);
+    EvaluatedUncertainties u;
+    const LoadResult r = files.Load(u);
+    EXPECT_EQ(r.status, LoadStatus::Corrupt);
+    EXPECT_EQ(r.file, files.dir.path() / file);
+    EXPECT_EQ(r.message, (files.dir.path() / file).string() + ": a directory stands where the file should be.");
+    EXPECT_TRUE(u.IsEmpty());
+  }
+}
+
 TEST(UncertaintyFiles, NuclideValuesOfTheFirstLayoutHaveNone) {
   CompanionFiles files;
   std::vector<std::uint8_t> bytes = EncodeNuclideValues({{"Cs-137", 136.907089, 0}, {"Ba-137m", 136.905827, 661.659}});
