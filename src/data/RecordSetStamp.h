@@ -5,6 +5,7 @@
 // other files record by record), so a file of another build (a set cut short
 // while it was replaced, or files copied together from two builds) is found
 // by its size or its checksum before any page is shown from the mix.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,23 @@
 namespace halvora {
 
 inline constexpr const char* kRecordSetStampFile = "RecordSet.stamp";
+
+// The files of a record set as the data builder writes it: the three tables,
+// the four emission files, the per-nuclide values and the five uncertainty
+// companions.
+inline constexpr std::array<const char*, 13> kRecordSetFiles = {"Table.rec",
+                                                                "Nuclide.rec",
+                                                                "Daughter.rec",
+                                                                "Alphas.rec",
+                                                                "Betas.rec",
+                                                                "Gammas.rec",
+                                                                "Xrays.rec",
+                                                                "NuclideValues.rec",
+                                                                "DaughterUncertainties.rec",
+                                                                "AlphasUncertainties.rec",
+                                                                "BetasUncertainties.rec",
+                                                                "GammasUncertainties.rec",
+                                                                "XraysUncertainties.rec"};
 
 struct StampedFile {
   std::string name;  // a plain file name, e.g. "Gammas.rec"

@@ -14,8 +14,8 @@ using halvora::testing::WriteBytes;
 
 namespace {
 
-const std::vector<std::string> kSetFiles = {"Table.rec", "Nuclide.rec", "Daughter.rec", "Alphas.rec",
-                                            "Betas.rec", "Gammas.rec",  "Xrays.rec"};
+// The seven record files a fixture writes (the companions are left out).
+const std::vector<std::string> kSetFiles(kRecordSetFiles.begin(), kRecordSetFiles.begin() + 7);
 
 // Cs-137 and its daughters, with the 661.657 keV line at `intensity`.
 Fixture Caesium(double intensity) {

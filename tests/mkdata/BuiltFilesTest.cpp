@@ -325,21 +325,6 @@ std::string FileText(const std::filesystem::path& p) {
   return s.str();
 }
 
-const char* const kAllFiles[] = {"Table.rec",
-                                 "Nuclide.rec",
-                                 "Daughter.rec",
-                                 "Alphas.rec",
-                                 "Betas.rec",
-                                 "Gammas.rec",
-                                 "Xrays.rec",
-                                 "NuclideValues.rec",
-                                 "DaughterUncertainties.rec",
-                                 "AlphasUncertainties.rec",
-                                 "BetasUncertainties.rec",
-                                 "GammasUncertainties.rec",
-                                 "XraysUncertainties.rec",
-                                 "RecordSet.stamp"};
-
 TEST(Builder, TwoRunsWriteIdenticalBytes) {
   TempDir first, second;
   for (const TempDir* dir : {&first, &second}) {
@@ -349,7 +334,7 @@ TEST(Builder, TwoRunsWriteIdenticalBytes) {
               0)
         << FileText(dir->path() / "report.txt");
   }
-  for (const char* name : kAllFiles) {
+  for (const char* name : kRecordSetFiles) {
     const std::string a = FileText(first.path() / name), b = FileText(second.path() / name);
     EXPECT_FALSE(a.empty()) << name;
     EXPECT_TRUE(a == b) << name << " differs between two runs";
@@ -359,11 +344,9 @@ TEST(Builder, TwoRunsWriteIdenticalBytes) {
   const std::vector<StampedFile> stamp = StampFromText(FileText(first.path() / "RecordSet.stamp"), "stamp");
   std::set<std::string> stamped;
   for (const StampedFile& f : stamp) stamped.insert(f.name);
-  for (const char* name : kAllFiles) {
-    if (std::string(name) == "RecordSet.stamp") continue;
-    EXPECT_EQ(stamped.count(name), 1u) << name << " is not stamped";
-  }
-  EXPECT_EQ(stamped.size(), std::size(kAllFiles) - 1);
+  EXPECT_EQ(FileText(first.path() / kRecordSetStampFile), FileText(second.path() / kRecordSetStampFile));
+  for (const char* name : kRecordSetFiles) EXPECT_EQ(stamped.count(name), 1u) << name << " is not stamped";
+  EXPECT_EQ(stamped.size(), kRecordSetFiles.size());
   const LoadResult checked = CheckRecordSetStamp(first.path());
   EXPECT_TRUE(checked.ok()) << checked.message;
   EXPECT_NE(FileText(first.path() / "report.txt").find("Nuclide.rec (nuclides): "), std::string::npos);
