@@ -101,15 +101,23 @@ struct OpenFile {
   std::string name;
 };
 
+}  // namespace
+
+std::uintmax_t RecordFileSize(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) throw DataError(path.string() + ": the file size cannot be read (" + ec.message() + ").");
+  if (size > kMostRecordFileBytes)
+    throw DataError(path.string() + ": the file is " + std::to_string(size) +
+                    " bytes, more than any record file (at most " + std::to_string(kMostRecordFileBytes) + ").");
+  return size;
+}
+
+namespace {
 OpenFile OpenForReading(const std::filesystem::path& path) {
   OpenFile f;
   f.name = path.string();
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) throw DataError(f.name + ": the file size cannot be read (" + ec.message() + ").");
-  if (size > kMostRecordFileBytes)
-    throw DataError(f.name + ": the file is " + std::to_string(size) + " bytes, more than any record file (at most " +
-                    std::to_string(kMostRecordFileBytes) + ").");
+  const std::uintmax_t size = RecordFileSize(path);
   f.file.reset(std::fopen(path.c_str(), "rb"));
   if (!f.file) throw DataError(f.name + ": the file cannot be opened (" + std::strerror(errno) + ").");
   f.size = std::size_t(size);
@@ -195,12 +203,7 @@ std::array<std::int64_t, kEmissionKindCount> EmissionRecordCounts(const std::fil
       continue;
     }
     current = *found;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(*found, ec);
-    if (ec) throw DataError(found->string() + ": the file size cannot be read (" + ec.message() + ").");
-    if (size > kMostRecordFileBytes)
-      throw DataError(found->string() + ": the file is " + std::to_string(size) +
-                      " bytes, more than any record file (at most " + std::to_string(kMostRecordFileBytes) + ").");
+    const std::uintmax_t size = RecordFileSize(*found);
     const int recordSize = EmissionRecordSize(kind);
     if (size % std::uintmax_t(recordSize) != 0)
       throw DataError(found->string() + ": the file size of " + std::to_string(size) +

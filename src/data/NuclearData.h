@@ -70,6 +70,11 @@ inline constexpr std::uintmax_t kMostRecordFileBytes = std::uintmax_t{256} << 20
 // On any failure `data` is left unchanged.
 LoadResult LoadRecordFiles(const std::filesystem::path& dir, NuclearData& data);
 
+// The size of a record file, measured without reading it. Throws DataError
+// naming the file when the size cannot be read or is above
+// kMostRecordFileBytes.
+std::uintmax_t RecordFileSize(const std::filesystem::path& path);
+
 // Why a file that may be absent (a companion) is there but cannot be used:
 // a directory or another file that is not a regular one stands in its place,
 // or the folder cannot be searched. Empty when it is a regular file or when

@@ -56,12 +56,7 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 std::uint32_t FileCrc32(const std::filesystem::path& path) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) throw DataError(path.string() + ": the file size cannot be read (" + ec.message() + ").");
-  if (size > kMostRecordFileBytes)
-    throw DataError(path.string() + ": the file is " + std::to_string(size) +
-                    " bytes, more than any record file (at most " + std::to_string(kMostRecordFileBytes) + ").");
+  RecordFileSize(path);  // refuses a file larger than any record file before reading it
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) throw DataError(path.string() + ": the file cannot be opened (" + std::strerror(errno) + ").");
   constexpr std::size_t kChunk = std::size_t{64} << 10;
@@ -77,10 +72,7 @@ std::vector<StampedFile> StampOf(const std::filesystem::path& dir, const std::ve
   std::vector<StampedFile> files;
   for (const std::string& name : names) {
     const std::filesystem::path path = dir / name;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) throw DataError(path.string() + ": the file size cannot be read (" + ec.message() + ").");
-    files.push_back({name, size, FileCrc32(path)});
+    files.push_back({name, RecordFileSize(path), FileCrc32(path)});
   }
   return files;
 }
@@ -149,8 +141,7 @@ LoadResult CheckRecordSetStamp(const std::filesystem::path& dir) {
       const std::filesystem::path path = PresentFile(dir, f.name);
       if (path.empty()) continue;
       current = path;
-      const std::uintmax_t size = std::filesystem::file_size(path, ec);
-      if (ec) throw DataError(path.string() + ": the file size cannot be read (" + ec.message() + ").");
+      const std::uintmax_t size = RecordFileSize(path);
       if (size != f.size)
         throw DataError(path.string() + ": the file does not belong to the record set of " + kRecordSetStampFile +
                         ": it holds " + std::to_string(size) + " bytes where the stamp gives " +
